@@ -1,0 +1,13 @@
+#pragma once
+
+#include "folder_browser.h"
+
+namespace qm {
+
+class QtFolderBrowser final : public FolderBrowser
+{
+public:
+    QString chooseFolder(const QString& prompt) override;
+};
+
+} // namespace qm
