@@ -1,0 +1,20 @@
+#pragma once
+
+#include "power_off.h"
+
+namespace qm {
+
+class FakePowerOff final : public PowerOff
+{
+public:
+    Result request() override
+    {
+        ++requests;
+        return answer;
+    }
+
+    Result answer{true, {}};
+    int requests = 0;
+};
+
+} // namespace qm

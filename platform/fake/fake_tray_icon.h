@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tray_icon.h"
+
+namespace qm {
+
+class FakeTrayIcon final : public TrayIcon
+{
+public:
+    bool add(const QIcon&, const QString& tip) override
+    {
+        added = true;
+        this->tip = tip;
+        ++addCount;
+        return available;
+    }
+    void remove() override
+    {
+        added = false;
+        ++removeCount;
+    }
+    bool isAdded() const override { return added; }
+
+    bool available = true;
+    bool added = false;
+    QString tip;
+    int addCount = 0;
+    int removeCount = 0;
+};
+
+} // namespace qm

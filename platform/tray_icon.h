@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QIcon>
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+
+namespace qm {
+
+// The program's icon in the notification area. Where the desktop has no notification area the
+// icon is simply not there; the program runs on without it.
+class TrayIcon
+{
+public:
+    virtual ~TrayIcon() = default;
+    // Puts the icon up; false when there is no notification area to show it in.
+    virtual bool add(const QIcon& icon, const QString& tip) = 0;
+    virtual void remove() = 0;
+    virtual bool isAdded() const = 0;
+
+    // Left double-click on the icon.
+    std::function<void()> onDoubleClick;
+    // Right button on the icon: the menu is wanted at this screen position.
+    std::function<void(const QPoint&)> onMenuRequest;
+};
+
+} // namespace qm

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QWindow>
+
+namespace qm {
+
+// Which top-level window is visible at points of the screen. Where the desktop cannot tell
+// (no X11 display), every answer is Unknown and callers leave their window alone.
+class WindowStack
+{
+public:
+    enum class Owner { Own, Other, Unknown };
+
+    virtual ~WindowStack() = default;
+    // For each screen point: is the topmost window there `own` (or its frame), another, or unknown?
+    virtual QList<Owner> ownersAt(const QList<QPoint>& points, WId own) const = 0;
+};
+
+} // namespace qm
