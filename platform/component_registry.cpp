@@ -1,0 +1,132 @@
+#include "component_registry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+namespace qm {
+
+using namespace automation;
+
+ComponentRegistry::ComponentRegistry() = default;
+
+// Libraries stay loaded: controls created from them may outlive this table.
+ComponentRegistry::~ComponentRegistry() = default;
+
+QLibrary* ComponentRegistry::load(const QString& libraryPath, QString* error)
+{
+    const QFileInfo info(libraryPath);
+    const QString shown = QDir::toNativeSeparators(libraryPath);
+    if (!info.isAbsolute()) {
+        *error = QStringLiteral("控件库 %1 不是程序文件夹中的完整路径").arg(shown);
+        return nullptr;
+    }
+    const QString key = info.absoluteFilePath();
+    if (auto it = m_libraries.find(key); it != m_libraries.end())
+        return it->second.get();
+    if (!info.isFile()) {
+        *error = QStringLiteral("找不到控件库 %1").arg(shown);
+        return nullptr;
+    }
+    auto library = std::make_unique<QLibrary>(key);
+    if (!library->load()) {
+        *error = QStringLiteral("无法加载控件库 %1：%2").arg(shown, library->errorString());
+        return nullptr;
+    }
+    return m_libraries.emplace(key, std::move(library)).first->second.get();
+}
+
+template <typename Fn>
+Fn ComponentRegistry::resolve(QLibrary* library, const char* symbol, QString* error) const
+{
+    auto fn = reinterpret_cast<Fn>(library->resolve(symbol));
+    if (!fn)
+        *error = QStringLiteral("控件库 %1 没有导出 %2")
+                     .arg(QDir::toNativeSeparators(library->fileName()), QString::fromLatin1(symbol));
+    return fn;
+}
+
+ComponentRegistry::Result ComponentRegistry::registerServer(const QString& libraryPath)
+{
+    QString error;
+    QLibrary* library = load(libraryPath, &error);
+    if (!library)
+        return {false, error};
+    auto fn = resolve<DllRegisterServerFn>(library, kDllRegisterServer, &error);
+    if (!fn)
+        return {false, error};
+    m_registeringLibrary = library->fileName();
+    fn(this);
+    m_registeringLibrary.clear();
+    return {true, {}};
+}
+
+ComponentRegistry::Result ComponentRegistry::unregisterServer(const QString& libraryPath)
+{
+    QString error;
+    QLibrary* library = load(libraryPath, &error);
+    if (!library)
+        return {false, error};
+    auto fn = resolve<DllUnregisterServerFn>(library, kDllUnregisterServer, &error);
+    if (!fn)
+        return {false, error};
+    m_registeringLibrary = library->fileName();
+    fn(this);
+    m_registeringLibrary.clear();
+    return {true, {}};
+}
+
+std::optional<bool> ComponentRegistry::canUnloadNow(const QString& libraryPath)
+{
+    const auto it = m_libraries.find(QFileInfo(libraryPath).absoluteFilePath());
+    if (it == m_libraries.end())
+        return std::nullopt;
+    QString error;
+    auto fn = resolve<DllCanUnloadNowFn>(it->second.get(), kDllCanUnloadNow, &error);
+    if (!fn)
+        return std::nullopt;
+    return fn() == StatusOk;
+}
+
+ComponentRegistry::Created ComponentRegistry::createInstance(const QString& progId)
+{
+    const auto entry = m_classes.constFind(progId);
+    if (entry == m_classes.constEnd())
+        return {nullptr, QStringLiteral("组件 %1 没有注册").arg(progId)};
+    QString error;
+    QLibrary* library = load(entry->libraryPath, &error);
+    if (!library)
+        return {nullptr, error};
+    auto fn = resolve<DllGetClassObjectFn>(library, kDllGetClassObject, &error);
+    if (!fn)
+        return {nullptr, error};
+    ClassFactory* factory = nullptr;
+    const QUuid classId = entry->registration.classId;
+    if (fn(&classId, &factory) != StatusOk || !factory)
+        return {nullptr,
+                QStringLiteral("控件库 %1 无法创建 %2").arg(QDir::toNativeSeparators(entry->libraryPath), progId)};
+    auto control = factory->createInstance();
+    if (!control)
+        return {nullptr,
+                QStringLiteral("控件库 %1 无法创建 %2").arg(QDir::toNativeSeparators(entry->libraryPath), progId)};
+    return {std::move(control), {}};
+}
+
+void ComponentRegistry::registerClass(const ClassRegistration& registration)
+{
+    if (m_registeringLibrary.isEmpty() || registration.progId.isEmpty())
+        return;
+    m_classes.insert(registration.progId, Entry{registration, m_registeringLibrary});
+}
+
+void ComponentRegistry::unregisterClass(const QUuid& classId)
+{
+    for (auto it = m_classes.begin(); it != m_classes.end();) {
+        if (it->registration.classId == classId && it->libraryPath == m_registeringLibrary)
+            it = m_classes.erase(it);
+        else
+            ++it;
+    }
+}
+
+} // namespace qm
