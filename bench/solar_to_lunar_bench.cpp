@@ -1,6 +1,7 @@
 // Gregorian → lunar conversion over every day of 1901-2100, in ns per conversion, beside a bare
 // binary search over month starts (the least any table lookup can cost).
 #include "lunar_calendar.h"
+#include "month_index.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,37 +49,24 @@ void BM_SolarToLunarDate(benchmark::State& state)
 }
 BENCHMARK(BM_SolarToLunarDate)->Unit(benchmark::kMillisecond);
 
-// The baseline: month starts as Julian days, built here from the public table, and one binary
-// search per day giving the month and the day within it.
+// The baseline: the engine's month-start index searched directly, without the date checks and
+// result building around it.
 void BM_PlainMonthStartLookup(benchmark::State& state)
 {
-    struct Start
-    {
-        qint64 julianDay;
-        int month;
-    };
-    std::vector<Start> starts;
-    qint64 jd = FirstLunarTableDate().toJulianDay();
-    for (int y = kFirstLunarYear; y <= kLastLunarYear; ++y) {
-        const int leap = *LeapMonthOf(y);
-        for (int m = 1; m <= 12; ++m) {
-            starts.push_back({jd, m});
-            jd += *LunarMonthDays(y, m);
-            if (m == leap) {
-                starts.push_back({jd, -m});
-                jd += *LeapMonthDays(y);
-            }
-        }
-    }
+    using qm::selvane::detail::kFirstTableJulianDay;
+    using qm::selvane::detail::kMonthStarts;
+    using qm::selvane::detail::MonthStart;
     const auto days = allDays();
     for (auto _ : state) {
         for (const QDate& d : days) {
-            const qint64 day = d.toJulianDay();
-            const auto next = std::upper_bound(
-                starts.begin(), starts.end(), day, [](qint64 v, const Start& s) { return v < s.julianDay; });
-            const Start& start = *(next - 1);
+            const std::int64_t day = d.toJulianDay() - kFirstTableJulianDay;
+            const auto next = std::upper_bound(kMonthStarts.begin(),
+                                               kMonthStarts.end(),
+                                               day,
+                                               [](std::int64_t v, const MonthStart& s) { return v < s.day; });
+            const MonthStart& start = *(next - 1);
             benchmark::DoNotOptimize(start.month);
-            benchmark::DoNotOptimize(day - start.julianDay + 1);
+            benchmark::DoNotOptimize(day - start.day + 1);
         }
     }
     reportPerConversion(state, days.size());

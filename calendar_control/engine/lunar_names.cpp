@@ -16,8 +16,8 @@ int positiveMod(int a, int n)
 
 QString GanZhiYearName(int year)
 {
-    return HeavenlyStems().at(positiveMod(year - 1894, 10)) + EarthlyBranches().at(positiveMod(year - 1888, 12)) +
-           QStringLiteral("年");
+    return HeavenlyStems().at(positiveMod(qint64{year} - 1894, 10)) +
+           EarthlyBranches().at(positiveMod(qint64{year} - 1888, 12)) + QStringLiteral("年");
 }
 
 QString LunarMonthName(int month)
@@ -48,7 +48,7 @@ QString LunarDayName(int day)
 
 QString ZodiacAnimalOf(int year)
 {
-    return ZodiacAnimals().at(positiveMod(year - 1900, 12));
+    return ZodiacAnimals().at(positiveMod(qint64{year} - 1900, 12));
 }
 
 QString StarSignOf(QDate date)

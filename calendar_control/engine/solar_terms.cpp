@@ -18,7 +18,7 @@ QDate MeanSolarTermDate(int year, int n)
     constexpr std::int64_t kSecondsPerDay = 86400;
     constexpr std::int64_t kEpochSecondOfDay = 2 * 3600 + 5 * 60; // 02:05:00
     const std::int64_t epochJulianDay = QDate(1900, 1, 6).toJulianDay();
-    const double seconds = kSecondsPerYear * (year - 1900) + SolarTermMinutes()[n - 1] * 60.0;
+    const double seconds = kSecondsPerYear * (static_cast<double>(year) - 1900) + SolarTermMinutes()[n - 1] * 60.0;
     const auto sinceMidnight = static_cast<std::int64_t>(std::floor(seconds)) + kEpochSecondOfDay;
     // Floor division: moments before the epoch's midnight land on earlier days.
     std::int64_t days = sinceMidnight / kSecondsPerDay;
