@@ -32,6 +32,8 @@ public:
     void command(const QString& name) override
     {
         m_log << name;
+        if (m_journal)
+            *m_journal << m_tag + QLatin1Char(':') + name;
         if (name == QLatin1String("open")) {
             if (m_open || m_fileName.isEmpty() || m_failOpenAll || m_unopenable.contains(m_fileName))
                 return;
@@ -93,6 +95,13 @@ public:
                 out << entry.mid(5);
         return out;
     }
+    // Also writes every command as "<tag>:<command>" to `journal`, which several players may share
+    // to show the order of commands across them. `journal` must outlive the player.
+    void shareCommands(QStringList* journal, const QString& tag)
+    {
+        m_journal = journal;
+        m_tag = tag;
+    }
     void setUnopenable(const QString& fileName) { m_unopenable.insert(fileName); }
     void setFailAllOpens(bool fail) { m_failOpenAll = fail; }
     // Plays the open file on to the given place (ms); the status event is not raised.
@@ -114,6 +123,8 @@ private:
     QString m_openFile;
     QStringList m_log;
     QSet<QString> m_unopenable;
+    QStringList* m_journal = nullptr;
+    QString m_tag;
     bool m_failOpenAll = false;
     bool m_open = false;
     bool m_ended = false;

@@ -1,0 +1,29 @@
+#include "sound_files.h"
+
+#include "app_paths.h"
+
+#include <QFileInfo>
+
+namespace qm::sound_files {
+
+QString alarmSound(const AppPaths& paths, const QString& fileName)
+{
+    return paths.file(QStringLiteral("Sound/") + fileName);
+}
+
+QString spokenPiece(const AppPaths& paths, const QString& baseName)
+{
+    return paths.file(QStringLiteral("sound/spin/") + baseName + QStringLiteral(".wav"));
+}
+
+QStringList shutdownBell(const AppPaths& paths)
+{
+    for (const char* name : {"SCHOOLBE.WAV", "Cuckoo.wav"}) {
+        const QString path = alarmSound(paths, QString::fromLatin1(name));
+        if (QFileInfo(path).isFile())
+            return {path};
+    }
+    return {};
+}
+
+} // namespace qm::sound_files
