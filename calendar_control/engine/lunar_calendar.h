@@ -55,8 +55,9 @@ struct StarSignRange
 };
 const std::array<StarSignRange, 12>& StarSigns();
 
-// Prepares the lookup tables. Optional (every function prepares them on first use) and
-// idempotent; a control calls it while it initialises so the first paint pays nothing.
+// Builds the text tables at once (the lunar-year table and its month index are compile-time
+// constants). Optional: every function builds what it needs on first use, and calling it again
+// changes nothing. A control calls it while it initialises so the first paint pays nothing.
 void InitCalendarTables();
 
 // ---------------------------------------------------------------------------------------------
