@@ -1,9 +1,13 @@
 #include "data_cycle.h"
+#include "database_builder.h"
 #include "sql_script.h"
 #include "temp_program_folder.h"
 #include "vcity_table.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace qm {
@@ -184,6 +188,43 @@ TEST(Schema, ScriptsSplitOnlyAtStatementEnds)
     EXPECT_EQ(statements.at(1), QStringLiteral("INSERT INTO t VALUES ('{\\rtf1{\\fonttbl{\\f0 宋体;}}it''s;}')"));
     EXPECT_EQ(statements.at(2), QStringLiteral("/* a ; in a block */ INSERT INTO \"t\" VALUES (\"a;b\")"));
     EXPECT_TRUE(statements.at(3).startsWith(QStringLiteral("INSERT INTO [t] VALUES ('--;')")));
+}
+
+// A build that fails leaves the database of the last good build as it was, and no half file.
+TEST(Schema, FailedBuildKeepsThePreviousDatabase)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto write = [&](const QString& name, const QString& text) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        return file.fileName();
+    };
+    dbtool::DatabaseBuilder::Inputs inputs;
+    inputs.outputPath = dir.filePath(QStringLiteral("out/test.dll"));
+    inputs.schemaPath = write(QStringLiteral("schema.sql"),
+                              QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, x TEXT);"));
+    inputs.seedPaths = {write(QStringLiteral("t.sql"),
+                              QStringLiteral("INSERT INTO t (x) VALUES ('a;b'); INSERT INTO t (x) VALUES ('00');"))};
+    ASSERT_EQ(dbtool::DatabaseBuilder::build(inputs), QString());
+    const DbRows built = DataCycle(inputs.outputPath).query(QStringLiteral("SELECT x FROM t ORDER BY id"));
+    ASSERT_EQ(built.rows.size(), 2);
+    EXPECT_EQ(built.rows.at(0).value(0).toString(), QStringLiteral("a;b"));
+    EXPECT_EQ(built.rows.at(1).value(0).toString(), QStringLiteral("00"));
+
+    QFile output(inputs.outputPath);
+    ASSERT_TRUE(output.open(QIODevice::ReadOnly));
+    const QByteArray good = output.readAll();
+    output.close();
+    inputs.seedPaths.append(write(QStringLiteral("t.broken.sql"),
+                                  QStringLiteral("INSERT INTO t (x) VALUES ('c'); INSERT INTO nowhere VALUES (1);")));
+    const QString error = dbtool::DatabaseBuilder::build(inputs);
+    EXPECT_TRUE(error.contains(QStringLiteral("t.broken.sql"))) << error.toStdString();
+    ASSERT_TRUE(output.open(QIODevice::ReadOnly));
+    EXPECT_EQ(output.readAll(), good);
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("out"))).entryList(QDir::Files),
+              QStringList{QStringLiteral("test.dll")});
 }
 
 TEST(Schema, AreaTableRefusesUnknownProvinces)
