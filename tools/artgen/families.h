@@ -1,0 +1,27 @@
+#pragma once
+
+namespace qm::art {
+
+class ArtSink;
+
+// Each family of pictures lives in its own file and hands its pictures to the sink.
+void drawButtonFaces(ArtSink& sink); // button_faces.cpp: ImgLst 1-12, 20-22
+void drawSmallControls(ArtSink& sink); // small_controls.cpp: ImgLst 13-16, 24-33, player icons
+void drawPagePictures(ArtSink& sink); // page_pictures.cpp: ImgLst 23, GImgLst 20, 21, 23, 24
+void drawProfilePictures(ArtSink& sink); // profile_pictures.cpp: GImgLst 1-6, 22, Skins/Gravatar
+void drawSprites(ArtSink& sink); // sprites.cpp: GImgLst 7-19
+void drawBanners(ArtSink& sink); // banners.cpp: GImgLst 25-32
+void drawFrame(ArtSink& sink); // frame_art.cpp: main window, panel captions, clock face
+void drawSkins(ArtSink& sink); // skins.cpp: Skins/Bgimg, Skins/Label, Skins/Fpage, bg00.gif
+void drawAppIcons(ArtSink& sink); // app_icon.cpp: the program icon in several sizes
+
+} // namespace qm::art
+
+#include <QImage>
+
+namespace qm::art {
+
+// The program's emblem at a given square size (app_icon.cpp); the title bar shows it too.
+QImage programIcon(int size);
+
+} // namespace qm::art

@@ -1,0 +1,49 @@
+// artgen: draws the program's skin pieces, pictures, default skins and icons.
+//   artgen --resources <dir> --skins <dir> [--sheet <file.png>]
+// Image-list pictures and icons go to <dir> with a resource file art.qrc; the default skin
+// pictures and avatars go below the Skins folder given.
+#include "art_sink.h"
+#include "contact_sheet.h"
+#include "families.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QTextStream>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption resources(
+        QStringLiteral("resources"), QStringLiteral("Resource folder."), QStringLiteral("dir"));
+    const QCommandLineOption skins(QStringLiteral("skins"), QStringLiteral("Skins folder."), QStringLiteral("dir"));
+    const QCommandLineOption sheet(
+        QStringLiteral("sheet"), QStringLiteral("Contact sheet PNG."), QStringLiteral("file"));
+    parser.addOptions({resources, skins, sheet});
+    parser.process(app);
+    QTextStream err(stderr);
+    if (!parser.isSet(resources) || !parser.isSet(skins)) {
+        err << "artgen: --resources and --skins are required\n";
+        return 2;
+    }
+
+    qm::art::ArtSink sink(parser.value(resources), parser.value(skins));
+    qm::art::drawButtonFaces(sink);
+    qm::art::drawSmallControls(sink);
+    qm::art::drawPagePictures(sink);
+    qm::art::drawProfilePictures(sink);
+    qm::art::drawSprites(sink);
+    qm::art::drawBanners(sink);
+    qm::art::drawFrame(sink);
+    qm::art::drawSkins(sink);
+    qm::art::drawAppIcons(sink);
+    sink.writeResourceFile(parser.value(resources) + QStringLiteral("/art.qrc"));
+
+    if (parser.isSet(sheet) && !qm::art::contactSheet(sink.entries(), 3).save(parser.value(sheet)))
+        err << "artgen: cannot write the contact sheet\n";
+    for (const QString& e : sink.errors())
+        err << "artgen: " << e << '\n';
+    return sink.errors().isEmpty() ? 0 : 1;
+}

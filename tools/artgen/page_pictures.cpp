@@ -1,0 +1,52 @@
+// Page-sized pictures: the 438 x 380 page background, the two 438 x 317 backgrounds of the
+// upcoming-event list, and the two 300 x 175 scenes of the lookups panel's last page.
+#include "art_palette.h"
+#include "art_sink.h"
+#include "families.h"
+#include "paint_kit.h"
+#include "scenes.h"
+
+namespace qm::art {
+
+namespace {
+
+QImage pageBackground()
+{
+    QImage img = canvas(438, 380, Qt::white);
+    QPainter p(&img);
+    smooth(p);
+    verticalGradient(p, QRectF(0, 200, 438, 180), Qt::white, palette::paleBlue);
+    plumBranch(p, QPointF(438, 380), 1.3, 60);
+    return img;
+}
+
+// Note paper: faint ruled lines every 18 pixels, a margin line and a corner ornament.
+QImage listBackground(const QColor& ground, const QColor& rule, const QColor& ornament)
+{
+    QImage img = canvas(438, 317, ground);
+    QPainter p(&img);
+    smooth(p);
+    verticalGradient(p, QRectF(0, 0, 438, 317), Qt::white, ground);
+    p.setPen(QPen(rule, 1.0));
+    for (int y = 20; y < 317; y += 18)
+        p.drawLine(QPointF(0, y + 0.5), QPointF(438, y + 0.5));
+    p.setPen(QPen(withAlpha(palette::accentPink, 70), 1.0));
+    p.drawLine(QPointF(14.5, 0), QPointF(14.5, 317));
+    for (int i = 0; i < 4; ++i)
+        blossom(
+            p, QPointF(400 - i * 22, 290 - (i % 2) * 14), 8 - i, withAlpha(ornament, 70), QColor(255, 240, 180, 90));
+    return img;
+}
+
+} // namespace
+
+void drawPagePictures(ArtSink& sink)
+{
+    sink.imgLst(23, pageBackground());
+    sink.gImgLst(20, listBackground(QColor(0xEE, 0xF5, 0xFD), QColor(0xD4, 0xE4, 0xF6), palette::accentPink));
+    sink.gImgLst(21, listBackground(QColor(0xF0, 0xF8, 0xEE), QColor(0xD6, 0xEA, 0xD2), palette::accentGold));
+    sink.gImgLst(23, lakeAtSunrise(300, 175));
+    sink.gImgLst(24, moonAndPlum(300, 175));
+}
+
+} // namespace qm::art
