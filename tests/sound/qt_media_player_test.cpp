@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QMediaPlayer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -39,12 +40,12 @@ protected:
             GTEST_SKIP() << "no Qt Multimedia backend (GStreamer) available";
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(test::writeSilentWav(first, 0.3));
-        ASSERT_TRUE(test::writeSilentWav(second, 0.3));
+        ASSERT_TRUE(test::writeSilentMp3(second, 0.3));
     }
 
     QTemporaryDir dir;
     const QString first = dir.filePath(QStringLiteral("first.wav"));
-    const QString second = dir.filePath(QStringLiteral("second.wav"));
+    const QString second = dir.filePath(QStringLiteral("second.mp3"));
 };
 
 TEST_F(QtMediaPlayerTest, ModesFollowTheCommands)
@@ -78,6 +79,19 @@ TEST_F(QtMediaPlayerTest, ModesFollowTheCommands)
         EXPECT_EQ(player.mode(), step.mode) << step.command;
     }
     EXPECT_FALSE(player.ended());
+
+    // A file that is no sound fails in the backend; the failure is swallowed and leaves the player
+    // not open.
+    const QString bad = dir.filePath(QStringLiteral("bad.mp3"));
+    QFile badFile(bad);
+    ASSERT_TRUE(badFile.open(QIODevice::WriteOnly));
+    badFile.write("this is no sound at all");
+    badFile.close();
+    player.setFileName(bad);
+    player.command(QStringLiteral("open"));
+    player.command(QStringLiteral("play"));
+    EXPECT_TRUE(waitUntil([&] { return player.mode() == MediaPlayer::ModeNotOpen; }));
+    EXPECT_FALSE(player.ended());
 }
 
 TEST_F(QtMediaPlayerTest, AQueuePlaysItsFilesToTheEndOneAfterAnother)
@@ -88,8 +102,18 @@ TEST_F(QtMediaPlayerTest, AQueuePlaysItsFilesToTheEndOneAfterAnother)
     queue.start({first, second});
     EXPECT_EQ(alarm.mode(), MediaPlayer::ModePlaying);
 
+    // Each file plays to its end (seen between two status events); the next status event then
+    // starts the next file, and after the last one the player is closed.
+    const auto endedOrClosed = [&] { return alarm.ended() || alarm.mode() == MediaPlayer::ModeNotOpen; };
+    ASSERT_TRUE(waitUntil(endedOrClosed));
+    EXPECT_TRUE(alarm.ended()) << "the WAV file did not play to its end";
+    EXPECT_EQ(alarm.position(), alarm.length());
+
     ASSERT_TRUE(waitUntil([&] { return queue.selectedIndex() == 1; }));
     EXPECT_EQ(alarm.fileName(), second);
+    ASSERT_TRUE(waitUntil(endedOrClosed));
+    EXPECT_TRUE(alarm.ended()) << "the MP3 file did not play to its end";
+
     ASSERT_TRUE(waitUntil([&] { return !queue.isActive(); }));
     EXPECT_EQ(alarm.mode(), MediaPlayer::ModeNotOpen);
     EXPECT_FALSE(alarm.ended());

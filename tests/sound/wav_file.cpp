@@ -83,4 +83,23 @@ bool writeSilentWav(const QString& path, double seconds)
     return file.write(header) == header.size() && file.write(QByteArray(qsizetype(dataBytes), '\0')) == dataBytes;
 }
 
+bool writeSilentMp3(const QString& path, double seconds)
+{
+    // Each frame: a header, then side information and main data all zero, which decodes as silence.
+    // 1152 samples a frame; 144 * 128000 / 44100 = 417 bytes without padding.
+    const int frames = std::max(1, int(seconds * 44100 / 1152));
+    QByteArray frame(417, '\0');
+    frame[0] = char(0xFF);
+    frame[1] = char(0xFB); // MPEG-1, Layer III, no CRC
+    frame[2] = char(0x90); // 128 kbit/s, 44.1 kHz, no padding
+    frame[3] = char(0xC0); // mono
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (int i = 0; i < frames; ++i)
+        if (file.write(frame) != frame.size())
+            return false;
+    return true;
+}
+
 } // namespace qm::test

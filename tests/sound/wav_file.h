@@ -26,4 +26,7 @@ std::optional<WavInfo> readWav(const QString& path);
 // Writes `seconds` of silence as 16-bit mono PCM at 22050 Hz.
 bool writeSilentWav(const QString& path, double seconds);
 
+// Writes about `seconds` of silence as MPEG-1 Layer III frames (128 kbit/s, 44.1 kHz, mono).
+bool writeSilentMp3(const QString& path, double seconds);
+
 } // namespace qm::test
