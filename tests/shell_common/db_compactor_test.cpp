@@ -2,6 +2,7 @@
 #include "db_compactor.h"
 #include "temp_program_folder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -176,6 +177,26 @@ TEST_F(DbCompactorTest, StartUpRecoversAnInterruptedCompaction)
         EXPECT_EQ(diaryWeather(journalPath()) == rows, c.dbHasRows);
         EXPECT_EQ(QFileInfo::exists(journalTemp()), c.tempRemains);
     }
+}
+
+// Folder names are file names, not URI or SQL text: spaces, '#', '?', '%', quotes and Chinese
+// characters in the program folder's path change nothing.
+TEST_F(DbCompactorTest, FolderNamesWithSpecialCharactersWork)
+{
+    const QString odd = folder.paths().file(QStringLiteral("a b#?%25'中"));
+    ASSERT_TRUE(QDir().mkpath(odd));
+    const AppPaths paths(odd);
+    ASSERT_TRUE(QFile::copy(journalPath(), paths.journalDbPath()));
+    const QStringList rows = diaryWeather(paths.journalDbPath());
+    ASSERT_EQ(rows.size(), 200);
+    ASSERT_TRUE(DataCycle(paths.journalDbPath()).exec(QStringLiteral("DELETE FROM Diary WHERE id > 100")).ok());
+
+    const DbCompactor::Compaction result = DbCompactor::compactOnExit(paths.journalDbPath(), paths.journalDbTempPath());
+
+    EXPECT_EQ(result.status, DbCompactor::Compaction::Compacted) << result.error.toStdString();
+    EXPECT_EQ(diaryWeather(paths.journalDbPath()), rows.mid(0, 100));
+    EXPECT_FALSE(QFileInfo::exists(paths.journalDbTempPath()));
+    EXPECT_EQ(QDir(odd).entryList(QDir::Files), QStringList{QStringLiteral("msjt60.dll")});
 }
 
 TEST_F(DbCompactorTest, DamagedDatabaseKeepsItsCopyAtStartUp)
