@@ -83,16 +83,31 @@ TEST_F(DbCompactorTest, CompactionShrinksTheFileAndKeepsEveryRow)
 
 TEST_F(DbCompactorTest, StaleTemporaryFileNeverReplacesTheLiveDatabase)
 {
-    // An older copy left by an interrupted exit, then more rows written since.
-    ASSERT_TRUE(QFile::copy(journalPath(), journalTemp()));
-    ASSERT_EQ(addDiaryRows(journalPath(), 5, QStringLiteral("20260303")), 5);
-    const QStringList live = diaryWeather(journalPath());
+    const AppPaths& paths = folder.paths();
+    const struct
+    {
+        QString db;
+        QString temp;
+        QString table; // a table that gets a row after the stale copy was made
+    } cases[] = {
+        {paths.mainDbPath(), paths.mainDbTempPath(), QStringLiteral("Class")},
+        {paths.journalDbPath(), paths.journalDbTempPath(), QStringLiteral("Article")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.temp.toStdString());
+        // An older copy left by an interrupted exit, then a row written since.
+        ASSERT_TRUE(QFile::copy(c.db, c.temp));
+        const DbResult added = DataCycle(c.db).insert(c.table, {{QStringLiteral("id"), 77}});
+        ASSERT_TRUE(added.ok()) << added.error.toStdString();
+        const qint64 diaryRows = diaryWeather(paths.journalDbPath()).size();
 
-    const DbCompactor::Compaction result = DbCompactor::compactOnExit(journalPath(), journalTemp());
+        const DbCompactor::Compaction result = DbCompactor::compactOnExit(c.db, c.temp);
 
-    EXPECT_EQ(result.status, DbCompactor::Compaction::Compacted) << result.error.toStdString();
-    EXPECT_EQ(diaryWeather(journalPath()), live);
-    EXPECT_FALSE(QFileInfo::exists(journalTemp()));
+        EXPECT_EQ(result.status, DbCompactor::Compaction::Compacted) << result.error.toStdString();
+        EXPECT_EQ(DataCycle(c.db).findById(c.table, 77).rows.size(), 1);
+        EXPECT_EQ(diaryWeather(paths.journalDbPath()).size(), diaryRows);
+        EXPECT_FALSE(QFileInfo::exists(c.temp));
+    }
 }
 
 TEST_F(DbCompactorTest, FailedCompactionLeavesTheDatabaseUntouched)
