@@ -3,6 +3,9 @@
 #include <QHash>
 #include <QVector>
 
+#include <algorithm>
+#include <climits>
+
 namespace qm::art {
 
 namespace {
@@ -111,31 +114,84 @@ void compress(QByteArray& out, const QVector<uchar>& pixels)
     packer.finish();
 }
 
+quint32 binOf(QRgb c)
+{
+    return (quint32(qRed(c) >> 3) << 10) | (quint32(qGreen(c) >> 3) << 5) | quint32(qBlue(c) >> 3);
+}
+
+// Popularity quantiser: the 255 most frequent colours (at 5 bits per channel) form the palette
+// and every pixel takes the nearest of them. Pictures drawn for GIF use few hues, so this keeps
+// gradients smooth without the speckle of error diffusion.
+QVector<QRgb> popularPalette(const QImage& argb)
+{
+    QHash<quint32, int> counts;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* src = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(src[x]) >= 128)
+                ++counts[binOf(src[x])];
+    }
+    QVector<QPair<int, quint32>> ranked;
+    ranked.reserve(counts.size());
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        ranked.append({it.value(), it.key()});
+    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    QVector<QRgb> palette;
+    for (qsizetype i = 0; i < ranked.size() && i < 255; ++i) {
+        const quint32 bin = ranked[i].second;
+        palette.append(
+            qRgb(int((bin >> 10) & 31) * 255 / 31, int((bin >> 5) & 31) * 255 / 31, int(bin & 31) * 255 / 31));
+    }
+    if (palette.isEmpty())
+        palette.append(qRgb(0, 0, 0));
+    return palette;
+}
+
+int nearest(const QVector<QRgb>& palette, QRgb c)
+{
+    int best = 0;
+    int bestDistance = INT_MAX;
+    for (int i = 0; i < palette.size(); ++i) {
+        const int dr = qRed(palette[i]) - qRed(c), dg = qGreen(palette[i]) - qGreen(c),
+                  db = qBlue(palette[i]) - qBlue(c);
+        const int d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 QByteArray GifWriter::encode(const QImage& image)
 {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    QImage opaque = argb.convertToFormat(QImage::Format_RGB32);
-    QImage indexed = opaque.convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither | Qt::PreferDither);
-    QVector<QRgb> colours = indexed.colorTable();
-    if (colours.size() > 255)
-        colours.resize(255); // the last colour is sacrificed to transparency (never needed in practice)
+    QVector<QRgb> colours = popularPalette(argb);
     const int transparent = int(colours.size());
     colours.append(qRgb(255, 255, 255));
     while (colours.size() < 256)
         colours.append(qRgb(0, 0, 0));
+    const QVector<QRgb> opaqueColours = colours.mid(0, transparent);
 
+    QHash<quint32, uchar> mapped;
     QVector<uchar> pixels;
     pixels.reserve(argb.width() * argb.height());
     for (int y = 0; y < argb.height(); ++y) {
         const auto* src = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        const uchar* idx = indexed.constScanLine(y);
         for (int x = 0; x < argb.width(); ++x) {
-            if (qAlpha(src[x]) < 128)
+            if (qAlpha(src[x]) < 128) {
                 pixels.append(uchar(transparent));
-            else
-                pixels.append(uchar(qMin(int(idx[x]), transparent - 1)));
+                continue;
+            }
+            const QRgb c = src[x] | 0xFF000000;
+            auto found = mapped.constFind(c);
+            if (found == mapped.constEnd())
+                found = mapped.insert(c, uchar(nearest(opaqueColours, c)));
+            pixels.append(found.value());
         }
     }
 

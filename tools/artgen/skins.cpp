@@ -58,6 +58,31 @@ void waves(QPainter& p, const Mood& mood)
     }
 }
 
+// The emblem and name at the upper left, left of the bookmark's place at x 225.
+void brandMark(QPainter& p, const Mood& mood)
+{
+    p.drawImage(QRectF(20, 16, 48, 48), programIcon(96));
+    p.setFont(heiFont(26, true));
+    p.setPen(withAlpha(mood.footer, 220));
+    p.drawText(QRectF(76, 14, 145, 32), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Quillmoor"));
+    p.setFont(kaiFont(15));
+    p.setPen(withAlpha(mood.footer, 170));
+    p.drawText(QRectF(78, 44, 145, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("个人桌面助理"));
+}
+
+// Two lines of verse written downwards in the right-hand column, under the calendar.
+void verse(QPainter& p, const Mood& mood)
+{
+    const QString lines[2] = {QStringLiteral("岁月静好"), QStringLiteral("浅笑安然")};
+    for (int col = 0; col < 2; ++col)
+        for (int i = 0; i < lines[col].size(); ++i)
+            centredText(p,
+                        QRectF(888 - col * 34, 190 + col * 30 + i * 30, 30, 30),
+                        lines[col].mid(i, 1),
+                        kaiFont(22, true),
+                        withAlpha(mood.footer, col == 0 ? 150 : 110));
+}
+
 QImage background(const Mood& mood)
 {
     QImage img = canvas(935, 530, Qt::white);
@@ -71,6 +96,8 @@ QImage background(const Mood& mood)
     p.drawEllipse(QPointF(120, 20), 150, 90);
     waves(p, mood);
     plumBranch(p, QPointF(935, 500), 1.4, 150);
+    brandMark(p, mood);
+    verse(p, mood);
     // Places of the controls.
     p.setPen(QPen(QColor(255, 255, 255, 200), 1.0));
     p.setBrush(QColor(255, 255, 255, 120));
