@@ -8,7 +8,15 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QTextStream>
+
+static void writeSheet(const QString& path, const QImage& sheet, QTextStream& err)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !sheet.save(&file, "png") || !file.commit())
+        err << "artgen: cannot write the contact sheet " << path << '\n';
+}
 
 int main(int argc, char** argv)
 {
@@ -41,8 +49,8 @@ int main(int argc, char** argv)
     qm::art::drawAppIcons(sink);
     sink.writeResourceFile(parser.value(resources) + QStringLiteral("/art.qrc"));
 
-    if (parser.isSet(sheet) && !qm::art::contactSheet(sink.entries(), 3).save(parser.value(sheet)))
-        err << "artgen: cannot write the contact sheet\n";
+    if (parser.isSet(sheet))
+        writeSheet(parser.value(sheet), qm::art::contactSheet(sink.entries(), 3), err);
     for (const QString& e : sink.errors())
         err << "artgen: " << e << '\n';
     return sink.errors().isEmpty() ? 0 : 1;

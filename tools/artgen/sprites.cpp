@@ -22,7 +22,7 @@ QImage pandaFrame(int f)
     smooth(p);
     const qreal phase = f * 2.0 * M_PI / 8.0;
     const qreal bob = 1.5 * qSin(phase * 2.0);
-    const qreal wave = 35.0 * qSin(phase); // degrees
+    const qreal wave = 15.0 * qSin(phase); // degrees
     p.translate(0, bob);
     p.setPen(Qt::NoPen);
     // Shadow, legs, body.
@@ -39,8 +39,8 @@ QImage pandaFrame(int f)
     p.setBrush(dark);
     p.drawRoundedRect(QRectF(9, 50, 12, 24), 6, 6);
     p.save();
-    p.translate(56, 52);
-    p.rotate(-120 + wave);
+    p.translate(54, 52);
+    p.rotate(-165 + wave);
     p.drawRoundedRect(QRectF(-6, 0, 12, 24), 6, 6);
     p.restore();
     // Head with ears, eye patches, nose.
