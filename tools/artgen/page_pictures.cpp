@@ -20,7 +20,8 @@ QImage pageBackground()
     return img;
 }
 
-// Note paper: faint ruled lines every 18 pixels, a margin line and a corner ornament.
+// Note paper: faint rules under the list's text rows (printed from y 4 every 16 pixels, from x 4)
+// and a corner ornament.
 QImage listBackground(const QColor& ground, const QColor& rule, const QColor& ornament)
 {
     QImage img = canvas(438, 317, ground);
@@ -28,10 +29,8 @@ QImage listBackground(const QColor& ground, const QColor& rule, const QColor& or
     smooth(p);
     verticalGradient(p, QRectF(0, 0, 438, 317), Qt::white, ground);
     p.setPen(QPen(rule, 1.0));
-    for (int y = 20; y < 317; y += 18)
+    for (int y = 4 + 16 - 1; y < 317; y += 16)
         p.drawLine(QPointF(0, y + 0.5), QPointF(438, y + 0.5));
-    p.setPen(QPen(withAlpha(palette::accentPink, 70), 1.0));
-    p.drawLine(QPointF(14.5, 0), QPointF(14.5, 317));
     for (int i = 0; i < 4; ++i)
         blossom(
             p, QPointF(400 - i * 22, 290 - (i % 2) * 14), 8 - i, withAlpha(ornament, 70), QColor(255, 240, 180, 90));
