@@ -1,0 +1,10 @@
+#include "get_folder.h"
+
+namespace qm {
+
+QString mdGetFolder(FolderBrowser& browser, const QString& title)
+{
+    return browser.chooseFolder(title);
+}
+
+} // namespace qm
