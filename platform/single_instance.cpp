@@ -9,11 +9,11 @@ SingleInstance::SingleInstance(const QString& lockFilePath)
     m_lock.setStaleLockTime(0);
 }
 
-bool SingleInstance::acquire()
+SingleInstance::Outcome SingleInstance::acquire()
 {
-    if (m_lock.isLocked())
-        return true;
-    return m_lock.tryLock(0);
+    if (m_lock.isLocked() || m_lock.tryLock(0))
+        return Outcome::Held;
+    return m_lock.error() == QLockFile::LockFailedError ? Outcome::HeldElsewhere : Outcome::Unavailable;
 }
 
 } // namespace qm

@@ -11,8 +11,12 @@ class SingleInstance
 {
 public:
     explicit SingleInstance(const QString& lockFilePath);
-    // True when this process now holds the lock; false when another running copy holds it.
-    bool acquire();
+    enum class Outcome {
+        Held, // this process now holds the lock
+        HeldElsewhere, // another running copy holds it
+        Unavailable, // the lock file cannot be made (for instance a folder that cannot be written)
+    };
+    Outcome acquire();
     bool isHeld() const { return m_lock.isLocked(); }
 
 private:

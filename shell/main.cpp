@@ -1,17 +1,23 @@
 #include "app_paths.h"
+#include "main_app.h"
 
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QmOrbel"));
-    const qm::AppPaths paths = qm::AppPaths::fromApplication();
+    // The window hides to the notification area; only the exit item ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Quillmoor"));
-    window.resize(941, 562);
-    window.show();
+    qm::MainApp program(qm::AppPaths::fromApplication());
+    switch (program.start()) {
+    case qm::MainApp::Start::SecondInstance:
+        return 0;
+    case qm::MainApp::Start::Failed:
+        return 1;
+    case qm::MainApp::Start::Running:
+        break;
+    }
     return app.exec();
 }

@@ -1,0 +1,71 @@
+#include "exit_routine.h"
+
+#include "hot_key.h"
+#include "media_player.h"
+#include "message_box.h"
+#include "power_off.h"
+#include "tray_icon.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+namespace qm {
+
+ExitRoutine::ExitRoutine(Parts parts)
+    : m_parts(std::move(parts))
+{
+}
+
+void ExitRoutine::stopPlayers()
+{
+    for (MediaPlayer* player : m_parts.players) {
+        if (!player)
+            continue;
+        player->command(QStringLiteral("stop"));
+        player->command(QStringLiteral("close"));
+    }
+}
+
+void ExitRoutine::compact()
+{
+    // A database is only compacted with no connection open on it.
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    if (m_parts.compactDatabases)
+        m_parts.compactDatabases();
+}
+
+void ExitRoutine::run()
+{
+    if (m_parts.tray)
+        m_parts.tray->remove();
+    stopPlayers();
+    if (m_parts.hotKey)
+        m_parts.hotKey->release();
+    compact();
+    if (m_parts.quit)
+        m_parts.quit();
+}
+
+bool ExitRoutine::powerOffAndExit(PowerOff& powerOff, MessageBoxService& messages)
+{
+    stopPlayers();
+    compact();
+    const PowerOff::Result result = powerOff.request();
+    if (!result.accepted) {
+        QString text = QStringLiteral("无法关闭本计算机。");
+        if (!result.error.isEmpty())
+            text += u'\n' + result.error;
+        messages.inform(QStringLiteral("错误"), text);
+        return false;
+    }
+    run();
+    return true;
+}
+
+} // namespace qm

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+namespace qm {
+
+class GlobalHotKey;
+class MediaPlayer;
+class MessageBoxService;
+class PowerOff;
+class TrayIcon;
+
+// The one way the program ends: the tray icon goes, the music, alarm and game players are stopped
+// and closed, the hot key is released, the main and journal databases are compacted (with every
+// database connection closed first), and the process ends.
+class ExitRoutine
+{
+public:
+    struct Parts
+    {
+        TrayIcon* tray = nullptr;
+        std::array<MediaPlayer*, 3> players{}; // music, alarm sounds, game sounds
+        GlobalHotKey* hotKey = nullptr;
+        std::function<void()> compactDatabases;
+        std::function<void()> quit;
+    };
+
+    explicit ExitRoutine(Parts parts);
+
+    void run();
+
+    // The end of the timed shutdown: the program's own housekeeping (players, compaction), then
+    // the power-off request. Accepted: the exit runs. Refused: the user is told (title "错误")
+    // and the program keeps running. Returns whether the request was accepted.
+    bool powerOffAndExit(PowerOff& powerOff, MessageBoxService& messages);
+
+private:
+    void stopPlayers();
+    void compact();
+
+    Parts m_parts;
+};
+
+} // namespace qm

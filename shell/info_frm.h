@@ -1,0 +1,62 @@
+#pragma once
+
+#include "notice_countdown.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+
+namespace qm {
+
+class Clock;
+
+// The notice window: a small always-on-top window at the bottom-right corner of the screen,
+// above the taskbar, showing a date line and a message for 30 seconds. The timed shutdown's
+// message switches the computer off at the end instead of only closing.
+class InfoFrm final : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit InfoFrm(const Clock& clock, QWidget* parent = nullptr);
+
+    // A notice: shown and placed when not yet shown (a full countdown), else only the two lines
+    // change and the running countdown goes on.
+    void request(const QString& dateLine, const QString& message);
+
+    // One 100 ms step of the countdown (the timer's tick).
+    void tick();
+
+    QLabel* ifLab(int i) const { return i == 0 ? m_ifLab0 : m_ifLab1; }
+    QLabel* secondsLabel() const { return m_seconds; }
+    QTimer& Timer1() { return m_timer; }
+    const NoticeCountdown& countdown() const { return m_countdown; }
+
+    // The date line of a day: "m月d日 星期x".
+    static QString dateLine(const QDate& date);
+
+    // "今日事件列表": open the alarm panel's list of today's events.
+    std::function<void()> onShowEvents;
+    // The shutdown notice has counted down.
+    std::function<void()> onShutdown;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void load();
+    void unload();
+
+    const Clock& m_clock;
+    NoticeCountdown m_countdown;
+    QTimer m_timer;
+    QLabel* m_ifLab0;
+    QLabel* m_ifLab1;
+    QLabel* m_seconds;
+    QLabel* m_xlLab;
+};
+
+} // namespace qm

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app_paths.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace qm {
+
+class Autostart;
+class Clock;
+class ComponentRegistry;
+class ExitRoutine;
+class GlobalHotKey;
+class InfoFrm;
+class LockFlags;
+class MessageBoxService;
+class PasswordCheck;
+class PasswordVerifier;
+class PowerOff;
+class QmMain;
+class QmZiYuan;
+class SingleInstance;
+class TrayIcon;
+class WindowStack;
+
+// The program: the start routine and everything that lives from start to exit.
+class MainApp
+{
+public:
+    enum class Start { Running, SecondInstance, Failed };
+
+    explicit MainApp(AppPaths paths);
+    ~MainApp();
+
+    // Registers the control library, refuses a second copy, then builds and shows the main window.
+    Start start();
+
+    QmMain* mainWindow() const { return m_main.get(); }
+    InfoFrm* notice() const { return m_notice.get(); }
+
+private:
+    void loadStep();
+
+    AppPaths m_paths;
+    std::unique_ptr<ComponentRegistry> m_registry;
+    std::unique_ptr<SingleInstance> m_instance;
+    std::unique_ptr<Clock> m_clock;
+    std::unique_ptr<MessageBoxService> m_messages;
+    std::unique_ptr<TrayIcon> m_tray;
+    std::unique_ptr<GlobalHotKey> m_hotKey;
+    std::unique_ptr<WindowStack> m_windowStack;
+    std::unique_ptr<PowerOff> m_powerOff;
+    std::unique_ptr<Autostart> m_autostart;
+    std::unique_ptr<PasswordVerifier> m_verifier;
+    std::unique_ptr<LockFlags> m_lockFlags;
+    std::unique_ptr<PasswordCheck> m_passwordCheck;
+    std::unique_ptr<QmZiYuan> m_ziYuan;
+    std::unique_ptr<QmMain> m_main;
+    std::unique_ptr<InfoFrm> m_notice;
+    std::unique_ptr<ExitRoutine> m_exit;
+};
+
+} // namespace qm

@@ -1,0 +1,33 @@
+#pragma once
+
+namespace qm {
+
+// What panel switching and show/hide need of the main window and its forms.
+class PanelHost
+{
+public:
+    virtual ~PanelHost() = default;
+
+    virtual bool isWindowVisible() const = 0;
+    virtual bool isWindowMinimised() const = 0;
+    // Make the window visible in its normal (not minimised) state.
+    virtual void showWindowNormal() = 0;
+    virtual void minimiseWindow() = 0;
+    virtual void hideWindow() = 0;
+    // Caption of the tray menu's show/hide item.
+    virtual void setShowItemCaption(const char16_t* caption) = 0;
+
+    virtual bool isPromptVisible() const = 0;
+    // Show the password prompt docked in front of the panel host; `focus` puts the keyboard
+    // focus into its password box.
+    virtual void dockPrompt(bool focus) = 0;
+
+    virtual void hidePanel(int index) = 0;
+    // Show panel `index` (0-6) docked into the panel host.
+    virtual void showPanel(int index) = 0;
+
+    // Repaint the panel buttons from PanelSwitch::buttons().
+    virtual void buttonsChanged() = 0;
+};
+
+} // namespace qm

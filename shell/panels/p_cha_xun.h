@@ -1,0 +1,17 @@
+#pragma once
+
+#include "panel_form.h"
+
+namespace qm {
+
+class pChaXun final : public PanelForm
+{
+    Q_OBJECT
+public:
+    explicit pChaXun(QWidget* parent = nullptr)
+        : PanelForm(QStringLiteral("查询"), parent)
+    {
+    }
+};
+
+} // namespace qm

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "panel_form.h"
+#include "play_list.h"
+#include "skin_choice.h"
+
+#include <functional>
+
+namespace qm {
+
+class AppPaths;
+class Autostart;
+
+// The settings panel, created hidden at start-up. Its music play list and its environment
+// (skins, autostart) are read here at start-up.
+class pSetUp final : public PanelForm
+{
+    Q_OBJECT
+public:
+    // `uniform` draws in [0, 1) for skins chosen at random.
+    pSetUp(const AppPaths& paths,
+           const Autostart& autostart,
+           std::function<double()> uniform,
+           QWidget* parent = nullptr);
+
+    // Reads the play list file "Music/PyList.qpx"; a missing or unreadable file is an empty list.
+    void sGetPyList();
+    const PlayList& playList() const { return m_playList; }
+
+    // Reads records 18 and 19 and the autostart state, chooses the three skin pictures and
+    // applies them through `applyPicture` (slot, picture). A slot without a picture, or whose
+    // picture cannot be loaded, keeps the target's picture.
+    void sReadHJ();
+    std::function<void(int slot, const QPixmap& picture)> applyPicture;
+    const SkinChoice::State& environment() const { return m_environment; }
+
+private:
+    const AppPaths& m_paths;
+    const Autostart& m_autostart;
+    std::function<double()> m_uniform;
+    PlayList m_playList;
+    SkinChoice::State m_environment;
+};
+
+} // namespace qm

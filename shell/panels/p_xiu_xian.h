@@ -1,0 +1,17 @@
+#pragma once
+
+#include "panel_form.h"
+
+namespace qm {
+
+class pXiuXian final : public PanelForm
+{
+    Q_OBJECT
+public:
+    explicit pXiuXian(QWidget* parent = nullptr)
+        : PanelForm(QStringLiteral("休闲中心"), parent)
+    {
+    }
+};
+
+} // namespace qm

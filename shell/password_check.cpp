@@ -1,0 +1,29 @@
+#include "password_check.h"
+
+#include "password_hash.h"
+#include "set_file.h"
+
+namespace qm {
+
+PasswordCheck::PasswordCheck(QString setFilePath, const PasswordVerifier& verifier)
+    : m_setFilePath(std::move(setFilePath))
+    , m_verifier(verifier)
+{
+}
+
+PasswordCheck::Result PasswordCheck::check(const QString& typed, bool wholeWindowLocked) const
+{
+    if (typed.isEmpty())
+        return Result::Empty;
+    QString error;
+    const SetRec rec = SetFile(m_setFilePath).read(RecPassword, &error);
+    if (!error.isEmpty())
+        return Result::Wrong; // nothing to compare with: the lock stays
+    if (m_verifier.verify(typed, rec.sText50))
+        return Result::Unlocked;
+    if (wholeWindowLocked && m_verifier.verify(typed, rec.sText100))
+        return Result::Unlocked;
+    return Result::Wrong;
+}
+
+} // namespace qm

@@ -1,0 +1,442 @@
+#include "qm_main.h"
+
+#include "app_paths.h"
+#include "clock.h"
+#include "face_button.h"
+#include "image_list.h"
+#include "lock_flags.h"
+#include "media_player.h"
+#include "month_calendar_view.h"
+#include "music_player.h"
+#include "qm_zi_yuan.h"
+#include "s_pass_word.h"
+#include "uncover_rule.h"
+#include "window_stack.h"
+
+#include "f_head.h"
+#include "p_cha_xun.h"
+#include "p_clock.h"
+#include "p_ri_zhi.h"
+#include "p_set_up.h"
+#include "p_tong_xun.h"
+#include "p_xiu_xian.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+namespace qm {
+namespace {
+
+QLabel*
+textLabel(QWidget* parent, const QRect& geometry, const QString& text, const QString& style, int pixelSize, bool bold)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(geometry);
+    l->setStyleSheet(style);
+    QFont f(QStringLiteral("宋体"));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+QmMain::QmMain(Services services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint)
+    , m_s(std::move(services))
+    , m_switch(*this, m_state, *m_s.lockFlags)
+    , m_dayWatch(*m_s.clock, m_state)
+{
+    setWindowTitle(QStringLiteral("Quillmoor"));
+    setFixedSize(941, 562);
+    const QPixmap icon = ImageList::picture(QStringLiteral("app_32"));
+    if (!icon.isNull())
+        setWindowIcon(QIcon(icon));
+    buildFrame();
+    m_dayWatch.onRedraw = [this] { paintCalendar(); };
+    m_dayWatch.onNewDay = [this] {
+        if (pClock* c = clockPanel())
+            c->cGetJieri();
+    };
+    m_mTime.setInterval(100);
+    connect(&m_mTime, &QTimer::timeout, this, &QmMain::MTimeTick);
+}
+
+QmMain::~QmMain() = default;
+
+void QmMain::buildFrame()
+{
+    // Background picture box MPic(0) with everything that lies on it.
+    m_mPic0 = new QWidget(this);
+    m_mPic0->setGeometry(3, 29, 935, 530);
+    m_mPicBackground = new QLabel(m_mPic0);
+    m_mPicBackground->setGeometry(0, 0, 935, 530);
+    m_mPicBackground->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    m_mImg[0] = new QLabel(m_mPic0);
+    m_mImg[0]->setGeometry(225, 0, 30, 88);
+    m_mImg[1] = new QLabel(m_mPic0);
+    m_mImg[1]->setGeometry(225, 474, 30, 56);
+    for (QLabel* l : m_mImg)
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    m_mainPic = new QWidget(m_mPic0);
+    m_mainPic->setGeometry(59, 91, 640, 380);
+
+    auto* strip = new QWidget(m_mPic0);
+    strip->setGeometry(261, 53, 405, 24);
+    const int xs[] = {0, 68, 136, 204, 272, 341};
+    for (int i = 0; i < 6; ++i) {
+        auto* b = new FaceButton(strip);
+        b->setGeometry(xs[i], 0, 64, 21);
+        b->setFace(ImageList::imgLst(PanelSwitch::FaceNormal));
+        b->setCaption(ImageList::picture(QStringLiteral("panel_caption_%1").arg(i)));
+        connect(b, &FaceButton::hovered, this, [this, i](bool inside) { m_switch.hover(i, inside); });
+        connect(b, &FaceButton::released, this, [this, i](Qt::MouseButton button) {
+            if (button == Qt::LeftButton)
+                MbtPicGoGo(i);
+        });
+        m_mbtPic[static_cast<std::size_t>(i)] = b;
+    }
+    buildCalendarBox(m_mPic0);
+    m_mLab[2] = textLabel(
+        m_mPic0, QRect(880, 512, 48, 12), QStringLiteral("v10.12.1"), QStringLiteral("color:white;"), 12, false);
+    m_mLab[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    // Title bar: the drag strip, the title, the now-playing text and the three title buttons.
+    m_mLab[3] = new QLabel(this);
+    m_mLab[3]->setGeometry(3, 3, 935, 25);
+    m_mLab[0] = textLabel(
+        this, QRect(28, 9, 140, 13), QStringLiteral("Quillmoor v10.12.1"), QStringLiteral("color:white;"), 12, true);
+    m_mLab[1] = textLabel(
+        this, QRect(688, 9, 174, 12), QStringLiteral("[点亮希望 放飞梦想]"), QStringLiteral("color:white;"), 12, false);
+    m_mLab[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel* l : m_mLab)
+        l->installEventFilter(this);
+
+    const int titleX[] = {892, 916, 868};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new FaceButton(this);
+        b->setGeometry(titleX[i], 4, 21, 21);
+        b->setFace(ImageList::imgLst(2 * i + 1));
+        connect(b, &FaceButton::hovered, this, [b, i](bool inside) {
+            b->setFace(ImageList::imgLst(inside ? 2 * i + 2 : 2 * i + 1));
+        });
+        connect(b, &FaceButton::released, this, [this, b, i](Qt::MouseButton button) {
+            const bool left = button == Qt::LeftButton;
+            if (i == 0 && left)
+                showMinimized();
+            else if (i == 1 && left)
+                m_s.ziYuan->mnShow_Click();
+            else if (i == 2 && left)
+                MbtPicGoGo(6);
+            else if (i == 2)
+                m_s.ziYuan->menu1()->popup(QCursor::pos());
+            else
+                return;
+            b->setFace(ImageList::imgLst(2 * i + 1));
+        });
+        m_btnPic[static_cast<std::size_t>(i)] = b;
+    }
+}
+
+void QmMain::buildCalendarBox(QWidget* mPic)
+{
+    auto* box = new QWidget(mPic);
+    box->setGeometry(764, 20, 156, 127);
+    m_mbLab[0] = textLabel(
+        box, QRect(4, 12, 50, 12), QString(), QStringLiteral("color:white; background:rgb(0,128,128);"), 12, true);
+    m_mbLab[1] = textLabel(
+        box, QRect(4, 24, 50, 12), QString(), QStringLiteral("color:white; background:rgb(0,192,0);"), 12, true);
+    m_mbLab[2] = textLabel(box, QRect(4, 36, 50, 29), QString(), QStringLiteral("color:red;"), 29, true);
+    QFont hei(QStringLiteral("黑体"));
+    hei.setPointSizeF(21.75);
+    hei.setBold(true);
+    m_mbLab[2]->setFont(hei);
+    m_mbLab[3] = textLabel(box, QRect(4, 68, 50, 12), QString(), QStringLiteral("color:rgb(0,0,255);"), 12, false);
+    for (QLabel* l : m_mbLab)
+        l->setAlignment(Qt::AlignCenter);
+    m_mbPic = new MonthCalendarView(box);
+    m_mbPic->move(56, 26);
+
+    const char* pictures[] = {"music_prev", nullptr, "music_stop", "music_next"};
+    for (int i = 0; i < 4; ++i) {
+        auto* img = new QLabel(box);
+        img->setGeometry(4 + 13 * i, 96, 11, 11);
+        img->setCursor(Qt::PointingHandCursor);
+        img->setScaledContents(true);
+        img->setPixmap(pictures[i] ? ImageList::picture(QString::fromLatin1(pictures[i]))
+                                   : ImageList::imgLst(MusicPlayer::IdleImage));
+        img->installEventFilter(this);
+        m_pyImg[static_cast<std::size_t>(i)] = img;
+    }
+}
+
+void QmMain::paintCalendar()
+{
+    const MonthGrid grid(m_s.clock->today());
+    m_mbLab[0]->setText(grid.yearText());
+    m_mbLab[1]->setText(grid.monthText());
+    m_mbLab[2]->setText(grid.dayText());
+    m_mbLab[3]->setText(grid.weekdayText());
+    m_mbPic->setMonth(grid);
+}
+
+void QmMain::MInitMain()
+{
+    MDrawCalendar();
+    ensurePanel(3);
+    pSetUp* setUp = static_cast<pSetUp*>(ensurePanel(6));
+    clockPanel()->cGetJieri();
+    setUp->sGetPyList();
+    m_music = std::make_unique<MusicPlayer>(m_s.ziYuan->MMc1(), setUp->playList());
+    connect(m_music.get(), &MusicPlayer::changed, this, &QmMain::refreshMusic);
+    m_music->start();
+    m_switch.dockAtStart();
+    setUp->applyPicture = [this](int slot, const QPixmap& picture) {
+        if (slot == 0)
+            setBackgroundPicture(picture);
+        else if (slot == 1)
+            setBookmarkPicture(picture);
+        else if (FHead* home = homePanel())
+            home->setFrontPicture(picture);
+    };
+    setUp->sReadHJ();
+    m_mTime.start();
+}
+
+void QmMain::refreshMusic()
+{
+    m_mLab[1]->setText(m_music->label());
+    m_pyImg[1]->setPixmap(ImageList::imgLst(m_music->buttonImage()));
+}
+
+void QmMain::MTimeTick()
+{
+    m_dayWatch.tick();
+    if (!isMinimized())
+        MKeepUncovered();
+}
+
+void QmMain::MKeepUncovered()
+{
+    if (!isVisible() || !m_s.windowStack)
+        return;
+    QScreen* scr = screen();
+    if (!scr)
+        return;
+    const QRect frame = frameGeometry();
+    const int taskbar = scr->geometry().bottom() - scr->availableGeometry().bottom();
+    const QList<bool> usable = UncoverRule::usable(frame, scr->geometry().size(), taskbar);
+    if (!usable.contains(true))
+        return;
+    const QList<WindowStack::Owner> owners = m_s.windowStack->ownersAt(UncoverRule::corners(frame), winId());
+    QList<std::optional<bool>> other;
+    for (WindowStack::Owner o : owners)
+        other.append(o == WindowStack::Owner::Unknown ? std::optional<bool>()
+                                                      : std::optional<bool>(o == WindowStack::Owner::Other));
+    if (UncoverRule::shouldRaise(usable, other)) {
+        raise();
+        show();
+    }
+}
+
+void QmMain::setBackgroundPicture(const QPixmap& picture)
+{
+    m_mPicBackground->setPixmap(picture);
+}
+
+void QmMain::setBookmarkPicture(const QPixmap& picture)
+{
+    for (QLabel* l : m_mImg)
+        l->setPixmap(picture);
+}
+
+QWidget* QmMain::panel(int index) const
+{
+    return index >= 0 && index < PanelSwitch::PanelCount ? m_panels[static_cast<std::size_t>(index)].data() : nullptr;
+}
+
+pSetUp* QmMain::setUpPanel() const
+{
+    return static_cast<pSetUp*>(panel(6));
+}
+
+pClock* QmMain::clockPanel() const
+{
+    return static_cast<pClock*>(panel(3));
+}
+
+FHead* QmMain::homePanel() const
+{
+    return static_cast<FHead*>(panel(0));
+}
+
+QWidget* QmMain::ensurePanel(int index)
+{
+    if (index < 0 || index >= PanelSwitch::PanelCount)
+        return nullptr;
+    QPointer<QWidget>& slot = m_panels[static_cast<std::size_t>(index)];
+    if (slot)
+        return slot;
+    QWidget* w = nullptr;
+    switch (index) {
+    case 0:
+        w = new FHead(m_mainPic);
+        break;
+    case 1:
+        w = new pRiZhi(m_mainPic);
+        break;
+    case 2:
+        w = new pXiuXian(m_mainPic);
+        break;
+    case 3:
+        w = new pClock(m_mainPic);
+        break;
+    case 4:
+        w = new pTongXun(m_mainPic);
+        break;
+    case 5:
+        w = new pChaXun(m_mainPic);
+        break;
+    default:
+        w = new pSetUp(*m_s.paths, *m_s.autostart, m_s.uniform, m_mainPic);
+        break;
+    }
+    w->hide();
+    w->move(0, 0);
+    slot = w;
+    return w;
+}
+
+bool QmMain::isWindowVisible() const
+{
+    return isVisible();
+}
+
+bool QmMain::isWindowMinimised() const
+{
+    return isMinimized();
+}
+
+void QmMain::showWindowNormal()
+{
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void QmMain::minimiseWindow()
+{
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void QmMain::hideWindow()
+{
+    hide();
+}
+
+void QmMain::setShowItemCaption(const char16_t* caption)
+{
+    if (QAction* item = m_s.ziYuan->mnShow())
+        item->setText(QString::fromUtf16(caption));
+}
+
+bool QmMain::isPromptVisible() const
+{
+    return m_prompt && m_prompt->isVisibleTo(m_mainPic);
+}
+
+void QmMain::dockPrompt(bool focus)
+{
+    if (!m_prompt) {
+        m_prompt = new sPassWord(
+            *m_s.passwordCheck, m_state, *m_s.messages, m_s.initialPassword, m_mLab[2]->text(), m_mainPic);
+        m_prompt->move(0, 0);
+    }
+    m_prompt->show();
+    m_prompt->raise();
+    if (focus)
+        m_prompt->pText()->setFocus();
+}
+
+void QmMain::hidePanel(int index)
+{
+    if (QWidget* w = panel(index))
+        w->hide();
+}
+
+void QmMain::showPanel(int index)
+{
+    if (QWidget* w = ensurePanel(index)) {
+        w->show();
+        w->raise();
+    }
+}
+
+void QmMain::buttonsChanged()
+{
+    for (int i = 0; i < PanelSwitch::ButtonCount; ++i) {
+        const PanelSwitch::Button& b = m_switch.buttons()[static_cast<std::size_t>(i)];
+        FaceButton* button = m_mbtPic[static_cast<std::size_t>(i)];
+        button->setEnabled(b.enabled);
+        button->setFace(ImageList::imgLst(b.face));
+    }
+}
+
+void QmMain::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QPixmap frame = ImageList::picture(QStringLiteral("main_window"));
+    if (!frame.isNull()) {
+        p.drawPixmap(0, 0, frame);
+        return;
+    }
+    p.fillRect(rect(), QColor(0, 51, 153));
+    p.fillRect(QRect(3, 29, 935, 530), Qt::white);
+    p.fillRect(QRect(3, 3, 935, 26), QColor(51, 102, 204));
+}
+
+bool QmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (watched != m_pyImg[static_cast<std::size_t>(i)])
+            continue;
+        if (event->type() == QEvent::MouseButtonRelease && m_music)
+            m_music->pressButton(i);
+        return false;
+    }
+    const bool isTitleLabel = std::find(m_mLab.begin(), m_mLab.end(), watched) != m_mLab.end();
+    if (!isTitleLabel)
+        return QWidget::eventFilter(watched, event);
+    auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (!mouse)
+        return false;
+    const QPoint global = mouse->globalPosition().toPoint();
+    if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+        if (windowHandle() && windowHandle()->startSystemMove())
+            return true;
+        m_dragging = true; // no window manager to move us: follow the pointer ourselves
+        m_dragOffset = global - frameGeometry().topLeft();
+        return true;
+    }
+    if (event->type() == QEvent::MouseMove && m_dragging) {
+        move(global - m_dragOffset);
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && m_dragging) {
+        m_dragging = false;
+        return true;
+    }
+    return false;
+}
+
+} // namespace qm

@@ -1,0 +1,156 @@
+#include "qm_zi_yuan.h"
+
+#include "app_paths.h"
+#include "component_registry.h"
+#include "media_player.h"
+#include "sound_queue.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QTextEdit>
+
+namespace qm {
+
+namespace sv = automation::selvane1;
+
+QmZiYuan::QmZiYuan(const AppPaths& paths, ComponentRegistry& registry, Players players, QObject* parent)
+    : QObject(parent)
+    , m_paths(paths)
+    , m_players(std::move(players))
+{
+    m_alarmQueue = std::make_unique<AlarmSoundQueue>(MMc2(), MMc1());
+    m_gameQueue = std::make_unique<GameSoundQueue>(MMc3());
+
+    ComponentRegistry::Created created = registry.createInstance(QString::fromLatin1(sv::kProgId));
+    m_selvane = std::move(created.control);
+    m_selvaneError = created.error;
+    if (m_selvane) {
+        // The hidden calculator's stored colours (Windows RGB values).
+        automation::PropertyBag bag;
+        const struct
+        {
+            const char* name;
+            int value;
+        } colours[] = {
+            {"BottomBackColor", 0xFFFFFF},
+            {"DateBackColor", 0xC0FFFF},
+            {"GridLinesColor", 0x9D673B},
+            {"SelectColor", 0xFFC0FF},
+            {"TitleBackColor", 0xFFFFFF},
+            {"WeekBackColor", 0xFFC0C0},
+        };
+        for (const auto& c : colours)
+            bag.write(QString::fromLatin1(c.name), c.value, QVariant());
+        m_selvane->initProperties();
+        const automation::InvokeResult loaded = m_selvane->readProperties(bag);
+        if (!loaded.ok())
+            m_selvaneError = loaded.error;
+    }
+    buildMenus();
+}
+
+QmZiYuan::~QmZiYuan() = default;
+
+DataCycle QmZiYuan::Data1Main() const
+{
+    return DataCycle(m_paths.mainDbPath());
+}
+
+DataCycle QmZiYuan::Data1Journal() const
+{
+    return DataCycle(m_paths.journalDbPath());
+}
+
+DataCycle QmZiYuan::Data2() const
+{
+    return DataCycle(m_paths.mainDbPath());
+}
+
+QString QmZiYuan::Pyfp() const
+{
+    return m_alarmQueue->flag();
+}
+
+void QmZiYuan::buildMenus()
+{
+    m_menu1 = std::make_unique<QMenu>(QStringLiteral("系统图标"));
+    m_mnShow = m_menu1->addAction(QStringLiteral("隐藏窗口"), this, &QmZiYuan::mnShow_Click);
+    m_menu1->addSeparator();
+    const struct
+    {
+        const char16_t* caption;
+        int panel;
+    } items[] = {
+        {u"首页(&H)", 0},
+        {u"休闲(&L)", 2},
+        {u"闹铃(&C)", 3},
+        {u"通讯录(&T)", 4},
+        {u"查询(&I)", 5},
+        {u"设置(&S)", 6},
+    };
+    for (const auto& item : items) {
+        const int panel = item.panel;
+        m_menu1->addAction(QString::fromUtf16(item.caption), this, [this, panel] {
+            if (onPanel)
+                onPanel(panel);
+        });
+    }
+    m_menu1->addSeparator();
+    m_menu1->addAction(QStringLiteral("退出(&X)"), this, &QmZiYuan::mnExit_Click);
+
+    m_menu2 = std::make_unique<QMenu>(QStringLiteral("文章右键菜单"));
+    m_rCut = m_menu2->addAction(QStringLiteral("剪切(&T)"), this, [this] {
+        if (m_editBox)
+            m_editBox->cut();
+    });
+    m_rCopy = m_menu2->addAction(QStringLiteral("复制(&C)"), this, [this] {
+        if (m_editBox)
+            m_editBox->copy();
+    });
+    m_rPaste = m_menu2->addAction(QStringLiteral("粘贴(&P)"), this, [this] {
+        if (m_editBox)
+            m_editBox->paste();
+    });
+    m_menu2->addSeparator();
+    m_rAll = m_menu2->addAction(QStringLiteral("全选(&A)"), this, [this] {
+        if (m_editBox)
+            m_editBox->selectAll();
+    });
+}
+
+void QmZiYuan::setEditMenu(QTextEdit* box, EditMenuState::Box kind)
+{
+    m_editBox = box;
+    const QMimeData* mime = QApplication::clipboard()->mimeData();
+    const bool text = mime && mime->hasText();
+    const bool picture = mime && mime->hasImage();
+    const QTextCursor cursor = box->textCursor();
+    const int selection = cursor.selectionEnd() - cursor.selectionStart();
+    const EditMenuState s = EditMenuState::forBox(kind, selection, text, picture);
+    m_rCut->setEnabled(s.cut);
+    m_rCopy->setEnabled(s.copy);
+    m_rPaste->setEnabled(s.paste);
+    m_rAll->setEnabled(s.selectAll);
+}
+
+void QmZiYuan::popupEditMenu(QTextEdit* box, EditMenuState::Box kind, const QPoint& globalPos)
+{
+    setEditMenu(box, kind);
+    m_menu2->popup(globalPos);
+}
+
+void QmZiYuan::mnShow_Click()
+{
+    if (onShowClick)
+        onShowClick();
+}
+
+void QmZiYuan::mnExit_Click()
+{
+    if (onExit)
+        onExit();
+}
+
+} // namespace qm

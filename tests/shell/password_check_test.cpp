@@ -1,0 +1,57 @@
+#include "password_check.h"
+#include "password_hash.h"
+#include "set_file.h"
+#include "temp_program_folder.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+using Result = PasswordCheck::Result;
+
+TEST(PasswordCheckTest, UserPasswordOpensEveryLockTopLevelOnlyTheWholeWindow)
+{
+    test::TempProgramFolder folder;
+    const PasswordVerifier verifier(QStringLiteral("806179"));
+    SetRec rec;
+    rec.sFlag = QStringLiteral("111110000000");
+    rec.sText50 = verifier.hash(u"user-Pass");
+    rec.sText100 = verifier.hash(u"topLevel99");
+    ASSERT_TRUE(SetFile(folder.paths().setFilePath()).write({{RecPassword, rec}}).ok());
+    const PasswordCheck check(folder.paths().setFilePath(), verifier);
+
+    const struct
+    {
+        const char16_t* typed;
+        bool wholeWindow;
+        Result expected;
+    } cases[] = {
+        {u"user-Pass", false, Result::Unlocked},
+        {u"user-Pass", true, Result::Unlocked},
+        {u"topLevel99", true, Result::Unlocked},
+        {u"topLevel99", false, Result::Wrong},
+        {u"USER-PASS", false, Result::Wrong}, // letter case counts
+        {u"user-Pass ", false, Result::Wrong}, // nothing is trimmed
+        {u"806179", true, Result::Wrong}, // both passwords are set
+        {u"", true, Result::Empty},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(check.check(QString::fromUtf16(c.typed), c.wholeWindow), c.expected)
+            << QString::fromUtf16(c.typed).toStdString();
+}
+
+TEST(PasswordCheckTest, BlankRecordStandsForTheInitialPassword)
+{
+    test::TempProgramFolder folder;
+    const PasswordVerifier verifier(QStringLiteral("806179"));
+    const PasswordCheck check(folder.paths().setFilePath(), verifier);
+    EXPECT_EQ(check.check(QStringLiteral("806179"), false), Result::Unlocked);
+    EXPECT_EQ(check.check(QStringLiteral("806178"), true), Result::Wrong);
+    EXPECT_EQ(check.check(QString(), false), Result::Empty);
+    EXPECT_FALSE(QFile::exists(folder.paths().setFilePath()));
+}
+
+} // namespace
+} // namespace qm
