@@ -1,6 +1,8 @@
 #include "password_hash.h"
 #include "scramble.h"
+#include "set_file.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace qm {
@@ -88,6 +90,27 @@ TEST(PasswordVerifier, AFieldWithoutAWellFormedStoredFormMatchesNothing)
     }
     // Only the first 40 characters of a field are read.
     EXPECT_FALSE(verifier.verify(u"Secret12", QString(PasswordVerifier::FieldWindow, u' ') + good));
+}
+
+TEST(PasswordVerifier, WorksOnThePasswordRecordOfTheSettingsFile)
+{
+    QTemporaryDir dir;
+    SetFile file(dir.filePath(QStringLiteral("msado32.qrs")));
+    const PasswordVerifier verifier;
+
+    // A record never written: both passwords are still the initial password.
+    EXPECT_TRUE(verifier.verify(u"806179", file.read(RecPassword).sText50));
+    EXPECT_TRUE(verifier.verify(u"806179", file.read(RecPassword).sText100));
+
+    ASSERT_TRUE(file.update({RecPassword},
+                            [&](SetFile::Records& records) {
+                                records[RecPassword].sText100 = verifier.hash(u"Top.Level-15chr");
+                            })
+                    .ok());
+    const SetRec rec = file.read(RecPassword);
+    EXPECT_TRUE(verifier.verify(u"Top.Level-15chr", rec.sText100));
+    EXPECT_FALSE(verifier.verify(u"806179", rec.sText100));
+    EXPECT_TRUE(verifier.verify(u"806179", rec.sText50)); // written as blanks: still the initial one
 }
 
 } // namespace qm
