@@ -660,9 +660,11 @@ void Selvane1::mousePressEvent(QMouseEvent* event)
     m_clickPending = true;
 }
 
-void Selvane1::mouseReleaseEvent(QMouseEvent*)
+void Selvane1::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!m_clickPending)
+    // A click is a press and a release on the control; a release elsewhere keeps the day chosen
+    // and the Click for the next click.
+    if (!m_clickPending || !rect().contains(event->position().toPoint()))
         return;
     for (EventSink* sink : std::vector<EventSink*>(m_sinks))
         sink->onEvent(ids::Click);

@@ -299,6 +299,9 @@ TEST_F(Selvane1Test, ChoosingADayRaisesClickAfterThePress)
     mouse(control.get(), QEvent::MouseButtonPress, {171, 107});
     EXPECT_EQ(value(), QDate(2004, 1, 15));
     EXPECT_TRUE(sink.events.empty());
+    mouse(control.get(), QEvent::MouseButtonRelease, {400, 107}); // released outside: no click yet
+    EXPECT_TRUE(sink.events.empty());
+    mouse(control.get(), QEvent::MouseButtonPress, {171, 107});
     mouse(control.get(), QEvent::MouseButtonRelease, {171, 107});
     EXPECT_EQ(sink.events, std::vector<automation::DispId>{ids::Click});
 
