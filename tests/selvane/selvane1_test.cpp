@@ -2,6 +2,7 @@
 #include "fake_repeat_timer.h"
 #include "selvane1.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -278,6 +279,32 @@ TEST_F(Selvane1Test, ArrowsStepWithTheRepeatTimer)
         EXPECT_EQ(list("Combo2")->currentIndex(), c.expected.month() - 1);
     }
     EXPECT_TRUE(sink.events.empty());
+}
+
+TEST_F(Selvane1Test, DropDownButtonAndLabelsOpenTheLists)
+{
+    control->show();
+    const struct
+    {
+        const char* box;
+        const char* label; // nullptr: the drop-down button
+        const char* list;
+    } cases[] = {{"Picture1", nullptr, "Combo1"},
+                 {"Picture2", nullptr, "Combo2"},
+                 {"Picture1", "Label1", "Combo1"},
+                 {"Picture2", "Label2", "Combo2"},
+                 {"Picture2", "Label3", "Combo2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label ? c.label : c.box);
+        QWidget* target =
+            c.label ? static_cast<QWidget*>(control->findChild<QLabel*>(QLatin1String(c.label))) : box(c.box);
+        const QPoint at = c.label ? QPoint(2, 2) : QPoint(56, 10);
+        mouse(target, QEvent::MouseButtonPress, at);
+        EXPECT_TRUE(list(c.list)->view()->isVisible());
+        EXPECT_FALSE(timer_->isActive());
+        list(c.list)->hidePopup();
+    }
+    EXPECT_EQ(value(), QDate(2004, 1, 22));
 }
 
 TEST_F(Selvane1Test, ChoosingFromTheListsClampsTheDay)
