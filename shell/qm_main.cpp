@@ -82,9 +82,9 @@ void QmMain::buildFrame()
     m_mPicBackground->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_mImg[0] = new QLabel(m_mPic0);
-    m_mImg[0]->setGeometry(225, 0, 30, 88);
+    m_mImg[0]->setGeometry(225, 0, 30, 173);
     m_mImg[1] = new QLabel(m_mPic0);
-    m_mImg[1]->setGeometry(225, 474, 30, 56);
+    m_mImg[1]->setGeometry(225, 357, 30, 173);
     for (QLabel* l : m_mImg)
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

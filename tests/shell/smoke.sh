@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Starts the real program from a temporary copy of a built program folder under Xvfb, waits for
+# its window, takes a screenshot, checks the Alt+1 hot key and the single instance, and ends the
+# program through its tray menu (opened from the settings title button), which compacts the
+# databases. Usage: smoke.sh <program folder> [screenshot.png]
+set -euo pipefail
+program_dir=${1:?program folder}
+shot=${2:-}
+
+if [ -z "${QM_SMOKE_INNER:-}" ]; then
+    export QM_SMOKE_INNER=1
+    exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; kill "$tray_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+cp -r "$program_dir" "$work/QmOrbel"
+rm -f "$work/QmOrbel/QmOrbel.lock"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+tray_pid=""
+if command -v trayer >/dev/null; then
+    trayer --edge bottom --align right --widthtype pixel --width 120 --height 24 >/dev/null 2>&1 &
+    tray_pid=$!
+fi
+
+fail() {
+    echo "smoke: $*" >&2
+    exit 1
+}
+wait_for() { # wait_for <seconds> <command...>
+    local limit=$(($1 * 10))
+    shift
+    for ((i = 0; i < limit; i++)); do
+        if "$@" >/dev/null 2>&1; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+visible() { xdotool search --onlyvisible --name '^Quillmoor$'; }
+hidden() { ! xdotool search --onlyvisible --name '^Quillmoor$'; }
+
+"$work/QmOrbel/QmOrbel" >"$work/out.log" 2>&1 &
+pid=$!
+wait_for 20 visible || { cat "$work/out.log" >&2; fail "no window"; }
+sleep 1
+[ -n "$shot" ] && import -window root "$shot"
+
+# A second copy ends at once, without a window.
+"$work/QmOrbel/QmOrbel" >/dev/null 2>&1 || fail "second instance failed"
+[ "$(visible | wc -l)" -eq 1 ] || fail "second instance showed a window"
+
+# Alt+1 hides the window and shows it again.
+xdotool key alt+1
+wait_for 5 hidden || fail "Alt+1 did not hide the window"
+xdotool key alt+1
+wait_for 5 visible || fail "Alt+1 did not show the window again"
+
+# The settings title button's right click opens the tray menu; its exit item ends the program.
+win=$(visible | head -1)
+eval "$(xdotool getwindowgeometry --shell "$win")"
+xdotool mousemove $((X + 878)) $((Y + 14)) click 3
+sleep 0.5
+xdotool key x
+wait_for 20 bash -c "! kill -0 $pid" || fail "the exit item did not end the program"
+wait "$pid" || fail "the program ended with an error"
+[ ! -e "$work/QmOrbel/qmst.qdk" ] && [ ! -e "$work/QmOrbel/qmdt.qdk" ] || fail "compaction left a temporary file"
+echo "smoke: 1 passed, 0 failed"
