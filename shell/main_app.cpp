@@ -11,6 +11,7 @@
 #include "lock_flags.h"
 #include "logind_power_off.h"
 #include "media_player.h"
+#include "p_clock.h"
 #include "password_check.h"
 #include "password_hash.h"
 #include "program_folder_check.h"
@@ -37,8 +38,9 @@ const QString kInitialPassword = QStringLiteral("806179");
 
 } // namespace
 
-MainApp::MainApp(AppPaths paths)
+MainApp::MainApp(AppPaths paths, std::unique_ptr<MessageBoxService> messages)
     : m_paths(std::move(paths))
+    , m_messages(messages ? std::move(messages) : std::make_unique<QtMessageBox>())
 {
 }
 
@@ -53,7 +55,6 @@ MainApp::~MainApp()
 MainApp::Start MainApp::start()
 {
     installFontSubstitutions();
-    m_messages = std::make_unique<QtMessageBox>();
 
     // The calendar control library of the program folder, then the data-formatting stand-in.
     m_registry = std::make_unique<ComponentRegistry>();
@@ -126,7 +127,11 @@ void MainApp::loadStep()
     m_ziYuan->onShowClick = [main] { main->mnShowToggle(); };
     m_ziYuan->onPanel = [main](int panel) { main->MbtPicGoGo(panel); };
     m_ziYuan->onExit = [this] { m_exit->run(); };
-    m_notice->onShowEvents = [main] { main->MbtPicGoGo(3); };
+    m_notice->onShowEvents = [main] {
+        main->MbtPicGoGo(3);
+        if (pClock* alarms = main->clockPanel())
+            alarms->cbnGoGo(0);
+    };
     m_notice->onShutdown = [this] { m_exit->powerOffAndExit(*m_powerOff, *m_messages); };
 
     // The notification-area icon, the hot key, then the start-up sequence.

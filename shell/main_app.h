@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_paths.h"
+#include "message_box.h"
 
 #include <QString>
 
@@ -15,7 +16,6 @@ class ExitRoutine;
 class GlobalHotKey;
 class InfoFrm;
 class LockFlags;
-class MessageBoxService;
 class PasswordCheck;
 class PasswordVerifier;
 class PowerOff;
@@ -31,7 +31,8 @@ class MainApp
 public:
     enum class Start { Running, SecondInstance, Failed };
 
-    explicit MainApp(AppPaths paths);
+    // `messages` shows the start-up errors (by default real message boxes).
+    explicit MainApp(AppPaths paths, std::unique_ptr<MessageBoxService> messages = {});
     ~MainApp();
 
     // Registers the control library, refuses a second copy, then builds and shows the main window.

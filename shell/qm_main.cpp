@@ -22,6 +22,7 @@
 #include "p_xiu_xian.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
@@ -229,6 +230,9 @@ void QmMain::MTimeTick()
 void QmMain::MKeepUncovered()
 {
     if (!isVisible() || !m_s.windowStack)
+        return;
+    // A message box or menu of the program's own is never covered by its main window.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return;
     QScreen* scr = screen();
     if (!scr)

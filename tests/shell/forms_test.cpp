@@ -1,4 +1,5 @@
 #include "component_registry.h"
+#include "exit_routine.h"
 #include "f_head.h"
 #include "face_button.h"
 #include "fake_autostart.h"
@@ -215,8 +216,21 @@ TEST(InfoFrmTest, CountdownClosesOrShutsDownAndASecondRequestKeepsTheCountdown)
 {
     FakeClock clock(QDateTime(QDate(2010, 11, 1), QTime(8, 5)));
     InfoFrm notice(clock);
+    // The shutdown path as the program wires it, with the power-off refused.
+    FakePowerOff powerOff;
+    powerOff.answer = {false, QStringLiteral("Interactive authentication required.")};
+    FakeMessageBox messages;
+    FakeMediaPlayer music;
+    int quits = 0;
+    ExitRoutine::Parts parts;
+    parts.players = {&music, nullptr, nullptr};
+    parts.quit = [&] { ++quits; };
+    ExitRoutine exit(parts);
     int shutdowns = 0;
-    notice.onShutdown = [&] { ++shutdowns; };
+    notice.onShutdown = [&] {
+        ++shutdowns;
+        exit.powerOffAndExit(powerOff, messages);
+    };
     EXPECT_EQ(InfoFrm::dateLine(clock.today()), "11月1日 星期一");
 
     notice.request(InfoFrm::dateLine(clock.today()), QStringLiteral("开会"));
@@ -237,6 +251,10 @@ TEST(InfoFrmTest, CountdownClosesOrShutsDownAndASecondRequestKeepsTheCountdown)
     EXPECT_FALSE(notice.isVisible());
     EXPECT_FALSE(notice.Timer1().isActive());
     EXPECT_EQ(shutdowns, 1);
+    EXPECT_EQ(powerOff.requests, 1);
+    ASSERT_EQ(messages.shown.size(), 1) << "the refusal is told";
+    EXPECT_EQ(messages.shown[0].title, "错误");
+    EXPECT_EQ(quits, 0) << "the program keeps running";
 
     notice.request(QStringLiteral("x"), QStringLiteral("即将关闭本计算机*"));
     EXPECT_EQ(notice.secondsLabel()->text(), "30") << "a new notice counts a full 30 seconds";

@@ -58,9 +58,18 @@ wait_for 5 hidden || fail "Alt+1 did not hide the window"
 xdotool key alt+1
 wait_for 5 visible || fail "Alt+1 did not show the window again"
 
-# The settings title button's right click opens the tray menu; its exit item ends the program.
+# Dragging the title bar moves the window.
 win=$(visible | head -1)
 eval "$(xdotool getwindowgeometry --shell "$win")"
+x0=$X y0=$Y
+xdotool mousemove $((X + 400)) $((Y + 14)) mousedown 1
+for step in 1 2 3 4 5; do xdotool mousemove $((X + 400 - 10 * step)) $((Y + 14 + 6 * step)); sleep 0.05; done
+xdotool mouseup 1
+sleep 0.3
+eval "$(xdotool getwindowgeometry --shell "$win")"
+[ "$X" -eq $((x0 - 50)) ] && [ "$Y" -eq $((y0 + 30)) ] || fail "dragging the title moved the window to $X,$Y (from $x0,$y0)"
+
+# The settings title button's right click opens the tray menu; its exit item ends the program.
 xdotool mousemove $((X + 878)) $((Y + 14)) click 3
 sleep 0.5
 xdotool key x
