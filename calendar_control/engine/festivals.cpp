@@ -25,6 +25,16 @@ QString LunarFestivalOf(const LunarDate& lunar)
     return findFestival(LunarFestivals(), lunar.month, lunar.day);
 }
 
+QString LunarEveOf(QDate date)
+{
+    // The eve's key names day 00 of the first month: the last day of the year before, whether
+    // its twelfth month has 29 or 30 days (or is a leap twelfth month).
+    const auto next = SolarToLunarDate(date.addDays(1));
+    if (!next || next->leap || next->month != 1 || next->day != 1)
+        return {};
+    return findFestival(LunarFestivals(), 1, 0);
+}
+
 QString SolarFestivalOf(QDate date)
 {
     if (!date.isValid())
@@ -38,6 +48,8 @@ std::optional<DayLine> DayLineOf(QDate date)
     if (!lunar)
         return std::nullopt;
     if (QString name = LunarFestivalOf(*lunar); !name.isEmpty())
+        return DayLine{name, true};
+    if (QString name = LunarEveOf(date); !name.isEmpty())
         return DayLine{name, true};
     if (QString name = SolarFestivalOf(date); !name.isEmpty())
         return DayLine{name, true};

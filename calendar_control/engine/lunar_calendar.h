@@ -125,11 +125,14 @@ QString SolarTermOf(QDate date);
 // The name of the lunar festival on this lunar day, or empty. Festivals belong to the ordinary
 // month only: a leap month of the same number has none.
 QString LunarFestivalOf(const LunarDate& lunar);
+// The eve's name ("除夕") on the last day of a lunar year, or empty on any other day.
+QString LunarEveOf(QDate date);
 // The name of the Gregorian festival on this day, or empty.
 QString SolarFestivalOf(QDate date);
 
-// The text the month view writes under a day number: the lunar festival, else the Gregorian
-// festival (both with isFestival = true, drawn in red), else the lunar day name (drawn in black).
+// The text the month view writes under a day number: the lunar festival, else the eve of the
+// lunar new year, else the Gregorian festival (all with isFestival = true, drawn in red), else
+// the lunar day name (drawn in black).
 // std::nullopt when the day has no lunar date: the view then draws the bare day number.
 struct DayLine
 {

@@ -21,7 +21,10 @@ TEST(Festivals, DayLinePrecedence)
         {{2004, 1, 1}, "元旦", true}, // Gregorian only
         {{2020, 10, 1}, "中秋节", true}, // lunar festival wins over 国庆节
         {{2020, 10, 2}, "十六", false},
-        {{2004, 1, 21}, "三十", false}, // the eve entry "0100" never matches
+        {{2004, 1, 21}, "除夕", true}, // the last day of a 30-day twelfth month
+        {{2025, 1, 28}, "除夕", true}, // the last day of a 29-day twelfth month
+        {{2026, 2, 16}, "除夕", true},
+        {{2004, 1, 20}, "廿九", false},
         {{1995, 9, 9}, "中秋节", true},
         {{1995, 10, 9}, "十五", false}, // leap eighth month: no second 中秋节
         {{2101, 1, 28}, "廿九", false},
