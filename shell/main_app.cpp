@@ -147,7 +147,7 @@ void MainApp::loadStep()
     main->MInitMain();
 
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
+        const QRect area = screen->geometry();
         main->move(area.center() - QPoint(main->width() / 2, main->height() / 2));
     }
     main->show();

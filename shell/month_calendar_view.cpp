@@ -36,7 +36,7 @@ void MonthCalendarView::paintEvent(QPaintEvent*)
     for (int y = 12; y <= 90; y += 13)
         p.drawLine(0, y, 91, y);
 
-    f.setPixelSize(10);
+    f.setPixelSize(12);
     p.setFont(f);
     for (const MonthGrid::Cell& cell : m_grid.cells()) {
         if (cell.today)

@@ -116,9 +116,9 @@ void QmMain::buildFrame()
     m_mLab[3] = new QLabel(this);
     m_mLab[3]->setGeometry(3, 3, 935, 25);
     m_mLab[0] = textLabel(
-        this, QRect(28, 9, 140, 13), QStringLiteral("Quillmoor v10.12.1"), QStringLiteral("color:white;"), 12, true);
+        this, QRect(28, 9, 128, 13), QStringLiteral("Quillmoor v10.12.1"), QStringLiteral("color:white;"), 12, true);
     m_mLab[1] = textLabel(
-        this, QRect(688, 9, 174, 12), QStringLiteral("[点亮希望 放飞梦想]"), QStringLiteral("color:white;"), 12, false);
+        this, QRect(748, 9, 114, 12), QStringLiteral("[点亮希望 放飞梦想]"), QStringLiteral("color:white;"), 12, false);
     m_mLab[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel* l : m_mLab)
         l->installEventFilter(this);
@@ -414,8 +414,12 @@ bool QmMain::eventFilter(QObject* watched, QEvent* event)
     for (int i = 0; i < 4; ++i) {
         if (watched != m_pyImg[static_cast<std::size_t>(i)])
             continue;
-        if (event->type() == QEvent::MouseButtonRelease && m_music)
-            m_music->pressButton(i);
+        if (event->type() == QEvent::MouseButtonRelease && m_music) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            auto* image = static_cast<QWidget*>(watched);
+            if (mouse->button() == Qt::LeftButton && image->rect().contains(mouse->position().toPoint()))
+                m_music->pressButton(i);
+        }
         return false;
     }
     const bool isTitleLabel = std::find(m_mLab.begin(), m_mLab.end(), watched) != m_mLab.end();

@@ -138,6 +138,8 @@ TEST_F(MainWindowTest, StartLockDocksPromptThatOpensWithTheUserPassword)
     EXPECT_TRUE(prompt->pText()->text().isEmpty());
     EXPECT_TRUE(main->isPromptVisible());
 
+    prompt->pText()->setText(QStringLiteral("0123456789abcdefg"));
+    EXPECT_EQ(prompt->pText()->text(), "0123456789abcde") << "at most 15 characters";
     prompt->pText()->setText(QStringLiteral("secret-1"));
     emit prompt->pText()->returnPressed(); // Enter does what "Login" does
     EXPECT_FALSE(main->isPromptVisible());

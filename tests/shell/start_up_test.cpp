@@ -1,11 +1,13 @@
 #include "fake_message_box.h"
 #include "main_app.h"
 #include "program_folder_check.h"
+#include "qm_main.h"
 #include "single_instance.h"
 #include "temp_program_folder.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -49,6 +51,34 @@ TEST(StartUpTest, SecondCopyEndsSilentlyAfterRegistering)
     EXPECT_TRUE(shown->shown.isEmpty());
     EXPECT_EQ(app.mainWindow(), nullptr);
     EXPECT_FALSE(anyWindowShown());
+}
+
+TEST(StartUpTest, StartRestoresADatabaseLeftInItsTemporaryCopyAndShowsTheWindow)
+{
+    test::TempProgramFolder folder(true);
+    ASSERT_TRUE(QFile::link(test::builtProgramDir() + "/libselvane.so", folder.paths().file("libselvane.so")));
+    ASSERT_TRUE(QFile::rename(folder.paths().mainDbPath(), folder.paths().mainDbTempPath()));
+    QTemporaryDir config; // the autostart entry is looked up here, never in the real home
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    {
+        auto messages = std::make_unique<FakeMessageBox>();
+        FakeMessageBox* shown = messages.get();
+        MainApp app(folder.paths(), std::move(messages));
+        EXPECT_EQ(app.start(), MainApp::Start::Running);
+        EXPECT_TRUE(shown->shown.isEmpty());
+        EXPECT_TRUE(QFile::exists(folder.paths().mainDbPath()));
+        EXPECT_FALSE(QFile::exists(folder.paths().mainDbTempPath()));
+        ASSERT_NE(app.mainWindow(), nullptr);
+        EXPECT_TRUE(app.mainWindow()->isVisible());
+        EXPECT_EQ(app.mainWindow()->windowTitle(), "Quillmoor");
+        EXPECT_EQ(app.mainWindow()->size(), QSize(941, 562));
+        EXPECT_EQ(app.mainWindow()->state().mfp(MainState::ShownPanel), "0");
+    }
+    if (saved.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", saved);
 }
 
 TEST(StartUpTest, ProgramFolderWritableProbe)
