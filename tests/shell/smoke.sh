@@ -13,14 +13,15 @@ if [ -z "${QM_SMOKE_INNER:-}" ]; then
 fi
 
 work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; kill "$tray_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+pid=""
+tray_pid=""
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$tray_pid" ] && kill "$tray_pid" 2>/dev/null; rm -rf "$work"' EXIT
 cp -r "$program_dir" "$work/QmOrbel"
 rm -f "$work/QmOrbel/QmOrbel.lock"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-tray_pid=""
 if command -v trayer >/dev/null; then
     trayer --edge bottom --align right --widthtype pixel --width 120 --height 24 >/dev/null 2>&1 &
     tray_pid=$!

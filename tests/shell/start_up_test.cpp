@@ -14,6 +14,29 @@
 namespace qm {
 namespace {
 
+// Sets an environment variable for the life of the object.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char* name, const QString& value)
+        : m_name(name)
+        , m_saved(qgetenv(name))
+    {
+        qputenv(name, value.toLocal8Bit());
+    }
+    ~ScopedEnv()
+    {
+        if (m_saved.isNull())
+            qunsetenv(m_name);
+        else
+            qputenv(m_name, m_saved);
+    }
+
+private:
+    const char* m_name;
+    QByteArray m_saved;
+};
+
 bool anyWindowShown()
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -58,9 +81,11 @@ TEST(StartUpTest, StartRestoresADatabaseLeftInItsTemporaryCopyAndShowsTheWindow)
     test::TempProgramFolder folder(true);
     ASSERT_TRUE(QFile::link(test::builtProgramDir() + "/libselvane.so", folder.paths().file("libselvane.so")));
     ASSERT_TRUE(QFile::rename(folder.paths().mainDbPath(), folder.paths().mainDbTempPath()));
-    QTemporaryDir config; // the autostart entry is looked up here, never in the real home
-    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    // The autostart entry and the sound backend's cache live here, never in the real home.
+    QTemporaryDir home;
+    const ScopedEnv config("XDG_CONFIG_HOME", home.path() + "/config");
+    const ScopedEnv cache("XDG_CACHE_HOME", home.path() + "/cache");
+    const ScopedEnv registry("GST_REGISTRY", home.path() + "/gst-registry.bin");
     {
         auto messages = std::make_unique<FakeMessageBox>();
         FakeMessageBox* shown = messages.get();
@@ -75,10 +100,6 @@ TEST(StartUpTest, StartRestoresADatabaseLeftInItsTemporaryCopyAndShowsTheWindow)
         EXPECT_EQ(app.mainWindow()->size(), QSize(941, 562));
         EXPECT_EQ(app.mainWindow()->state().mfp(MainState::ShownPanel), "0");
     }
-    if (saved.isNull())
-        qunsetenv("XDG_CONFIG_HOME");
-    else
-        qputenv("XDG_CONFIG_HOME", saved);
 }
 
 TEST(StartUpTest, ProgramFolderWritableProbe)
