@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include <type_traits>
+
 namespace qm {
 
 using namespace automation;
@@ -48,26 +50,23 @@ Fn ComponentRegistry::resolve(QLibrary* library, const char* symbol, QString* er
 
 ComponentRegistry::Result ComponentRegistry::registerServer(const QString& libraryPath)
 {
-    QString error;
-    QLibrary* library = load(libraryPath, &error);
-    if (!library)
-        return {false, error};
-    auto fn = resolve<DllRegisterServerFn>(library, kDllRegisterServer, &error);
-    if (!fn)
-        return {false, error};
-    m_registeringLibrary = library->fileName();
-    fn(this);
-    m_registeringLibrary.clear();
-    return {true, {}};
+    return callRegistrar(libraryPath, kDllRegisterServer);
 }
 
 ComponentRegistry::Result ComponentRegistry::unregisterServer(const QString& libraryPath)
 {
+    return callRegistrar(libraryPath, kDllUnregisterServer);
+}
+
+ComponentRegistry::Result ComponentRegistry::callRegistrar(const QString& libraryPath, const char* symbol)
+{
+    // Both entry points have the same signature: they enter or remove the library's classes.
+    static_assert(std::is_same_v<DllRegisterServerFn, DllUnregisterServerFn>);
     QString error;
     QLibrary* library = load(libraryPath, &error);
     if (!library)
         return {false, error};
-    auto fn = resolve<DllUnregisterServerFn>(library, kDllUnregisterServer, &error);
+    auto fn = resolve<DllRegisterServerFn>(library, symbol, &error);
     if (!fn)
         return {false, error};
     m_registeringLibrary = library->fileName();

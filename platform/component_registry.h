@@ -70,6 +70,7 @@ private:
     void unregisterClass(const QUuid& classId) override;
 
     QLibrary* load(const QString& libraryPath, QString* error);
+    Result callRegistrar(const QString& libraryPath, const char* symbol);
     template <typename Fn>
     Fn resolve(QLibrary* library, const char* symbol, QString* error) const;
 

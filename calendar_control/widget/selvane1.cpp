@@ -289,9 +289,11 @@ void Selvane1::unadvise(EventSink* sink)
     m_sinks.erase(std::remove(m_sinks.begin(), m_sinks.end(), sink), m_sinks.end());
 }
 
-QVariant Selvane1::getProperty(DispId id) const
+namespace {
+
+// The value of one stored property of `p`; an invalid QVariant for anything else.
+QVariant propertyValue(const SelvaneProperties& p, DispId id)
 {
-    const auto& p = m_properties;
     switch (id) {
     case ids::BottomBackColor:
         return p.bottomBackColor;
@@ -318,34 +320,18 @@ QVariant Selvane1::getProperty(DispId id) const
     }
 }
 
+} // namespace
+
+QVariant Selvane1::getProperty(DispId id) const
+{
+    return propertyValue(m_properties, id);
+}
+
 QVariant Selvane1::defaultOf(DispId id) const
 {
     if (id == ids::Value)
         return m_clock->today().startOfDay();
-    const SelvaneProperties defaults;
-    const auto& p = defaults;
-    switch (id) {
-    case ids::BottomBackColor:
-        return p.bottomBackColor;
-    case ids::DateBackColor:
-        return p.dateBackColor;
-    case ids::GridLinesColor:
-        return p.gridLinesColor;
-    case ids::SelectColor:
-        return p.selectColor;
-    case ids::ShowVerticalGrid:
-        return p.showVerticalGrid;
-    case ids::ShowHorizontalGrid:
-        return p.showHorizontalGrid;
-    case ids::TitleBackColor:
-        return p.titleBackColor;
-    case ids::WeekBackColor:
-        return p.weekBackColor;
-    case ids::Big:
-        return QVariant::fromValue<qint16>(p.big);
-    default:
-        return {};
-    }
+    return propertyValue(SelvaneProperties{}, id);
 }
 
 InvokeResult Selvane1::putProperty(DispId id, const QVariant& value)

@@ -16,34 +16,6 @@
 namespace qm {
 namespace {
 
-// The multimedia backend keeps caches and client settings under the home folder (GStreamer's plugin
-// registry, the sound server's cookie). The real players of these tests keep them in a temporary
-// folder instead, set before the backend starts.
-class PrivateHomeEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        if (!m_home.isValid())
-            return;
-        const QByteArray home = QFile::encodeName(m_home.path());
-        qputenv("HOME", home);
-        qputenv("XDG_CACHE_HOME", home + "/cache");
-        qputenv("XDG_CONFIG_HOME", home + "/config");
-        qputenv("XDG_RUNTIME_DIR", home + "/runtime");
-        qputenv("GST_REGISTRY", home + "/gst-registry.bin");
-        QDir(m_home.path()).mkpath(QStringLiteral("runtime"));
-        QFile::setPermissions(m_home.path() + QStringLiteral("/runtime"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-
-private:
-    QTemporaryDir m_home;
-};
-
-[[maybe_unused]] ::testing::Environment* const privateHome =
-    ::testing::AddGlobalTestEnvironment(new PrivateHomeEnvironment);
-
 // Runs the event loop until `done` holds; false when it still does not after a generous while.
 bool waitUntil(const std::function<bool()>& done)
 {

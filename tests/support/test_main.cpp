@@ -17,6 +17,11 @@ int main(int argc, char** argv)
     qputenv("XDG_CACHE_HOME", root + "/.cache");
     qputenv("XDG_DATA_HOME", root + "/.local/share");
     qputenv("XDG_STATE_HOME", root + "/.local/state");
+    qputenv("XDG_RUNTIME_DIR", root + "/runtime");
+    qputenv("GST_REGISTRY", root + "/.cache/gst-registry.bin");
+    QDir(home.path()).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
