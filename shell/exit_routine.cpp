@@ -4,6 +4,7 @@
 #include "media_player.h"
 #include "message_box.h"
 #include "power_off.h"
+#include "sound_exit.h"
 #include "tray_icon.h"
 
 #include <QSqlDatabase>
@@ -18,12 +19,9 @@ ExitRoutine::ExitRoutine(Parts parts)
 
 void ExitRoutine::stopPlayers()
 {
-    for (MediaPlayer* player : m_parts.players) {
-        if (!player)
-            continue;
-        player->command(QStringLiteral("stop"));
-        player->command(QStringLiteral("close"));
-    }
+    auto [music, alarm, game] = m_parts.players;
+    if (music && alarm && game)
+        stopPlayersForExit(*music, *alarm, *game);
 }
 
 void ExitRoutine::compact()

@@ -22,7 +22,7 @@ public:
     struct Parts
     {
         TrayIcon* tray = nullptr;
-        std::array<MediaPlayer*, 3> players{}; // music, alarm sounds, game sounds
+        std::array<MediaPlayer*, 3> players{}; // music, alarm sounds, game sounds (all three or none)
         GlobalHotKey* hotKey = nullptr;
         std::function<void()> compactDatabases;
         std::function<void()> quit;

@@ -222,10 +222,10 @@ TEST(InfoFrmTest, CountdownClosesOrShutsDownAndASecondRequestKeepsTheCountdown)
     FakePowerOff powerOff;
     powerOff.answer = {false, QStringLiteral("Interactive authentication required.")};
     FakeMessageBox messages;
-    FakeMediaPlayer music;
+    FakeMediaPlayer music, alarm, game;
     int quits = 0;
     ExitRoutine::Parts parts;
-    parts.players = {&music, nullptr, nullptr};
+    parts.players = {&music, &alarm, &game};
     parts.quit = [&] { ++quits; };
     ExitRoutine exit(parts);
     int shutdowns = 0;

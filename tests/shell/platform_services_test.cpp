@@ -1,10 +1,13 @@
+#include "qt_shell_open.h"
 #include "single_instance.h"
 #include "temp_program_folder.h"
 #include "xcb_hot_key.h"
 #include "xdg_autostart.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace qm {
@@ -70,6 +73,20 @@ TEST(XcbHotKeyTest, WithoutAnX11DisplayTheProgramRunsWithoutTheKey)
     EXPECT_FALSE(key.grab());
     EXPECT_FALSE(key.isGrabbed());
     key.release();
+}
+
+TEST(QtShellOpenTest, ArgumentsTravelAsAListNeverThroughAShell)
+{
+    QTemporaryDir dir;
+    const QString marker = dir.path() + "/made; touch injected $(touch injected2)";
+    QtShellOpen shell;
+    EXPECT_FALSE(shell.startProgram(QString()));
+    EXPECT_FALSE(shell.openUrl(QUrl()));
+    ASSERT_TRUE(shell.startProgram(QStringLiteral("/usr/bin/touch"), {marker}));
+    for (int i = 0; i < 1000 && !QFile::exists(marker); ++i)
+        QThread::msleep(10);
+    EXPECT_TRUE(QFile::exists(marker));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"made; touch injected $(touch injected2)"});
 }
 
 } // namespace

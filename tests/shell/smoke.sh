@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program from a temporary copy of a built program folder under Xvfb, waits for
-# its window, takes a screenshot, checks the Alt+1 hot key and the single instance, and ends the
-# program through its tray menu (opened from the settings title button), which compacts the
-# databases. Usage: smoke.sh <program folder> [screenshot.png]
+# its window, takes a screenshot, checks the single instance (also after a kill -9), the Alt+1 hot
+# key and dragging by the title bar, and ends the program through its tray menu (opened from the
+# settings title button), which compacts the databases. Usage: smoke.sh <program folder> [screenshot.png]
 set -euo pipefail
 program_dir=${1:?program folder}
 shot=${2:-}
@@ -15,7 +15,14 @@ fi
 work=$(mktemp -d)
 pid=""
 tray_pid=""
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$tray_pid" ] && kill "$tray_pid" 2>/dev/null; rm -rf "$work"' EXIT
+cleanup() {
+    set +e
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -n "$tray_pid" ] && kill "$tray_pid" 2>/dev/null
+    rm -rf "$work"
+    return 0
+}
+trap cleanup EXIT
 cp -r "$program_dir" "$work/QmOrbel"
 rm -f "$work/QmOrbel/QmOrbel.lock"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
@@ -48,6 +55,13 @@ pid=$!
 wait_for 20 visible || { cat "$work/out.log" >&2; fail "no window"; }
 sleep 1
 [ -n "$shot" ] && import -window root "$shot"
+
+# A copy killed outright does not keep the next start from running.
+kill -9 "$pid"
+wait "$pid" 2>/dev/null || true
+"$work/QmOrbel/QmOrbel" >>"$work/out.log" 2>&1 &
+pid=$!
+wait_for 20 visible || { cat "$work/out.log" >&2; fail "no window after a kill -9"; }
 
 # A second copy ends at once, without a window.
 "$work/QmOrbel/QmOrbel" >/dev/null 2>&1 || fail "second instance failed"
