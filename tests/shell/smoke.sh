@@ -7,22 +7,29 @@ set -euo pipefail
 program_dir=${1:?program folder}
 shot=${2:-}
 
-if [ -z "${QM_SMOKE_INNER:-}" ]; then
-    export QM_SMOKE_INNER=1
-    exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$@"
-fi
-
 work=$(mktemp -d)
 pid=""
 tray_pid=""
+xvfb_pid=""
 cleanup() {
     set +e
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
     [ -n "$tray_pid" ] && kill "$tray_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
     return 0
 }
 trap cleanup EXIT
+
+# A private X server on a display number it picks itself (safe beside other tests doing the same).
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for ((i = 0; i < 100; i++)); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "smoke: no X server" >&2; exit 1; }
+export DISPLAY=":$(head -1 "$work/display")"
 cp -r "$program_dir" "$work/QmOrbel"
 rm -f "$work/QmOrbel/QmOrbel.lock"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
