@@ -75,16 +75,16 @@ void InfoFrm::load()
     m_countdown.reset();
     m_seconds->setText(m_countdown.secondsLeft());
     setWindowTitle(m_clock.now().toString(QStringLiteral("hh点mm分")));
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        const QRect whole = screen->geometry();
-        // Right edge on the screen's right edge, bottom edge on top of a bottom taskbar.
-        const int taskbar = whole.bottom() - area.bottom();
-        const QSize frame = frameGeometry().size().isValid() && isVisible() ? frameGeometry().size() : size();
-        move(whole.right() + 1 - frame.width(), whole.bottom() + 1 - frame.height() - taskbar);
-    }
     show();
     raise();
+    // Placed once shown, when the size of the window's frame is known: the right edge on the
+    // screen's right edge, the bottom edge on top of a taskbar at the bottom of the screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect whole = screen->geometry();
+        const int taskbar = whole.bottom() - screen->availableGeometry().bottom();
+        const QSize frame = frameGeometry().size();
+        move(whole.right() + 1 - frame.width(), whole.bottom() + 1 - frame.height() - taskbar);
+    }
 }
 
 void InfoFrm::request(const QString& dateLine, const QString& message)

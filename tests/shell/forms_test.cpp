@@ -22,9 +22,11 @@
 
 #include <QAction>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QStringEncoder>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -239,6 +241,10 @@ TEST(InfoFrmTest, CountdownClosesOrShutsDownAndASecondRequestKeepsTheCountdown)
     EXPECT_TRUE(notice.isVisible());
     EXPECT_TRUE(notice.Timer1().isActive());
     EXPECT_EQ(notice.windowTitle(), "08点05分");
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(notice.frameGeometry().right(), screen->geometry().right()) << "touches the right edge";
+    EXPECT_EQ(notice.frameGeometry().bottom(), screen->availableGeometry().bottom()) << "sits on the taskbar";
     for (int i = 0; i < 150; ++i)
         notice.tick();
     EXPECT_EQ(notice.secondsLabel()->text(), "15");
