@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program from a temporary copy of a built program folder under Xvfb, waits for
 # its window, takes a screenshot, checks the single instance (also after a kill -9), the Alt+1 hot
-# key and dragging by the title bar, and ends the program through its tray menu (opened from the
+# key (also with a second program holding it) and dragging by the title bar, and ends the program through its tray menu (opened from the
 # settings title button), which compacts the databases. Usage: smoke.sh <program folder> [screenshot.png]
 set -euo pipefail
 program_dir=${1:?program folder}
@@ -79,6 +79,26 @@ xdotool key alt+1
 wait_for 5 hidden || fail "Alt+1 did not hide the window"
 xdotool key alt+1
 wait_for 5 visible || fail "Alt+1 did not show the window again"
+
+# A copy from another program folder finds Alt+1 taken: it runs without the hot key, and the key
+# still belongs to the first copy.
+cp -r "$program_dir" "$work/Other"
+rm -f "$work/Other/QmOrbel.lock"
+"$work/Other/QmOrbel" >"$work/other.log" 2>&1 &
+other_pid=$!
+wait_for 20 bash -c "[ \$(xdotool search --onlyvisible --name '^Quillmoor\$' | wc -l) -eq 2 ]" ||
+    fail "a copy without the hot key did not show its window"
+xdotool key alt+1
+wait_for 5 bash -c "[ \$(xdotool search --onlyvisible --name '^Quillmoor\$' | wc -l) -eq 1 ]" ||
+    fail "Alt+1 did not hide only the first copy"
+kill -0 "$pid" || fail "the first copy ended"
+xdotool key alt+1
+wait_for 5 bash -c "[ \$(xdotool search --onlyvisible --name '^Quillmoor\$' | wc -l) -eq 2 ]" ||
+    fail "Alt+1 did not bring the first copy back"
+kill "$other_pid"
+wait "$other_pid" 2>/dev/null || true
+wait_for 5 bash -c "[ \$(xdotool search --onlyvisible --name '^Quillmoor\$' | wc -l) -eq 1 ]" ||
+    fail "the other copy did not end"
 
 # Dragging the title bar moves the window.
 win=$(visible | head -1)
