@@ -19,6 +19,7 @@
 #include "qm_zi_yuan.h"
 #include "qt_media_player.h"
 #include "qt_message_box.h"
+#include "qt_shell_open.h"
 #include "qt_tray_icon.h"
 #include "single_instance.h"
 #include "xcb_hot_key.h"
@@ -90,6 +91,7 @@ void MainApp::loadStep()
     m_windowStack = std::make_unique<XcbWindowStack>();
     m_powerOff = std::make_unique<LogindPowerOff>();
     m_autostart = std::make_unique<XdgAutostart>();
+    m_shellOpen = std::make_unique<QtShellOpen>();
     m_verifier = std::make_unique<PasswordVerifier>(kInitialPassword);
     m_lockFlags = std::make_unique<LockFlags>(m_paths.setFilePath());
     m_passwordCheck = std::make_unique<PasswordCheck>(m_paths.setFilePath(), *m_verifier);

@@ -21,6 +21,7 @@ class PasswordVerifier;
 class PowerOff;
 class QmMain;
 class QmZiYuan;
+class ShellOpen;
 class SingleInstance;
 class TrayIcon;
 class WindowStack;
@@ -39,7 +40,14 @@ public:
     Start start();
 
     QmMain* mainWindow() const { return m_main.get(); }
+    // The notice window: InfoFrm::request() shows a notice.
     InfoFrm* notice() const { return m_notice.get(); }
+    QmZiYuan* ziYuan() const { return m_ziYuan.get(); }
+    // Services the panels call on.
+    ShellOpen* shellOpen() const { return m_shellOpen.get(); }
+    Autostart* autostart() const { return m_autostart.get(); }
+    MessageBoxService* messages() const { return m_messages.get(); }
+    const Clock* clock() const { return m_clock.get(); }
 
 private:
     void loadStep();
@@ -54,6 +62,7 @@ private:
     std::unique_ptr<WindowStack> m_windowStack;
     std::unique_ptr<PowerOff> m_powerOff;
     std::unique_ptr<Autostart> m_autostart;
+    std::unique_ptr<ShellOpen> m_shellOpen;
     std::unique_ptr<PasswordVerifier> m_verifier;
     std::unique_ptr<LockFlags> m_lockFlags;
     std::unique_ptr<PasswordCheck> m_passwordCheck;
