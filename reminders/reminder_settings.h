@@ -49,6 +49,8 @@ struct StandardEventPage
     // Days ahead of the lead-time groups; a group with no option chosen uses its first option.
     int birthdayDaysAhead() const;
     int festivalDaysAhead() const;
+
+    bool operator==(const StandardEventPage&) const = default;
 };
 
 // Settings page 1 without its temporary alarms: the five schedule rows.
@@ -58,6 +60,8 @@ struct ScheduleRow
     QString month = QStringLiteral("11");
     QString day = QStringLiteral("01");
     QString text = QStringLiteral("您有重要的事情！");
+
+    bool operator==(const ScheduleRow&) const = default;
 };
 
 // The temporary alarms of page 1: never stored, they live for the run of the program.
@@ -76,6 +80,8 @@ struct TemporaryAlarms
     QString atHour = QStringLiteral("11");
     QString atMinute = QStringLiteral("30");
     QString atText = QStringLiteral("您设定的时间到了！");
+
+    bool operator==(const TemporaryAlarms&) const = default;
 };
 
 struct AnniversaryRow
@@ -85,6 +91,8 @@ struct AnniversaryRow
     QString month = QStringLiteral("11");
     QString day = QStringLiteral("01");
     QString memo = QStringLiteral("今天是个重要的日子！");
+
+    bool operator==(const AnniversaryRow&) const = default;
 };
 
 inline constexpr int ScheduleRowCount = 5;
@@ -98,6 +106,8 @@ struct ReminderSettings
     std::array<ScheduleRow, ScheduleRowCount> schedule{};
     std::array<AnniversaryRow, AnniversaryRowCount> anniversaries{};
     std::array<QString, SoundListCount> sounds{}; // the chosen file of each sound list
+
+    bool operator==(const ReminderSettings&) const = default;
 };
 
 } // namespace qm
