@@ -1,0 +1,35 @@
+-- Festivals of the upcoming-events list. jdate MMDD; jiyuan "1" Gregorian month and day,
+-- "2" lunar month and day (day 00: the eve of day 1 of that month), "3" the DD-th Sunday of
+-- Gregorian month MM. The fourth Thursday of November is built into the program.
+-- 父亲节 falls on the third Sunday of June; 08-08, a father's day kept in one region, is listed
+-- under its own name.
+INSERT INTO Jieri (jdate, jiyuan, jname) VALUES
+    ('0101', '1', '元旦'),
+    ('0214', '1', '情人节'),
+    ('0308', '1', '妇女节'),
+    ('0312', '1', '植树节'),
+    ('0315', '1', '权益日'),
+    ('0401', '1', '愚人节'),
+    ('0501', '1', '劳动节'),
+    ('0504', '1', '青年节'),
+    ('0512', '1', '护士节'),
+    ('0601', '1', '儿童节'),
+    ('0701', '1', '建党节'),
+    ('0801', '1', '建军节'),
+    ('0808', '1', '八八父亲节'),
+    ('0910', '1', '教师节'),
+    ('1001', '1', '国庆节'),
+    ('1006', '1', '老人节'),
+    ('1225', '1', '圣诞节'),
+    ('0100', '2', '除夕'),
+    ('0101', '2', '春节'),
+    ('0115', '2', '元宵节'),
+    ('0505', '2', '端午节'),
+    ('0707', '2', '七夕节'),
+    ('0715', '2', '中元节'),
+    ('0815', '2', '中秋节'),
+    ('0909', '2', '重阳节'),
+    ('1208', '2', '腊八节'),
+    ('1224', '2', '小年'),
+    ('0502', '3', '母亲节'),
+    ('0603', '3', '父亲节');

@@ -1,0 +1,39 @@
+#include "event_list_refresh.h"
+
+#include "alarm_sounds.h"
+#include "clock.h"
+#include "event_sources_reader.h"
+#include "reminder_settings.h"
+
+namespace qm {
+
+EventListRefresh::EventListRefresh(
+    const AppPaths& paths, const Clock& clock, AlarmSounds& sounds, ChineseDate chineseDate, Uniform uniform)
+    : m_paths(paths)
+    , m_clock(clock)
+    , m_sounds(sounds)
+    , m_chineseDate(std::move(chineseDate))
+    , m_uniform(std::move(uniform))
+{
+}
+
+int EventListRefresh::backgroundFor(double uniform)
+{
+    return FirstBackground + static_cast<int>(uniform * 100) % 2;
+}
+
+EventListRefresh::Result EventListRefresh::rebuild(const ReminderSettings& settings)
+{
+    const QDate today = m_clock.today();
+    Result result;
+    result.background = backgroundFor(m_uniform ? m_uniform() : 0.0);
+    const EventSources sources =
+        EventSourcesReader(m_paths).read(settings.standard.birthdayOn, settings.standard.festivalOn);
+    result.list = EventListBuilder::build(today, settings, sources);
+    result.list.dateLine = EventListBuilder::dateLine(today, m_chineseDate ? m_chineseDate(today) : QString());
+    if (result.list.firstSound != 0)
+        m_sounds.queueAlarmSound(result.list.firstSound, settings.sounds[result.list.firstSound]);
+    return result;
+}
+
+} // namespace qm
