@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program from a temporary copy of a built program folder under Xvfb, waits for
 # its window, takes a screenshot, checks the single instance (also after a kill -9), the Alt+1 hot
-# key (also with a second program holding it) and dragging by the title bar, and ends the program through its tray menu (opened from the
+# key (also with a second program holding it), the notification-area icon and dragging by the
+# title bar, and ends the program through its tray menu (opened from the
 # settings title button), which compacts the databases. Usage: smoke.sh <program folder> [screenshot.png]
 set -euo pipefail
 program_dir=${1:?program folder}
@@ -56,12 +57,30 @@ wait_for() { # wait_for <seconds> <command...>
 }
 visible() { xdotool search --onlyvisible --name '^Quillmoor$'; }
 hidden() { ! xdotool search --onlyvisible --name '^Quillmoor$'; }
+tray_icon() { # the program's visible windows other than its main window
+    for w in $(xdotool search --onlyvisible --class '^QmOrbel$'); do
+        [ "$(xdotool getwindowname "$w")" != Quillmoor ] && echo "$w"
+    done
+    return 0
+}
+has_tray_icon() { [ -n "$(tray_icon)" ]; }
 
 "$work/QmOrbel/QmOrbel" >"$work/out.log" 2>&1 &
 pid=$!
 wait_for 20 visible || { cat "$work/out.log" >&2; fail "no window"; }
 sleep 1
 [ -n "$shot" ] && import -window root "$shot"
+
+# With a notification area, the icon's double-click hides and shows the window too.
+if [ -n "$tray_pid" ]; then
+    wait_for 10 has_tray_icon || fail "no icon in the notification area"
+    icon=$(tray_icon | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$icon")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click --repeat 2 --delay 80 1
+    wait_for 5 hidden || fail "double-clicking the icon did not hide the window"
+    xdotool click --repeat 2 --delay 80 1
+    wait_for 5 visible || fail "double-clicking the icon did not show the window again"
+fi
 
 # A copy killed outright does not keep the next start from running.
 kill -9 "$pid"
@@ -117,5 +136,6 @@ sleep 0.5
 xdotool key x
 wait_for 20 bash -c "! kill -0 $pid" || fail "the exit item did not end the program"
 wait "$pid" || fail "the program ended with an error"
+[ -z "$tray_pid" ] || ! has_tray_icon || fail "the icon outlived the program"
 [ ! -e "$work/QmOrbel/qmst.qdk" ] && [ ! -e "$work/QmOrbel/qmdt.qdk" ] || fail "compaction left a temporary file"
 echo "smoke: 1 passed, 0 failed"
