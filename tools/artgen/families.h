@@ -14,6 +14,7 @@ void drawBanners(ArtSink& sink); // banners.cpp: GImgLst 25-32
 void drawFrame(ArtSink& sink); // frame_art.cpp: main window, panel captions, clock face
 void drawSkins(ArtSink& sink); // skins.cpp: Skins/Bgimg, Skins/Label, Skins/Fpage, bg00.gif
 void drawAppIcons(ArtSink& sink); // app_icon.cpp: the program icon in several sizes
+void drawReminderPictures(ArtSink& sink); // reminder_pictures.cpp: home page and alarm panel pictures
 
 } // namespace qm::art
 

@@ -47,6 +47,7 @@ int main(int argc, char** argv)
     qm::art::drawFrame(sink);
     qm::art::drawSkins(sink);
     qm::art::drawAppIcons(sink);
+    qm::art::drawReminderPictures(sink);
     sink.writeResourceFile(parser.value(resources) + QStringLiteral("/art.qrc"));
 
     if (parser.isSet(sheet))

@@ -1,0 +1,206 @@
+#include "f_head.h"
+
+#include "app_paths.h"
+#include "clock.h"
+#include "clock_dial.h"
+#include "data_cycle.h"
+#include "home_texts.h"
+#include "image_list.h"
+#include "set_file.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QTimer>
+
+namespace qm {
+
+namespace {
+
+QLabel* label(QWidget* parent, int x, int y, const QColor& color, const QString& text = {}, int width = 0)
+{
+    auto* l = new QLabel(text, parent);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
+    l->move(x, y);
+    if (width > 0)
+        l->setFixedWidth(width);
+    return l;
+}
+
+// A grey 1-pixel frame around a region.
+void frameAround(QWidget* parent, const QRect& r)
+{
+    auto* f = new QFrame(parent);
+    f->setGeometry(r);
+    f->setStyleSheet(QStringLiteral("border: 1px solid #9f9f9f; background: transparent;"));
+    f->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QColor bgr(unsigned value) // a colour written &HBBGGRR
+{
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+} // namespace
+
+FHead::FHead(const AppPaths& paths, const Clock& clock, automation::Dispatch& calendar, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool)
+    , m_paths(paths)
+    , m_clock(clock)
+    , m_calendar(calendar)
+{
+    setObjectName(QStringLiteral("FHead"));
+    setFixedSize(640, 380);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    QFont songti(QStringLiteral("宋体"));
+    songti.setPointSize(9);
+    setFont(songti);
+
+    // Left column: avatar, banner, sex picture, line, link.
+    for (int i = 0; i < 2; ++i) {
+        m_fImg[i] = new QLabel(this);
+        m_fImg[i]->setScaledContents(true);
+    }
+    m_fImg[0]->setGeometry(0, 0, 158, 135);
+    m_fImg[1]->setGeometry(0, 190, 158, 145);
+    auto* fbImg = new QLabel(this);
+    fbImg->setGeometry(0, 150, 158, 25);
+    fbImg->setPixmap(ImageList::picture(QStringLiteral("home_banner")));
+    auto* fLin = new QFrame(this);
+    fLin->setGeometry(0, 340, 158, 1);
+    fLin->setStyleSheet(QStringLiteral("background: #9f9f9f;"));
+    QLabel* fLab1 = label(this, 13, 364, QColor(0x33, 0x66, 0x99), QString(), 132);
+    fLab1->setAlignment(Qt::AlignCenter);
+    fLab1->setCursor(Qt::PointingHandCursor);
+
+    // The clock and the dates.
+    auto* fBgPic3 = new QWidget(this);
+    fBgPic3->setGeometry(202, 0, 218, 124);
+    fBgPic3->setStyleSheet(QStringLiteral("background: white;"));
+    frameAround(this, QRect(202, 0, 218, 124));
+    m_dial = new ClockDial(fBgPic3);
+    m_dial->move(12, 8);
+    m_fTime[5] = new QLabel(fBgPic3);
+    m_fTime[5]->setGeometry(12, 104, 88, 12);
+    m_fTime[5]->setAlignment(Qt::AlignCenter);
+    m_fTime[5]->setStyleSheet(QStringLiteral("color: white; background: black;"));
+    QFont small = font();
+    small.setPixelSize(11);
+    m_fTime[5]->setFont(small);
+    const QColor green = bgr(0x008000), grey = bgr(0x808080), brown = bgr(0x0040C0);
+    label(fBgPic3, 112, 8, green, QStringLiteral("公历--"));
+    m_fTime[0] = label(fBgPic3, 112, 24, green, {}, 100);
+    label(fBgPic3, 112, 40, grey, QStringLiteral("农历--"));
+    m_fTime[1] = label(fBgPic3, 112, 56, grey, {}, 100);
+    m_fTime[2] = label(fBgPic3, 112, 72, green, {}, 100);
+    m_fTime[3] = label(fBgPic3, 112, 88, brown, {}, 100);
+    m_fTime[4] = label(fBgPic3, 112, 104, brown, {}, 100);
+
+    // The month: flower, verse and solar terms.
+    auto* fBgPic1 = new QLabel(this);
+    fBgPic1->setGeometry(431, 1, 208, 122);
+    fBgPic1->setPixmap(ImageList::picture(QStringLiteral("flower_card")));
+    frameAround(this, QRect(430, 0, 210, 124));
+    QFont bold = font();
+    bold.setBold(true);
+    const struct
+    {
+        int x, y;
+        unsigned color;
+        const char* text;
+    } vl[] = {{20, 14, 0x9966CC, "十一月山茶花开"},
+              {20, 41, 0xCC9966, "行来何处湿青衫？"},
+              {46, 55, 0x99CC66, "雨自飘零花自酣。"},
+              {20, 83, 0xCC9900, ""},
+              {47, 96, 0xCC9900, ""}};
+    for (int i = 0; i < 5; ++i) {
+        m_fvLab[i] = label(fBgPic1, vl[i].x, vl[i].y, bgr(vl[i].color), QString::fromUtf8(vl[i].text), 180);
+        m_fvLab[i]->setFont(bold);
+    }
+
+    m_fBgPic0 = new QLabel(this);
+    m_fBgPic0->setGeometry(202, 135, 438, 245);
+
+    fShowDates();
+    fShowSolarTerms();
+    fShowMonthFlower();
+    fLoadAvatar();
+    tick();
+    m_timer = new QTimer(this);
+    m_timer->setInterval(100);
+    connect(m_timer, &QTimer::timeout, this, &FHead::tick);
+    m_timer->start();
+}
+
+void FHead::fShowDates()
+{
+    const home_texts::DateLabels l = home_texts::dateLabels(m_calendar, m_clock.today());
+    m_fTime[0]->setText(l.gregorian);
+    m_fTime[1]->setText(l.lunar);
+    m_fTime[2]->setText(l.weekday);
+    m_fTime[3]->setText(l.animal);
+    m_fTime[4]->setText(l.constellation);
+}
+
+void FHead::fShowSolarTerms()
+{
+    const QDate today = m_clock.today();
+    const auto [first, second] = home_texts::solarTermCaptions(today.year(), today.month());
+    m_fvLab[3]->setText(first);
+    m_fvLab[4]->setText(second);
+}
+
+void FHead::fShowMonthFlower()
+{
+    const int month = m_clock.today().month();
+    const auto flower = home_texts::readMonthFlower(DataCycle(m_paths.mainDbPath()), month);
+    if (!flower)
+        return;
+    m_fvLab[0]->setText(home_texts::flowerLine(month, flower->flower));
+    const auto [first, second] = home_texts::splitVerse(flower->verse);
+    m_fvLab[1]->setText(first);
+    m_fvLab[2]->setText(second);
+}
+
+void FHead::fLoadAvatar()
+{
+    const home_texts::Avatar a = home_texts::avatarOf(SetFile(m_paths.setFilePath()).read(RecProfile), m_paths);
+    QPixmap avatar;
+    if (!a.file.isEmpty())
+        avatar.load(a.file);
+    // A file that is no picture shows the default avatar too.
+    setPicture(0, avatar.isNull() ? ImageList::gImgLst(home_texts::DefaultAvatarPicture) : avatar);
+    setPicture(1, ImageList::gImgLst(a.sexPicture));
+}
+
+void FHead::tick()
+{
+    const QDateTime now = m_clock.now();
+    m_dial->setTime(now.time());
+    m_fTime[5]->setText(ClockHands::digitalTime(now.time()));
+    if (home_texts::gregorianDate(now.date()) != m_fTime[0]->text())
+        fShowDates();
+    if (home_texts::captionMonth(m_fvLab[3]->text()) != now.date().month()) {
+        fShowSolarTerms();
+        fShowMonthFlower();
+    }
+}
+
+void FHead::setFrontPicture(const QPixmap& picture)
+{
+    m_fBgPic0->setPixmap(picture);
+}
+
+void FHead::setPicture(int i, const QPixmap& picture)
+{
+    m_fImg.at(i)->setPixmap(picture);
+}
+
+ClockHands::Line FHead::hms1(int i) const
+{
+    return m_dial->hand(i);
+}
+
+} // namespace qm

@@ -1,0 +1,654 @@
+#include "p_clock.h"
+
+#include "alarm_sounds.h"
+#include "app_paths.h"
+#include "clock.h"
+#include "image_list.h"
+#include "message_box.h"
+#include "reminder_pages.h"
+#include "skin_button.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace qm {
+
+namespace {
+
+const QColor kGrey(128, 128, 128);
+
+QString css(const QColor& c)
+{
+    return c.name();
+}
+
+QLabel* text(QWidget* parent, int x, int y, const QString& t, const QColor& color = Qt::black)
+{
+    auto* l = new QLabel(t, parent);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(css(color)));
+    l->adjustSize();
+    l->move(x, y + 1);
+    return l;
+}
+
+QLabel* sectionTitle(QWidget* parent, int y, const QString& t)
+{
+    QLabel* l = text(parent, 8, y, t, QColor(0, 64, 128));
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->adjustSize();
+    return l;
+}
+
+void hLine(QWidget* parent, int y, const QColor& color)
+{
+    auto* f = new QFrame(parent);
+    f->setGeometry(8, y, 422, 1);
+    f->setStyleSheet(QStringLiteral("background: %1;").arg(css(color)));
+}
+
+QCheckBox* check(QWidget* parent, int x, int y, const QString& t)
+{
+    auto* c = new QCheckBox(t, parent);
+    c->adjustSize();
+    c->move(x, y);
+    return c;
+}
+
+QLabel* picture(QWidget* parent, int x, int y, const QPixmap& pixmap)
+{
+    auto* l = new QLabel(parent);
+    l->setPixmap(pixmap);
+    l->setGeometry(x, y, pixmap.width(), pixmap.height());
+    return l;
+}
+
+} // namespace
+
+pClock::pClock(
+    const AppPaths& paths, const Clock& clock, AlarmSounds& sounds, MessageBoxService& messages, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool)
+    , m_paths(paths)
+    , m_clock(clock)
+    , m_sounds(sounds)
+    , m_messages(messages)
+    , m_setFile(paths.setFilePath())
+{
+    setObjectName(QStringLiteral("pClock"));
+    setFixedSize(640, 380);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    QFont songti(QStringLiteral("宋体"));
+    songti.setPointSize(9);
+    setFont(songti);
+
+    buildLeftPane();
+    buildHeader();
+    for (int i = 1; i <= 4; ++i) {
+        m_cbgPic[i] = new QWidget(this);
+        m_cbgPic[i]->setGeometry(202, 20, 438, 357);
+        m_cbgPic[i]->hide();
+    }
+    buildEventPage();
+    buildStandardPage();
+    buildCustomPage();
+    buildAnniversaryPage();
+
+    // Hidden holder: the sprite frame counters and the start time of the once-after alarm.
+    auto* holder = new QWidget(this);
+    holder->hide();
+    new QLabel(QStringLiteral("熊猫标记"), holder);
+    new QLabel(QStringLiteral("小狗标记"), holder);
+    m_cTimer1 = new QTimer(this);
+    m_cTimer1->setInterval(100);
+    m_cTimer1->start();
+
+    // cInitPanel
+    cbnGoGo(0);
+    cFillSoundLists();
+    for (int page = 0; page < 3; ++page)
+        cLoadEventPage(page);
+}
+
+void pClock::buildLeftPane()
+{
+    m_cbgPic[0] = new QWidget(this);
+    QWidget* pane = m_cbgPic[0];
+    pane->setGeometry(0, 0, 158, 380);
+    picture(pane, 17, 0, ImageList::picture(QStringLiteral("clock_title")));
+    auto* line = new QFrame(pane);
+    line->setGeometry(0, 24, 158, 1);
+    line->setStyleSheet(QStringLiteral("background: #808080;"));
+    m_cbPic[0] = new QLabel(pane);
+    m_cbPic[0]->setGeometry(42, 36, 74, 95);
+    m_cbPic[0]->setPixmap(ImageList::gImgLst(7));
+    picture(pane, 0, 132, ImageList::picture(QStringLiteral("flower_strip")));
+    const QPoint tabAt[] = {{41, 160}, {0, 188}, {83, 188}, {41, 217}};
+    for (int i = 0; i < 4; ++i) {
+        m_cbnPic[i] = new SkinButton(20, 21, 22, QSize(75, 24), pane);
+        m_cbnPic[i]->move(tabAt[i]);
+        m_cbnPic[i]->setCaption(ImageList::picture(QStringLiteral("alarm_tab_%1").arg(i)));
+        connect(m_cbnPic[i], &SkinButton::released, this, [this, i] { cbnGoGo(i); });
+    }
+    text(pane, 0, 246, QStringLiteral("§与时间赛跑"), QColor(0, 128, 128));
+    text(pane, 50, 262, QStringLiteral("您将变的更有效率§"), QColor(192, 64, 0));
+    m_cbPic[1] = new QLabel(pane);
+    m_cbPic[1]->setGeometry(0, 275, 158, 105);
+    m_cbPic[1]->setContentsMargins(6, 0, 0, 0);
+    m_cbPic[1]->setPixmap(ImageList::gImgLst(15));
+}
+
+void pClock::buildHeader()
+{
+    auto* strip = new QWidget(this);
+    strip->setGeometry(202, 0, 438, 18);
+    m_cvLab[0] = new QLabel(QStringLiteral("今日事件列表"), strip);
+    QFont hei(QStringLiteral("黑体"));
+    hei.setPointSize(12);
+    m_cvLab[0]->setFont(hei);
+    m_cvLab[0]->setGeometry(0, 0, 300, 18);
+    picture(strip, 346, 2, ImageList::picture(QStringLiteral("clock_icon")));
+    m_ctvLab = text(strip, 364, 3, QStringLiteral("12点30分00秒"));
+    auto* line = new QFrame(strip);
+    line->setGeometry(0, 17, 438, 1);
+    line->setStyleSheet(QStringLiteral("background: #808080;"));
+}
+
+void pClock::buildEventPage()
+{
+    QWidget* page = m_cbgPic[1];
+    auto* top = new QLabel(page);
+    top->setGeometry(0, 0, 438, 20);
+    top->setStyleSheet(QStringLiteral("background: black;"));
+    m_cvLab[1] = new QLabel(QStringLiteral("2010年11月01日[农历庚寅年九月廿五]"), top);
+    m_cvLab[1]->setStyleSheet(QStringLiteral("color: white;"));
+    m_cvLab[1]->setGeometry(4, 3, 430, 14);
+    m_clbPic = new QLabel(page);
+    m_clbPic->setGeometry(0, 20, 438, 317);
+    m_clbPic->setStyleSheet(QStringLiteral("background: white;"));
+    auto* bottom = new QLabel(page);
+    bottom->setGeometry(0, 337, 438, 20);
+    bottom->setStyleSheet(QStringLiteral("background: black;"));
+    m_cvLab[2] = new QLabel(QStringLiteral("时间就像海绵里的水，只要愿挤，总还是有的！"), bottom);
+    m_cvLab[2]->setStyleSheet(QStringLiteral("color: white;"));
+    m_cvLab[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_cvLab[2]->setGeometry(0, 3, 434, 14);
+}
+
+QWidget* pClock::soundCombo(QWidget* page, int i, int x, int y)
+{
+    text(page, x - 38, y + 1, QStringLiteral("铃声："));
+    // Outer box with its grey rectangle, the mask that clips the combo's border, the arrow box.
+    auto* outer = new QFrame(page);
+    outer->setGeometry(x, y, 85, 18);
+    outer->setStyleSheet(QStringLiteral("QFrame { border: 1px solid rgb(159,159,159); background: white; }"));
+    auto* mask = new QWidget(outer);
+    mask->setGeometry(1, 1, 83, 16);
+    m_csCmb[i] = new QComboBox(mask);
+    m_csCmb[i]->setGeometry(-2, -2, 88, 20);
+    m_csCmb[i]->setEditable(false);
+    m_csCmb[i]->installEventFilter(this);
+    m_csbPic[i] = new QLabel(mask);
+    m_csbPic[i]->setGeometry(67, 0, 16, 16);
+    m_csbPic[i]->setPixmap(ImageList::imgLst(13));
+    m_csbPic[i]->setEnabled(false);
+    m_csbPic[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_cbpPic[i] = new SkinButton(10, 11, 12, QSize(54, 24), page);
+    m_cbpPic[i]->move(x + 85 + 9, y - 2);
+    m_cbpPic[i]->setCaption(ImageList::picture(QStringLiteral("caption_play")));
+    connect(m_cbpPic[i], &SkinButton::released, this, [this, i] { cQueueAlarmSound(i); });
+    return outer;
+}
+
+QLineEdit* pClock::box(
+    QWidget* page, BoxRules::Kind kind, int x, int y, int width, const QColor& background, const QString& initial)
+{
+    auto* e = new QLineEdit(initial, page);
+    e->setGeometry(x, y, width, 16);
+    e->setFrame(false);
+    e->setStyleSheet(
+        QStringLiteral("QLineEdit { background: %1; border: 1px solid #9f9f9f; padding: 0; }").arg(css(background)));
+    const bool digits = BoxRules::digitsOnly(kind);
+    e->setAlignment(digits ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    // The filter keeps digits only where the box wants them and cuts to the box's length on a
+    // whole character, for typed and pasted text alike.
+    connect(e, &QLineEdit::textEdited, this, [e, kind](const QString& t) {
+        const QString kept = BoxRules::filtered(kind, t);
+        if (kept == t)
+            return;
+        const int cursor = e->cursorPosition() - static_cast<int>(t.size() - kept.size());
+        e->setText(kept);
+        e->setCursorPosition(qBound(0, cursor, static_cast<int>(kept.size())));
+    });
+    e->installEventFilter(this);
+    m_boxes.insert(e, {kind, nullptr});
+    return e;
+}
+
+void pClock::buildStandardPage()
+{
+    using K = BoxRules::Kind;
+    QWidget* page = m_cbgPic[2];
+    sectionTitle(page, 4, QStringLiteral("1、自动报时"));
+    m_csChk[0] = check(page, 20, 24, QStringLiteral("整点报时"));
+    m_csChk[1] = check(page, 100, 24, QStringLiteral("半点报时"));
+    soundCombo(page, 0, 262, 24);
+    text(page, 20, 50, QStringLiteral("选择报时用的时间规则："), kGrey);
+    const QString optionTexts[] = {QStringLiteral("12小时制"),
+                                   QStringLiteral("24小时制"),
+                                   QStringLiteral("提前一天"),
+                                   QStringLiteral("提前三天"),
+                                   QStringLiteral("提前五天"),
+                                   QStringLiteral("提前一天"),
+                                   QStringLiteral("提前三天"),
+                                   QStringLiteral("提前五天")};
+    // Three option groups, each in its own container box.
+    const struct
+    {
+        int first, count, x, y;
+    } groups[] = {{0, 2, 158, 50}, {2, 3, 150, 126}, {5, 3, 150, 186}};
+    for (int g = 0; g < 3; ++g) {
+        auto* container = new QWidget(page);
+        container->setGeometry(groups[g].x, groups[g].y, 82 * groups[g].count, 18);
+        m_optGroups[g] = new QButtonGroup(container);
+        for (int k = 0; k < groups[g].count; ++k) {
+            const int i = groups[g].first + k;
+            m_csOpt[i] = new QRadioButton(optionTexts[i], container);
+            m_csOpt[i]->setGeometry(82 * k, 0, 80, 18);
+            m_optGroups[g]->addButton(m_csOpt[i], i);
+        }
+    }
+    text(page, 330, 50, QStringLiteral("-->"), kGrey);
+    auto* cbnLab = text(page, 356, 50, QStringLiteral("现在报时"), Qt::red);
+    cbnLab->setCursor(Qt::PointingHandCursor);
+    cbnLab->installEventFilter(this);
+    cbnLab->setObjectName(QStringLiteral("cbnLab"));
+    hLine(page, 74, QColor(0x99, 0xCC, 0xFF));
+
+    sectionTitle(page, 80, QStringLiteral("2、特殊事件提醒"));
+    m_csChk[2] = check(page, 20, 100, QStringLiteral("生日提醒"));
+    text(page, 100, 100, QStringLiteral("(另须在通讯录中勾选)"), kGrey);
+    soundCombo(page, 1, 262, 100);
+    text(page, 20, 126, QStringLiteral("设置提前闹铃的时间："), kGrey);
+    m_csChk[3] = check(page, 20, 160, QStringLiteral("节日提醒"));
+    text(page, 100, 160, QStringLiteral("(公历/农历节日提醒)"), kGrey);
+    soundCombo(page, 2, 262, 160);
+    text(page, 20, 186, QStringLiteral("设置提前闹铃的时间："), kGrey);
+    hLine(page, 210, QColor(0xFF, 0xCC, 0x99));
+
+    sectionTitle(page, 216, QStringLiteral("3、重复闹铃事件"));
+    text(page, 20, 236, QStringLiteral("设置日期和时间："), kGrey);
+    const QColor green(192, 255, 192);
+    m_csTxt[0] = box(page, K::Hour, 124, 236, 24, green, QStringLiteral("17"));
+    text(page, 150, 236, QStringLiteral("点"));
+    m_csTxt[1] = box(page, K::Minute, 166, 236, 24, green, QStringLiteral("30"));
+    text(page, 192, 236, QStringLiteral("分"));
+    soundCombo(page, 3, 262, 236);
+    auto* strip = new QFrame(page);
+    strip->setGeometry(20, 262, 350, 21);
+    strip->setStyleSheet(QStringLiteral("QFrame { border: 1px solid #9f9f9f; }"));
+    const QString days[] = {QStringLiteral("周日"),
+                            QStringLiteral("周一"),
+                            QStringLiteral("周二"),
+                            QStringLiteral("周三"),
+                            QStringLiteral("周四"),
+                            QStringLiteral("周五"),
+                            QStringLiteral("周六")};
+    for (int i = 0; i < 7; ++i) // Sunday stands last, on the right
+        m_ctChk[i] = check(page, 26 + 49 * ((i + 6) % 7), 264, days[i]);
+    text(page, 20, 290, QStringLiteral("噢铃提示文字："), kGrey);
+    m_cvTxt[0] = box(page, K::Text, 112, 290, 258, QColor(192, 255, 255), QStringLiteral("好好上班，天天回家！"));
+
+    picture(page, 8, 334, ImageList::picture(QStringLiteral("alarm_sprig_0")));
+    for (int b : {1, 0}) {
+        m_cbmPic[b] = new SkinButton(10, 11, 12, QSize(54, 24), page);
+        m_cbmPic[b]->move(b == 1 ? 324 : 384, 332);
+    }
+}
+
+void pClock::buildCustomPage()
+{
+    using K = BoxRules::Kind;
+    QWidget* page = m_cbgPic[3];
+    sectionTitle(page, 4, QStringLiteral("1、临时事件设置"));
+    text(page, 20, 24, QStringLiteral("此类别为临时设置，软件退出即清除！"), kGrey);
+    soundCombo(page, 4, 262, 24);
+
+    const QColor green(192, 255, 192), yellow(255, 255, 192), orange(255, 224, 192);
+    m_csChk[4] = check(page, 20, 46, QStringLiteral("开启"));
+    text(page, 70, 48, QStringLiteral("从"));
+    m_csTxt[2] = box(page, K::Hour, 86, 48, 22, green, QStringLiteral("08"));
+    text(page, 110, 48, QStringLiteral("点"));
+    m_csTxt[3] = box(page, K::Minute, 126, 48, 22, green, QStringLiteral("30"));
+    text(page, 150, 48, QStringLiteral("分开始，每隔"));
+    m_cgTxt[0] = box(page, K::MinuteCount, 226, 48, 28, green, QStringLiteral("50"));
+    text(page, 256, 48, QStringLiteral("分钟响铃一次。"));
+    text(page, 38, 66, QStringLiteral("提示文字："), kGrey);
+    m_cvTxt[1] = box(page, K::Text, 100, 66, 270, green, QStringLiteral("保护视力，注意健康！"));
+
+    m_csChk[5] = check(page, 20, 90, QStringLiteral("开启"));
+    connect(m_csChk[5], &QCheckBox::clicked, this, [this] {
+        m_csvLab->setText(m_clock.now().time().toString(QStringLiteral("HH:mm:ss")));
+    });
+    text(page, 70, 92, QStringLiteral("从现在开始"));
+    m_cgTxt[1] = box(page, K::MinuteCount, 138, 92, 28, yellow, QStringLiteral("30"));
+    text(page, 168, 92, QStringLiteral("分钟后响铃。"));
+    m_csvLab = new QLabel(QStringLiteral("00:00"), page);
+    m_csvLab->move(300, 92);
+    m_csvLab->hide();
+    text(page, 38, 110, QStringLiteral("提示文字："), kGrey);
+    m_cvTxt[2] = box(page, K::Text, 100, 110, 270, yellow, QStringLiteral("您设定的时间到了！"));
+
+    m_csChk[6] = check(page, 20, 134, QStringLiteral("开启"));
+    text(page, 70, 136, QStringLiteral("在"));
+    m_csTxt[4] = box(page, K::Hour, 86, 136, 22, orange, QStringLiteral("11"));
+    text(page, 110, 136, QStringLiteral("点"));
+    m_csTxt[5] = box(page, K::Minute, 126, 136, 22, orange, QStringLiteral("30"));
+    text(page, 150, 136, QStringLiteral("分响铃。"));
+    text(page, 38, 154, QStringLiteral("提示文字："), kGrey);
+    m_cvTxt[3] = box(page, K::Text, 100, 154, 270, orange, QStringLiteral("您设定的时间到了！"));
+    hLine(page, 176, QColor(0x99, 0xCC, 0xFF));
+
+    sectionTitle(page, 182, QStringLiteral("2、日程事件设置"));
+    text(page, 20, 200, QStringLiteral("设置后请保存，请经常查看事件列表！"), kGrey);
+    soundCombo(page, 5, 262, 200);
+    const QColor rows[] = {{192, 255, 192}, {255, 192, 255}, {192, 255, 255}, {255, 192, 192}, {192, 192, 255}};
+    for (int k = 0; k < 5; ++k) {
+        const int y = 224 + 20 * k;
+        m_csChk[7 + k] = check(page, 20, y - 1, QStringLiteral("开启"));
+        text(page, 70, y, QStringLiteral("在"));
+        m_csTxt[6 + 2 * k] = box(page, K::Month, 86, y, 22, rows[k], QStringLiteral("11"));
+        text(page, 110, y, QStringLiteral("月"));
+        m_csTxt[7 + 2 * k] = box(page, K::Day, 126, y, 22, rows[k], QStringLiteral("01"));
+        m_boxes[m_csTxt[7 + 2 * k]].monthBox = m_csTxt[6 + 2 * k];
+        text(page, 150, y, QStringLiteral("日"));
+        m_cvTxt[4 + k] = box(page, K::Text, 170, y, 250, rows[k], QStringLiteral("您有重要的事情！"));
+    }
+
+    picture(page, 8, 334, ImageList::picture(QStringLiteral("alarm_sprig_1")));
+    for (int b : {3, 2}) {
+        m_cbmPic[b] = new SkinButton(10, 11, 12, QSize(54, 24), page);
+        m_cbmPic[b]->move(b == 3 ? 322 : 382, 333);
+    }
+}
+
+void pClock::buildAnniversaryPage()
+{
+    using K = BoxRules::Kind;
+    QWidget* page = m_cbgPic[4];
+    text(page, 8, 6, QStringLiteral("※※轻轻一点鼠标※※重要时刻时时提醒※※"), QColor(0, 0, 255));
+    soundCombo(page, 6, 262, 24 - 18);
+    const QColor rows[] = {
+        {192, 255, 192}, {255, 255, 192}, {255, 192, 192}, {192, 255, 255}, {255, 224, 192}, {255, 192, 255}};
+    for (int k = 0; k < 6; ++k) {
+        const int y = 30 + 20 * k;
+        m_cjChk[k] = check(page, 10, y - 1, QStringLiteral("设置"));
+        text(page, 62, y, QStringLiteral("在"));
+        m_cjTxt[4 * k] = box(page, K::Year, 78, y, 36, rows[k], QStringLiteral("2010"));
+        text(page, 116, y, QStringLiteral("年"));
+        m_cjTxt[4 * k + 1] = box(page, K::Month, 132, y, 22, rows[k], QStringLiteral("11"));
+        text(page, 156, y, QStringLiteral("月"));
+        m_cjTxt[4 * k + 2] = box(page, K::Day, 172, y, 22, rows[k], QStringLiteral("01"));
+        m_boxes[m_cjTxt[4 * k + 2]].monthBox = m_cjTxt[4 * k + 1];
+        text(page, 196, y, QStringLiteral("日"));
+        m_cjTxt[4 * k + 3] = box(page, K::Memo, 214, y, 216, rows[k], QStringLiteral("今天是个重要的日子！"));
+    }
+    picture(page, 0, 158, ImageList::picture(QStringLiteral("anniversary_picture")));
+    for (int b : {5, 4}) {
+        m_cbmPic[b] = new SkinButton(10, 11, 12, QSize(54, 24), page);
+        m_cbmPic[b]->move(b == 5 ? 322 : 382, 333);
+    }
+    for (int b = 0; b < 6; ++b) {
+        m_cbmPic[b]->setCaption(
+            ImageList::picture(b % 2 == 0 ? QStringLiteral("caption_save") : QStringLiteral("caption_reset")));
+        connect(m_cbmPic[b], &SkinButton::released, this, [this, b] {
+            m_cbmPic[b]->paintFace(SkinButton::Face::Normal);
+            cRunPageButton(b);
+        });
+    }
+}
+
+void pClock::cbnGoGo(int index)
+{
+    if (index < 0 || index > 3)
+        return;
+    for (int i = 0; i < 4; ++i) {
+        const bool chosen = i == index;
+        m_cbnPic[i]->paintFace(chosen ? SkinButton::Face::Pressed : SkinButton::Face::Normal);
+        m_cbnPic[i]->setEnabled(!chosen);
+        m_cbgPic[i + 1]->setVisible(chosen);
+    }
+    m_tab = index;
+    const QString titles[] = {QStringLiteral("今日事件列表"),
+                              QStringLiteral("标准事件设置"),
+                              QStringLiteral("自定义事件设置"),
+                              QStringLiteral("纪念日设置")};
+    m_cvLab[0]->setText(titles[index]);
+    if (index > 0)
+        cLoadEventPage(index - 1);
+}
+
+void pClock::cRunPageButton(int index)
+{
+    if (index < 0 || index > 5)
+        return;
+    const int page = index / 2;
+    if (index % 2 == 1) {
+        cLoadEventPage(page);
+        return;
+    }
+    (void)cSaveEventPage(page);
+    if (m_cGetJieri)
+        m_cGetJieri();
+    cbnGoGo(0);
+}
+
+void pClock::cFillSoundLists()
+{
+    m_soundItems = ReminderPages::soundFiles(m_paths.file(QStringLiteral("Sound")));
+    for (QComboBox* c : m_csCmb) {
+        c->clear();
+        c->addItems(m_soundItems);
+        c->setCurrentIndex(-1);
+    }
+}
+
+void pClock::cLoadEventPage(int page)
+{
+    if (page < 0 || page > 2)
+        return;
+    ReminderSettings s = settings();
+    // A failed write-back of a retired row leaves it ticked in the file; the next load retires
+    // it again. The page shows it retired either way.
+    (void)ReminderPages::load(m_setFile, page, s, m_soundItems, m_clock.today());
+    writeControls(s, page);
+}
+
+SetFile::Status pClock::cSaveEventPage(int page)
+{
+    SetFile::Status status = ReminderPages::save(m_setFile, page, settings(), m_clock.today());
+    if (!status)
+        m_messages.inform(QStringLiteral("错误"), status.error);
+    return status;
+}
+
+void pClock::cQueueAlarmSound(int i)
+{
+    if (i < 0 || i >= SoundListCount)
+        return;
+    const QComboBox* c = m_csCmb[i];
+    m_sounds.queueAlarmSound(i, c->currentIndex() >= 0 ? c->currentText() : QString());
+}
+
+ReminderSettings pClock::settings() const
+{
+    ReminderSettings s;
+    StandardEventPage& p = s.standard;
+    p.chimeOnHour = m_csChk[0]->isChecked();
+    p.chimeOnHalfHour = m_csChk[1]->isChecked();
+    p.timeRule = m_optGroups[0]->checkedId();
+    p.birthdayOn = m_csChk[2]->isChecked();
+    p.birthdayOption = m_optGroups[1]->checkedId();
+    p.festivalOn = m_csChk[3]->isChecked();
+    p.festivalOption = m_optGroups[2]->checkedId();
+    for (int i = 0; i < 7; ++i)
+        p.weekDays[i] = m_ctChk[i]->isChecked();
+    p.weekHour = m_csTxt[0]->text();
+    p.weekMinute = m_csTxt[1]->text();
+    p.weekText = m_cvTxt[0]->text();
+
+    TemporaryAlarms& t = s.temporary;
+    t.everyOn = m_csChk[4]->isChecked();
+    t.everyHour = m_csTxt[2]->text();
+    t.everyMinute = m_csTxt[3]->text();
+    t.everyMinutes = m_cgTxt[0]->text();
+    t.everyText = m_cvTxt[1]->text();
+    t.onceOn = m_csChk[5]->isChecked();
+    t.onceMinutes = m_cgTxt[1]->text();
+    t.onceText = m_cvTxt[2]->text();
+    t.onceStart = m_csvLab->text();
+    t.atOn = m_csChk[6]->isChecked();
+    t.atHour = m_csTxt[4]->text();
+    t.atMinute = m_csTxt[5]->text();
+    t.atText = m_cvTxt[3]->text();
+
+    for (int k = 0; k < ScheduleRowCount; ++k)
+        s.schedule[k] = {m_csChk[7 + k]->isChecked(),
+                         m_csTxt[6 + 2 * k]->text(),
+                         m_csTxt[7 + 2 * k]->text(),
+                         m_cvTxt[4 + k]->text()};
+    for (int j = 0; j < AnniversaryRowCount; ++j)
+        s.anniversaries[j] = {m_cjChk[j]->isChecked(),
+                              m_cjTxt[4 * j]->text(),
+                              m_cjTxt[4 * j + 1]->text(),
+                              m_cjTxt[4 * j + 2]->text(),
+                              m_cjTxt[4 * j + 3]->text()};
+    for (int i = 0; i < SoundListCount; ++i)
+        s.sounds[i] = m_csCmb[i]->currentIndex() >= 0 ? m_csCmb[i]->currentText() : QString();
+    return s;
+}
+
+void pClock::setSound(int i, const QString& name)
+{
+    const int at = m_csCmb[i]->findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (at >= 0)
+        m_csCmb[i]->setCurrentIndex(at);
+}
+
+void pClock::writeControls(const ReminderSettings& s, int page)
+{
+    auto selectIn = [this](int group, int id) {
+        QButtonGroup* g = m_optGroups[group];
+        if (QAbstractButton* b = g->button(id)) {
+            b->setChecked(true);
+        } else if (g->checkedButton()) {
+            g->setExclusive(false);
+            g->checkedButton()->setChecked(false);
+            g->setExclusive(true);
+        }
+    };
+    if (page == 0) {
+        const StandardEventPage& p = s.standard;
+        m_csChk[0]->setChecked(p.chimeOnHour);
+        m_csChk[1]->setChecked(p.chimeOnHalfHour);
+        selectIn(0, p.timeRule);
+        m_csChk[2]->setChecked(p.birthdayOn);
+        selectIn(1, p.birthdayOption);
+        m_csChk[3]->setChecked(p.festivalOn);
+        selectIn(2, p.festivalOption);
+        for (int i = 0; i < 7; ++i)
+            m_ctChk[i]->setChecked(p.weekDays[i]);
+        m_csTxt[0]->setText(p.weekHour);
+        m_csTxt[1]->setText(p.weekMinute);
+        m_cvTxt[0]->setText(p.weekText);
+        for (int i : {SoundChime, SoundBirthday, SoundFestival, SoundWeekAlarm})
+            setSound(i, s.sounds[i]);
+    } else if (page == 1) {
+        for (int k = 0; k < ScheduleRowCount; ++k) {
+            const ScheduleRow& row = s.schedule[k];
+            m_csChk[7 + k]->setChecked(row.on);
+            m_csTxt[6 + 2 * k]->setText(row.month);
+            m_csTxt[7 + 2 * k]->setText(row.day);
+            m_cvTxt[4 + k]->setText(row.text);
+        }
+        setSound(SoundTemporary, s.sounds[SoundTemporary]);
+        setSound(SoundSchedule, s.sounds[SoundSchedule]);
+    } else if (page == 2) {
+        for (int j = 0; j < AnniversaryRowCount; ++j) {
+            const AnniversaryRow& row = s.anniversaries[j];
+            m_cjChk[j]->setChecked(row.on);
+            m_cjTxt[4 * j]->setText(row.year);
+            m_cjTxt[4 * j + 1]->setText(row.month);
+            m_cjTxt[4 * j + 2]->setText(row.day);
+            m_cjTxt[4 * j + 3]->setText(row.memo);
+        }
+        setSound(SoundAnniversary, s.sounds[SoundAnniversary]);
+    }
+}
+
+void pClock::cCheckBox(QLineEdit* box)
+{
+    const auto it = m_boxes.constFind(box);
+    if (it == m_boxes.cend() || m_checking)
+        return;
+    const QString month = it->monthBox ? it->monthBox->text() : QString();
+    const BoxRules::Outcome o = BoxRules::check(it->kind, box->text(), month, m_clock.today().year());
+    if (!o.error.isEmpty()) {
+        // The message box and the focus coming back would make this or another box lose the
+        // focus again: no check runs until both are done.
+        m_checking = true;
+        m_messages.inform(QStringLiteral("错误"), o.error);
+        box->setFocus(Qt::OtherFocusReason);
+        m_checking = false;
+    }
+    if (o.text != box->text())
+        box->setText(o.text);
+}
+
+bool pClock::eventFilter(QObject* watched, QEvent* event)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(watched)) {
+        const int i = static_cast<int>(std::find(m_csCmb.begin(), m_csCmb.end(), combo) - m_csCmb.begin());
+        if (i < SoundListCount && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+            m_csbPic[i]->setPixmap(ImageList::imgLst(event->type() == QEvent::FocusIn ? 14 : 13));
+        return false;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && m_boxes.contains(edit)) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+            break;
+        case QEvent::FocusOut:
+            cCheckBox(edit);
+            break;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                edit->selectAll();
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+    if (watched->objectName() == QLatin1String("cbnLab") && event->type() == QEvent::MouseButtonRelease) {
+        m_sounds.speakCurrentTime(m_csOpt[0]->isChecked() ? HourStyle::TwelveHour : HourStyle::TwentyFourHour);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace qm
