@@ -91,6 +91,8 @@ void InfoFrm::request(const QString& dateLine, const QString& message)
 {
     if (!isVisible())
         load();
+    m_countdown.request(message);
+    m_seconds->setText(m_countdown.secondsLeft());
     m_timer.start();
     m_ifLab0->setText(dateLine);
     m_ifLab1->setText(message);
@@ -105,10 +107,12 @@ void InfoFrm::unload()
 
 void InfoFrm::tick()
 {
-    const NoticeCountdown::End end = m_countdown.tick(m_ifLab1->text());
+    const NoticeCountdown::End end = m_countdown.tick();
     m_seconds->setText(m_countdown.secondsLeft());
     if (end == NoticeCountdown::End::None)
         return;
+    // Unloaded (the timer stopped) before the shutdown runs, so no message box it shows is
+    // ever shown over a countdown still ticking.
     unload();
     if (end == NoticeCountdown::End::Shutdown && onShutdown)
         onShutdown();

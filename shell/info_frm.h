@@ -14,16 +14,17 @@ namespace qm {
 class Clock;
 
 // The notice window: a small always-on-top window at the bottom-right corner of the screen,
-// above the taskbar, showing a date line and a message for 30 seconds. The timed shutdown's
-// message switches the computer off at the end instead of only closing.
+// above the taskbar, showing a date line and a message for 30 seconds. A request with the timed
+// shutdown's message (re)starts the 30 seconds and switches the computer off at their end instead
+// of only closing; an alarm arriving meanwhile shows its lines but leaves the shutdown pending.
 class InfoFrm final : public QWidget
 {
     Q_OBJECT
 public:
     explicit InfoFrm(const Clock& clock, QWidget* parent = nullptr);
 
-    // A notice: shown and placed when not yet shown (a full countdown), else only the two lines
-    // change and the running countdown goes on.
+    // A notice: shown and placed when not yet shown (a full countdown), else the two lines
+    // change and the running countdown goes on; the shutdown's message restarts it.
     void request(const QString& dateLine, const QString& message);
 
     // One 100 ms step of the countdown (the timer's tick).

@@ -2,12 +2,26 @@
 
 namespace qm {
 
-NoticeCountdown::End NoticeCountdown::tick(const QString& message)
+void NoticeCountdown::reset()
+{
+    m_ticks = 0;
+    m_shutdown = false;
+}
+
+void NoticeCountdown::request(const QString& message)
+{
+    if (!isShutdownMessage(message))
+        return;
+    m_ticks = 0;
+    m_shutdown = true;
+}
+
+NoticeCountdown::End NoticeCountdown::tick()
 {
     ++m_ticks;
     if (m_ticks < EndTick)
         return End::None;
-    return message == shutdownMessage() ? End::Shutdown : End::Close;
+    return m_shutdown ? End::Shutdown : End::Close;
 }
 
 QString NoticeCountdown::secondsLeft() const

@@ -228,30 +228,31 @@ void QmMain::MTimeTick()
         MKeepUncovered();
 }
 
-void QmMain::MKeepUncovered()
+bool QmMain::MKeepUncovered()
 {
     if (!isVisible() || !m_s.windowStack)
-        return;
+        return false;
     // A message box or menu of the program's own is never covered by its main window.
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
-        return;
+        return false;
     QScreen* scr = screen();
     if (!scr)
-        return;
+        return false;
     const QRect frame = frameGeometry();
     const int taskbar = scr->geometry().bottom() - scr->availableGeometry().bottom();
     const QList<bool> usable = UncoverRule::usable(frame, scr->geometry().size(), taskbar);
     if (!usable.contains(true))
-        return;
+        return false;
     const QList<WindowStack::Owner> owners = m_s.windowStack->ownersAt(UncoverRule::corners(frame), winId());
     QList<std::optional<bool>> other;
     for (WindowStack::Owner o : owners)
         other.append(o == WindowStack::Owner::Unknown ? std::optional<bool>()
                                                       : std::optional<bool>(o == WindowStack::Owner::Other));
-    if (UncoverRule::shouldRaise(usable, other)) {
-        raise();
-        show();
-    }
+    if (!UncoverRule::shouldRaise(usable, other))
+        return false;
+    raise();
+    show();
+    return true;
 }
 
 void QmMain::setBackgroundPicture(const QPixmap& picture)

@@ -65,7 +65,9 @@ public:
     void MDrawCalendar() { m_dayWatch.redraw(); }
     // One tick of the 100 ms timer MTime.
     void MTimeTick();
-    void MKeepUncovered();
+    // Raises the shown window when another window covers one of its on-screen corners; returns
+    // whether it did.
+    bool MKeepUncovered();
     QTimer& MTime() { return m_mTime; }
 
     MainState& state() { return m_state; }

@@ -6,7 +6,6 @@
 #include "fake_clock.h"
 #include "fake_media_player.h"
 #include "fake_message_box.h"
-#include "fake_power_off.h"
 #include "fake_window_stack.h"
 #include "info_frm.h"
 #include "lock_flags.h"
@@ -14,11 +13,13 @@
 #include "p_set_up.h"
 #include "password_check.h"
 #include "password_hash.h"
+#include "power_off.h"
 #include "qm_main.h"
 #include "qm_zi_yuan.h"
 #include "s_pass_word.h"
 #include "set_file.h"
 #include "temp_program_folder.h"
+#include "uncover_rule.h"
 
 #include <QAction>
 #include <QFile>
@@ -153,6 +154,67 @@ TEST_F(MainWindowTest, StartLockDocksPromptThatOpensWithTheUserPassword)
     EXPECT_EQ(main->state().mfp(MainState::ShownPanel), "3");
 }
 
+// Whatever is typed into the prompt (up to its 15 characters, Chinese included) ends in one of
+// the three outcomes, leaves the box empty and writes nothing.
+TEST(sPassWordTest, AnyTypedTextGivesOneOfThreeOutcomes)
+{
+    test::TempProgramFolder folder;
+    const PasswordVerifier verifier(QStringLiteral("806179"));
+    const QString password = QStringLiteral("我的密码一二三四五六七八九十啊"); // 15 characters
+    SetRec rec;
+    rec.sFlag = QStringLiteral("000100000000");
+    rec.sText50 = verifier.hash(password);
+    ASSERT_TRUE(SetFile(folder.paths().setFilePath()).write({{RecPassword, rec}}).ok());
+    QFile file(folder.paths().setFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    const PasswordCheck check(folder.paths().setFilePath(), verifier);
+
+    enum Outcome { Unlocked, Empty, Wrong };
+    const struct
+    {
+        QString typed;
+        Outcome outcome;
+    } cases[] = {
+        {QString(), Empty},
+        {QStringLiteral(" "), Wrong},
+        {password, Unlocked},
+        {password + QStringLiteral("多"), Unlocked}, // a sixteenth character is not taken
+        {QStringLiteral("我的密码一二三四五六七八九十吗"), Wrong},
+        {QStringLiteral("我的密码"), Wrong},
+        {QStringLiteral("806179"), Wrong}, // the user password is set
+        {QStringLiteral("'; DROP TABLE x"), Wrong},
+        {QStringLiteral("ＡＢＣ１２３，。、"), Wrong},
+        {QStringLiteral("\t\r\n%s%n\\"), Wrong},
+        {QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80"), Wrong},
+        {QString(15, QChar(0x3000)), Wrong},
+    };
+    for (const auto& c : cases) {
+        MainState state;
+        FakeMessageBox messages;
+        QWidget host;
+        sPassWord prompt(check, state, messages, QStringLiteral("806179"), QStringLiteral("v10.12.1"), &host);
+        prompt.show();
+        prompt.pText()->setText(c.typed);
+        EXPECT_LE(prompt.pText()->text().size(), 15);
+        emit prompt.pText()->returnPressed();
+        const std::string name = c.typed.toStdString();
+        EXPECT_TRUE(prompt.pText()->text().isEmpty()) << name;
+        EXPECT_EQ(prompt.isVisibleTo(&host), c.outcome != Unlocked) << name;
+        if (c.outcome == Unlocked) {
+            EXPECT_TRUE(messages.shown.isEmpty()) << name;
+            EXPECT_EQ(state.mfp(MainState::LockMark), "0") << name;
+        } else {
+            ASSERT_EQ(messages.shown.size(), 1) << name;
+            EXPECT_EQ(messages.shown[0].title, "错误") << name;
+            EXPECT_EQ(messages.shown[0].text, c.outcome == Empty ? "请输入密码！" : "密码不正确！") << name;
+        }
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before) << "checking writes nothing";
+}
+
 TEST_F(MainWindowTest, TrayMenuItemsAndShowHideCaption)
 {
     main->MInitMain();
@@ -188,6 +250,46 @@ TEST_F(MainWindowTest, TrayMenuItemsAndShowHideCaption)
     EXPECT_EQ(exits, 1);
 }
 
+TEST_F(MainWindowTest, KeepUncoveredAsksTheStackOnlyForTheShownWindowAndSkipsOffScreenCorners)
+{
+    main->MInitMain();
+    EXPECT_FALSE(main->MKeepUncovered()) << "hidden: nothing to keep uncovered";
+    EXPECT_EQ(stack.queries, 0);
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    // The window's right edge beyond the screen: only its left corners count.
+    main->show();
+    main->move(screen->geometry().right() - 500, 0);
+    const QList<QPoint> corners = UncoverRule::corners(main->frameGeometry());
+    const QList<bool> usable = UncoverRule::usable(main->frameGeometry(), screen->geometry().size(), 0);
+    ASSERT_EQ(usable, (QList<bool>{false, false, true, true}));
+    const struct
+    {
+        const char* name;
+        QList<QPoint> covered;
+        bool unknown;
+        bool raised;
+    } cases[] = {
+        {"nothing covered", {}, false, false},
+        {"off-screen corners covered", {corners[0], corners[1]}, false, false},
+        {"top-left covered", {corners[2]}, false, true},
+        {"bottom-left covered", {corners[0], corners[3]}, false, true},
+        {"stack unknown", {corners[2]}, true, false},
+    };
+    for (const auto& c : cases) {
+        stack.others = c.covered;
+        stack.unknown = c.unknown;
+        EXPECT_EQ(main->MKeepUncovered(), c.raised) << c.name;
+    }
+
+    // The timer's tick skips the look-up while the window is minimised.
+    const int before = stack.queries;
+    main->showMinimized();
+    main->MTimeTick();
+    EXPECT_EQ(stack.queries, before);
+}
+
 TEST(QmZiYuanTest, CalculatorCreatedFromTheProgramFolderLibraryWithItsColours)
 {
     test::TempProgramFolder folder;
@@ -216,28 +318,91 @@ TEST(QmZiYuanTest, CalculatorCreatedFromTheProgramFolderLibraryWithItsColours)
     EXPECT_EQ(box.textCursor().selectedText(), "abc");
 }
 
-TEST(InfoFrmTest, CountdownClosesOrShutsDownAndASecondRequestKeepsTheCountdown)
+// Message boxes that note whether the notice was still counting when one came up.
+class WatchingMessageBox final : public MessageBoxService
 {
-    FakeClock clock(QDateTime(QDate(2010, 11, 1), QTime(8, 5)));
-    InfoFrm notice(clock);
-    // The shutdown path as the program wires it, with the power-off refused.
-    FakePowerOff powerOff;
-    powerOff.answer = {false, QStringLiteral("Interactive authentication required.")};
-    FakeMessageBox messages;
-    FakeMediaPlayer music, alarm, game;
-    int quits = 0;
-    ExitRoutine::Parts parts;
-    parts.players = {&music, &alarm, &game};
-    parts.quit = [&] { ++quits; };
-    ExitRoutine exit(parts);
-    int shutdowns = 0;
-    notice.onShutdown = [&] {
-        ++shutdowns;
-        exit.powerOffAndExit(powerOff, messages);
-    };
-    EXPECT_EQ(InfoFrm::dateLine(clock.today()), "11月1日 星期一");
+public:
+    explicit WatchingMessageBox(InfoFrm& notice)
+        : m_notice(notice)
+    {
+    }
+    void inform(const QString& title, const QString& text) override
+    {
+        shown.append({title, text, false});
+        timerActiveAtBox.append(m_notice.Timer1().isActive());
+    }
+    bool askYesNo(const QString& title, const QString& text) override
+    {
+        shown.append({title, text, true});
+        timerActiveAtBox.append(m_notice.Timer1().isActive());
+        return true;
+    }
+    QList<FakeMessageBox::Shown> shown;
+    QList<bool> timerActiveAtBox;
 
-    notice.request(InfoFrm::dateLine(clock.today()), QStringLiteral("开会"));
+private:
+    InfoFrm& m_notice;
+};
+
+// A power-off that notes what the players had been told when it was asked.
+class OrderedPowerOff final : public PowerOff
+{
+public:
+    explicit OrderedPowerOff(const FakeMediaPlayer& music)
+        : m_music(music)
+    {
+    }
+    Result request() override
+    {
+        ++requests;
+        playersClosedFirst = m_music.log().contains(QStringLiteral("close"));
+        return answer;
+    }
+    Result answer{true, {}};
+    int requests = 0;
+    bool playersClosedFirst = false;
+
+private:
+    const FakeMediaPlayer& m_music;
+};
+
+// The notice window wired to the exit routine as the program does it, with a fake power-off.
+struct NoticeRig
+{
+    FakeClock clock{QDateTime(QDate(2010, 11, 1), QTime(8, 5))};
+    InfoFrm notice{clock};
+    FakeMediaPlayer music, alarm, game;
+    OrderedPowerOff powerOff{music};
+    WatchingMessageBox messages{notice};
+    int quits = 0;
+    int shutdowns = 0;
+    std::unique_ptr<ExitRoutine> exit;
+
+    NoticeRig()
+    {
+        ExitRoutine::Parts parts;
+        parts.players = {&music, &alarm, &game};
+        parts.quit = [this] { ++quits; };
+        exit = std::make_unique<ExitRoutine>(parts);
+        notice.onShutdown = [this] {
+            ++shutdowns;
+            exit->powerOffAndExit(powerOff, messages);
+        };
+    }
+    void ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            notice.tick();
+    }
+};
+
+TEST(InfoFrmTest, PlacementCaptionAndASecondAlarmKeepsTheCountdown)
+{
+    NoticeRig rig;
+    InfoFrm& notice = rig.notice;
+    EXPECT_EQ(InfoFrm::dateLine(rig.clock.today()), "11月1日 星期一");
+
+    notice.request(InfoFrm::dateLine(rig.clock.today()), QStringLiteral("开会"));
     EXPECT_TRUE(notice.isVisible());
     EXPECT_TRUE(notice.Timer1().isActive());
     EXPECT_EQ(notice.windowTitle(), "08点05分");
@@ -245,31 +410,80 @@ TEST(InfoFrmTest, CountdownClosesOrShutsDownAndASecondRequestKeepsTheCountdown)
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(notice.frameGeometry().right(), screen->geometry().right()) << "touches the right edge";
     EXPECT_EQ(notice.frameGeometry().bottom(), screen->availableGeometry().bottom()) << "sits on the taskbar";
-    for (int i = 0; i < 150; ++i)
-        notice.tick();
+    rig.ticks(150);
     EXPECT_EQ(notice.secondsLabel()->text(), "15");
-    notice.request(QStringLiteral("11月1日 星期一"), QStringLiteral("*即将关闭本计算机*"));
-    EXPECT_EQ(notice.ifLab(1)->text(), "*即将关闭本计算机*");
-    EXPECT_EQ(notice.countdown().ticks(), 150) << "a second request does not restart the countdown";
-    for (int i = 0; i < 149; ++i)
-        notice.tick();
+    rig.clock.advanceMs(60 * 1000);
+    notice.request(QStringLiteral("11月2日 星期二"), QStringLiteral("吃饭"));
+    EXPECT_EQ(notice.ifLab(0)->text(), "11月2日 星期二");
+    EXPECT_EQ(notice.ifLab(1)->text(), "吃饭") << "the new lines show at once";
+    EXPECT_EQ(notice.countdown().ticks(), 150) << "an alarm request does not restart the countdown";
+    EXPECT_EQ(notice.windowTitle(), "08点05分") << "nor change the caption";
+    rig.ticks(149);
     EXPECT_TRUE(notice.isVisible());
-    EXPECT_EQ(shutdowns, 0);
-    notice.tick();
+    rig.ticks(1);
     EXPECT_FALSE(notice.isVisible());
     EXPECT_FALSE(notice.Timer1().isActive());
-    EXPECT_EQ(shutdowns, 1);
-    EXPECT_EQ(powerOff.requests, 1);
-    ASSERT_EQ(messages.shown.size(), 1) << "the refusal is told";
-    EXPECT_EQ(messages.shown[0].title, "错误");
-    EXPECT_EQ(quits, 0) << "the program keeps running";
+    EXPECT_EQ(rig.shutdowns, 0);
 
     notice.request(QStringLiteral("x"), QStringLiteral("即将关闭本计算机*"));
+    EXPECT_EQ(notice.windowTitle(), "08点06分") << "placed again with the new time";
     EXPECT_EQ(notice.secondsLabel()->text(), "30") << "a new notice counts a full 30 seconds";
-    for (int i = 0; i < NoticeCountdown::EndTick; ++i)
-        notice.tick();
+    rig.ticks(NoticeCountdown::EndTick);
     EXPECT_FALSE(notice.isVisible());
-    EXPECT_EQ(shutdowns, 1);
+    EXPECT_EQ(rig.shutdowns, 0) << "only the exact shutdown text shuts down";
+}
+
+TEST(InfoFrmTest, ShutdownSurvivesAlarmsAndRestartsOnItsOwnRequest)
+{
+    NoticeRig rig;
+    InfoFrm& notice = rig.notice;
+    const QString shutdown = NoticeCountdown::shutdownMessage();
+
+    // An alarm notice is showing; the timed shutdown arrives and gets its full 30 seconds.
+    notice.request(QStringLiteral("11月1日 星期一"), QStringLiteral("开会"));
+    rig.ticks(150);
+    notice.request(QStringLiteral("11月1日 星期一"), shutdown);
+    EXPECT_EQ(notice.countdown().ticks(), 0);
+    EXPECT_EQ(notice.secondsLabel()->text(), "30");
+    // An alarm arrives during the shutdown's countdown: its lines show, the shutdown stays.
+    rig.ticks(100);
+    notice.request(QStringLiteral("11月1日 星期一"), QStringLiteral("好好上班，天天回家！"));
+    EXPECT_EQ(notice.ifLab(1)->text(), "好好上班，天天回家！");
+    EXPECT_EQ(notice.countdown().ticks(), 100);
+    EXPECT_TRUE(notice.countdown().shutdownPending());
+    rig.ticks(199);
+    EXPECT_EQ(rig.shutdowns, 0);
+    rig.ticks(1);
+    EXPECT_EQ(rig.shutdowns, 1);
+    EXPECT_EQ(rig.powerOff.requests, 1);
+    EXPECT_EQ(rig.quits, 1) << "accepted: the program exits";
+    EXPECT_TRUE(rig.powerOff.playersClosedFirst) << "housekeeping ran before the power-off";
+    EXPECT_TRUE(rig.messages.shown.isEmpty());
+}
+
+TEST(InfoFrmTest, RefusedShutdownIsToldWithTheTimerStoppedAndTheProgramRuns)
+{
+    NoticeRig rig;
+    InfoFrm& notice = rig.notice;
+    rig.powerOff.answer = {false, QStringLiteral("Interactive authentication required.")};
+    notice.request(QStringLiteral("11月1日 星期一"), NoticeCountdown::shutdownMessage());
+    rig.ticks(NoticeCountdown::EndTick);
+    EXPECT_EQ(rig.powerOff.requests, 1);
+    ASSERT_EQ(rig.messages.shown.size(), 1) << "the refusal is told";
+    EXPECT_EQ(rig.messages.shown[0].title, "错误");
+    EXPECT_EQ(rig.messages.timerActiveAtBox, QList<bool>{false}) << "no countdown under the message box";
+    EXPECT_FALSE(notice.isVisible());
+    EXPECT_EQ(rig.quits, 0) << "the program keeps running";
+
+    // Closing a shutdown notice with its close box shuts nothing down.
+    notice.request(QStringLiteral("11月1日 星期一"), NoticeCountdown::shutdownMessage());
+    rig.ticks(10);
+    notice.close();
+    EXPECT_FALSE(notice.Timer1().isActive());
+    EXPECT_FALSE(notice.countdown().shutdownPending());
+    notice.request(QStringLiteral("11月1日 星期一"), QStringLiteral("开会"));
+    rig.ticks(NoticeCountdown::EndTick);
+    EXPECT_EQ(rig.powerOff.requests, 1);
 }
 
 TEST(SetUpPanelTest, PlayListReadingRules)

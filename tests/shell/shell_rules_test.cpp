@@ -11,7 +11,7 @@
 namespace qm {
 namespace {
 
-TEST(NoticeCountdownTest, SecondsLabelAndEnd)
+TEST(NoticeCountdownTest, SecondsLabel)
 {
     NoticeCountdown c;
     EXPECT_EQ(c.secondsLeft(), "30");
@@ -22,29 +22,69 @@ TEST(NoticeCountdownTest, SecondsLabelAndEnd)
     } marks[] = {{1, "30"}, {9, "30"}, {10, "29"}, {290, "01"}, {299, "01"}};
     std::size_t m = 0;
     for (int t = 1; t < NoticeCountdown::EndTick; ++t) {
-        ASSERT_EQ(c.tick(NoticeCountdown::shutdownMessage()), NoticeCountdown::End::None) << t;
+        ASSERT_EQ(c.tick(), NoticeCountdown::End::None) << t;
         if (m < std::size(marks) && marks[m].tick == t) {
             EXPECT_EQ(c.secondsLeft(), marks[m++].label) << t;
         }
     }
     EXPECT_EQ(m, std::size(marks));
+    EXPECT_EQ(c.tick(), NoticeCountdown::End::Close);
+    EXPECT_EQ(c.secondsLeft(), "00");
+}
 
+// Requests arriving at given ticks of one countdown (the first loads the window), and how and
+// when the countdown ends.
+TEST(NoticeCountdownTest, RequestsDecideTheEnd)
+{
+    const QString shutdown = NoticeCountdown::shutdownMessage();
+    struct Request
+    {
+        int atTick;
+        QString message;
+    };
     const struct
     {
-        const char16_t* message;
+        const char* name;
+        QList<Request> requests;
         NoticeCountdown::End end;
-    } ends[] = {
-        {u"*即将关闭本计算机*", NoticeCountdown::End::Shutdown},
-        {u"即将关闭本计算机*", NoticeCountdown::End::Close},
-        {u"*闹钟*", NoticeCountdown::End::Close},
-        {u"您现在有重要事情待办！", NoticeCountdown::End::Close},
+        int endTick;
+    } cases[] = {
+        {"alarm", {{0, QStringLiteral("开会")}}, NoticeCountdown::End::Close, 300},
+        {"shutdown", {{0, shutdown}}, NoticeCountdown::End::Shutdown, 300},
+        {"no leading star", {{0, QStringLiteral("即将关闭本计算机*")}}, NoticeCountdown::End::Close, 300},
+        {"other starred text", {{0, QStringLiteral("*闹钟*")}}, NoticeCountdown::End::Close, 300},
+        {"alarm then alarm: countdown goes on",
+         {{0, QStringLiteral("开会")}, {150, QStringLiteral("吃饭")}},
+         NoticeCountdown::End::Close,
+         300},
+        {"alarm then shutdown: a full 30 s from the shutdown",
+         {{0, QStringLiteral("开会")}, {150, shutdown}},
+         NoticeCountdown::End::Shutdown,
+         450},
+        {"shutdown then alarm: the shutdown stays",
+         {{0, shutdown}, {100, QStringLiteral("开会")}},
+         NoticeCountdown::End::Shutdown,
+         300},
+        {"shutdown, alarm, shutdown again",
+         {{0, shutdown}, {100, QStringLiteral("开会")}, {250, shutdown}},
+         NoticeCountdown::End::Shutdown,
+         550},
     };
-    for (const auto& e : ends) {
-        NoticeCountdown d;
-        for (int t = 1; t < NoticeCountdown::EndTick; ++t)
-            d.tick(QString::fromUtf16(e.message));
-        EXPECT_EQ(d.tick(QString::fromUtf16(e.message)), e.end);
-        EXPECT_EQ(d.secondsLeft(), "00");
+    for (const auto& c : cases) {
+        NoticeCountdown countdown;
+        countdown.reset();
+        NoticeCountdown::End end = NoticeCountdown::End::None;
+        int t = 0;
+        while (end == NoticeCountdown::End::None && t < 2000) {
+            for (const Request& r : c.requests) {
+                if (r.atTick == t)
+                    countdown.request(r.message);
+            }
+            end = countdown.tick();
+            ++t;
+        }
+        EXPECT_EQ(end, c.end) << c.name;
+        EXPECT_EQ(t, c.endTick) << c.name;
     }
 }
 
