@@ -187,7 +187,7 @@ void pClock::buildEventPage()
 
 QWidget* pClock::soundCombo(QWidget* page, int i, int x, int y)
 {
-    text(page, x - 38, y + 1, QStringLiteral("铃声："));
+    text(page, x - 36, y + 1, QStringLiteral("铃声："));
     // Outer box with its grey rectangle, the mask that clips the combo's border, the arrow box.
     auto* outer = new QFrame(page);
     outer->setGeometry(x, y, 85, 18);
@@ -386,8 +386,8 @@ void pClock::buildAnniversaryPage()
 {
     using K = BoxRules::Kind;
     QWidget* page = m_cbgPic[4];
-    text(page, 8, 6, QStringLiteral("※※轻轻一点鼠标※※重要时刻时时提醒※※"), QColor(0, 0, 255));
-    soundCombo(page, 6, 262, 24 - 18);
+    text(page, 0, 6, QStringLiteral("※※轻轻一点鼠标※※重要时刻时时提醒※※"), QColor(0, 0, 255));
+    soundCombo(page, 6, 290, 6);
     const QColor rows[] = {
         {192, 255, 192}, {255, 255, 192}, {255, 192, 192}, {192, 255, 255}, {255, 224, 192}, {255, 192, 255}};
     for (int k = 0; k < 6; ++k) {
