@@ -1,5 +1,7 @@
 #include "app_paths.h"
+#include "first_paint_report.h"
 #include "main_app.h"
+#include "qm_main.h"
 
 #include <QApplication>
 
@@ -11,7 +13,10 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     qm::MainApp program(qm::AppPaths::fromApplication());
-    switch (program.start()) {
+    const qm::MainApp::Start started = program.start();
+    if (started == qm::MainApp::Start::Running && qm::FirstPaintReport::wanted())
+        new qm::FirstPaintReport(*program.mainWindow()); // owned by the window
+    switch (started) {
     case qm::MainApp::Start::SecondInstance:
         return 0;
     case qm::MainApp::Start::Failed:
