@@ -23,7 +23,7 @@ std::optional<QChar> LockFlags::flag(int pos) const
 bool LockFlags::isLocked(int pos) const
 {
     const std::optional<QChar> c = flag(pos);
-    return !c || *c == u'1';
+    return c && *c == u'1';
 }
 
 int LockFlags::positionOfPanel(int index)

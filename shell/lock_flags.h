@@ -16,7 +16,8 @@ public:
 
     // Character `pos` (1-based) of the flag field; nothing when the settings file cannot be read.
     std::optional<QChar> flag(int pos) const;
-    // Locked when the character is "1", and also when the flag cannot be read at all.
+    // Locked when the character is "1". A settings file that cannot be read locks nothing (the
+    // start reports it): with no password to compare with, a lock would have no way in.
     bool isLocked(int pos) const;
 
     // The flag position of panel `index` (1-4), or 0 for a panel without a lock.

@@ -21,6 +21,7 @@
 #include "qt_message_box.h"
 #include "qt_shell_open.h"
 #include "qt_tray_icon.h"
+#include "set_file.h"
 #include "single_instance.h"
 #include "xcb_hot_key.h"
 #include "xcb_window_stack.h"
@@ -74,6 +75,11 @@ MainApp::Start MainApp::start()
 
     if (!programFolderWritable(m_paths.programDir()))
         m_messages->inform(QStringLiteral("错误"), programFolderNotWritableMessage(m_paths.programDir()));
+    // A settings file that cannot be read is told once, here; its locks then lock nothing.
+    QString settingsError;
+    SetFile(m_paths.setFilePath()).read(RecPassword, &settingsError);
+    if (!settingsError.isEmpty())
+        m_messages->inform(QStringLiteral("错误"), settingsError);
 
     // An exit that was cut short may have left a database only in its temporary copy.
     DbCompactor::recoverInterruptedCompaction(m_paths.mainDbPath(), m_paths.mainDbTempPath());

@@ -104,17 +104,23 @@ TEST_F(PanelSwitchTest, FlagCharactersTable)
     }
 }
 
-TEST_F(PanelSwitchTest, MissingFileIsUnlockedAndUnreadableFileIsLocked)
+TEST_F(PanelSwitchTest, MissingOrUnreadableFileLocksNothing)
 {
     for (int pos = 1; pos <= 5; ++pos)
         EXPECT_FALSE(flags.isLocked(pos));
     EXPECT_FALSE(QFile::exists(folder.paths().setFilePath())) << "reading must not create the file";
 
-    ASSERT_TRUE(QDir().mkpath(folder.paths().setFilePath())); // a folder where the file should be
-    for (int pos = 1; pos <= 5; ++pos)
-        EXPECT_TRUE(flags.isLocked(pos));
+    // A folder where the file should be: nothing to check a password against, so no lock.
+    ASSERT_TRUE(QDir().mkpath(folder.paths().setFilePath()));
+    for (int pos = 1; pos <= 5; ++pos) {
+        EXPECT_FALSE(flags.flag(pos).has_value());
+        EXPECT_FALSE(flags.isLocked(pos));
+    }
+    sw.dockAtStart();
     sw.goTo(3);
-    EXPECT_TRUE(host.prompt);
+    sw.toggleShown();
+    EXPECT_FALSE(host.prompt);
+    EXPECT_NE(state.mfp(MainState::LockMark), "999");
 }
 
 TEST_F(PanelSwitchTest, StartDocksHomeAndLocksWholeWindowOnStartFlag)

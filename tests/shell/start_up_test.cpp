@@ -6,7 +6,9 @@
 #include "temp_program_folder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -100,6 +102,35 @@ TEST(StartUpTest, StartRestoresADatabaseLeftInItsTemporaryCopyAndShowsTheWindow)
         EXPECT_EQ(app.mainWindow()->size(), QSize(941, 562));
         EXPECT_EQ(app.mainWindow()->state().mfp(MainState::ShownPanel), "0");
     }
+}
+
+TEST(StartUpTest, UnreadableSettingsFileIsToldOnceAndLocksNothing)
+{
+    test::TempProgramFolder folder(true);
+    ASSERT_TRUE(QFile::link(test::builtProgramDir() + "/libselvane.so", folder.paths().file("libselvane.so")));
+    ASSERT_TRUE(QFile::remove(folder.paths().setFilePath()) || !QFile::exists(folder.paths().setFilePath()));
+    ASSERT_TRUE(QDir().mkpath(folder.paths().setFilePath())); // a folder where the file should be
+    QTemporaryDir home;
+    const ScopedEnv config("XDG_CONFIG_HOME", home.path() + "/config");
+    const ScopedEnv cache("XDG_CACHE_HOME", home.path() + "/cache");
+    const ScopedEnv registry("GST_REGISTRY", home.path() + "/gst-registry.bin");
+    auto messages = std::make_unique<FakeMessageBox>();
+    FakeMessageBox* shown = messages.get();
+    MainApp app(folder.paths(), std::move(messages));
+    ASSERT_EQ(app.start(), MainApp::Start::Running);
+    ASSERT_EQ(shown->shown.size(), 1);
+    EXPECT_EQ(shown->shown[0].title, "错误");
+    const QString fileName = QFileInfo(folder.paths().setFilePath()).fileName();
+    EXPECT_TRUE(shown->shown[0].text.contains(fileName)) << shown->shown[0].text.toStdString();
+    QmMain* main = app.mainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(main->isPromptVisible()) << "no start lock without a readable settings file";
+    for (int panel : {1, 2, 3, 4}) {
+        main->MbtPicGoGo(panel);
+        EXPECT_FALSE(main->isPromptVisible()) << panel;
+        EXPECT_EQ(main->state().mfp(MainState::ShownPanel), QString::number(panel));
+    }
+    EXPECT_EQ(shown->shown.size(), 1) << "told once";
 }
 
 TEST(StartUpTest, ProgramFolderWritableProbe)
