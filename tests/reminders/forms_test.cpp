@@ -168,6 +168,64 @@ TEST_F(PClockTest, RejectedBoxShowsItsMessageOnceAndKeepsTheRule)
     EXPECT_EQ(messages.shown.size(), 2);
 }
 
+// A message box takes the focus while it is shown, as a modal dialog does.
+class FocusTakingMessageBox final : public MessageBoxService
+{
+public:
+    void inform(const QString&, const QString& text) override
+    {
+        shown.append(text);
+        if (takeFocusTo)
+            takeFocusTo->setFocus(Qt::OtherFocusReason);
+    }
+    bool askYesNo(const QString&, const QString&) override { return true; }
+    QStringList shown;
+    QWidget* takeFocusTo = nullptr;
+};
+
+TEST_F(PClockTest, FocusLossCheckRunsOnceWhileItsMessageIsShown)
+{
+    FocusTakingMessageBox focusMessages;
+    pClock panel(folder.paths(), clock, sounds, focusMessages);
+    panel.show();
+    QApplication::setActiveWindow(&panel);
+    panel.cbnGoGo(3);
+    QLineEdit* memo = panel.cjTxt(3);
+    QLineEdit* otherMemo = panel.cjTxt(7);
+    otherMemo->clear(); // would be rejected too if its check ran
+    focusMessages.takeFocusTo = otherMemo;
+    memo->setFocus();
+    ASSERT_TRUE(memo->hasFocus());
+    memo->clear();
+    panel.cjTxt(0)->setFocus(); // leaving the emptied memo
+    EXPECT_EQ(focusMessages.shown, QStringList{QStringLiteral("请输入纪念内容！")});
+    EXPECT_TRUE(memo->hasFocus());
+}
+
+TEST(SkinButtonFaces, MouseMovesPressesAndReleases)
+{
+    SkinButton button(10, 11, 12, QSize(54, 24));
+    int releases = 0;
+    QObject::connect(&button, &SkinButton::released, [&] { ++releases; });
+    // On the right edge the pointer is still inside; one pixel further it is out.
+    QMouseEvent moveIn(QEvent::MouseMove, QPointF(54, 10), QPointF(54, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&button, &moveIn);
+    EXPECT_EQ(button.face(), SkinButton::Face::Hover);
+    QMouseEvent moveOut(
+        QEvent::MouseMove, QPointF(55, 10), QPointF(55, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&button, &moveOut);
+    EXPECT_EQ(button.face(), SkinButton::Face::Normal);
+    QTest::mousePress(&button, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&button, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(button.face(), SkinButton::Face::Normal);
+    EXPECT_EQ(releases, 0);
+    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(button.face(), SkinButton::Face::Pressed);
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(button.face(), SkinButton::Face::Pressed); // until the pointer moves again
+}
+
 TEST_F(PClockTest, NumberBoxesTakeDigitsOnly)
 {
     const auto panel = makePanel();

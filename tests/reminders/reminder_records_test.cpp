@@ -253,6 +253,19 @@ TEST_F(ReminderRecordsTest, FailedSaveReportsAnError)
         EXPECT_FALSE(ReminderPages::save(blocked, page, filledSettings(), kToday).ok()) << page;
 }
 
+TEST_F(ReminderRecordsTest, SoundNameLongerThanItsFieldIsCutAndNoLongerFound)
+{
+    ReminderSettings s;
+    const QString longName = QString(41, QLatin1Char('x')) + QStringLiteral("铃声很长的名字.wav");
+    s.sounds[SoundChime] = longName;
+    ASSERT_TRUE(ReminderPages::save(file, 0, s, kToday).ok());
+    const QByteArray rec = fileRecord(RecChime);
+    EXPECT_EQ(rec.mid(16, 50), QStringEncoder("GB18030").encode(longName.left(45)) + ' '); // whole characters only
+    ReminderSettings loaded;
+    ASSERT_TRUE(ReminderPages::load(file, 0, loaded, kSounds + QStringList{longName}, kToday).ok());
+    EXPECT_EQ(loaded.sounds[SoundChime], kSounds.first());
+}
+
 TEST(ReminderSounds, SelectByName)
 {
     struct Case
