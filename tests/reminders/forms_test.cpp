@@ -82,6 +82,23 @@ TEST_F(PClockTest, LoadShowsTheEventListWithSoundsChosen)
     EXPECT_FALSE(QFile::exists(folder.paths().setFilePath()));
 }
 
+TEST_F(PClockTest, ComboArrowShowsTheFocus)
+{
+    const auto panel = makePanel();
+    const auto arrowIs = [&](int i, int picture) {
+        return panel->csbPic(i)->pixmap().toImage() ==
+               ImageList::imgLstImage(picture).convertToFormat(panel->csbPic(i)->pixmap().toImage().format());
+    };
+    EXPECT_TRUE(arrowIs(2, 13));
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(panel->csCmb(2), &in);
+    EXPECT_TRUE(arrowIs(2, 14));
+    EXPECT_TRUE(arrowIs(3, 13));
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(panel->csCmb(2), &out);
+    EXPECT_TRUE(arrowIs(2, 13));
+}
+
 TEST_F(PClockTest, SavedPagesComeBackInTheNextRun)
 {
     {

@@ -4,7 +4,9 @@
 #include "set_rec.h"
 #include "temp_program_folder.h"
 
+#include "app_paths.h"
 #include "automation.h"
+#include "component_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -201,6 +203,22 @@ TEST(HomeTexts, DateLabelsThroughTheCalendarMethods)
     EXPECT_EQ(l.animal, QStringLiteral("生肖[虎]"));
     EXPECT_EQ(l.constellation, QStringLiteral("星座[]")); // a failing method leaves its text empty
     EXPECT_EQ(calendar.dates, QList<QDate>(5, day));
+}
+
+TEST(HomeTexts, DateLabelsFromTheRealCalendarControl)
+{
+    const test::TempProgramFolder folder;
+    const QString library = folder.paths().file(QLatin1String(ids::kLibraryFileName));
+    ASSERT_TRUE(QFile::copy(AppPaths(test::builtProgramDir()).file(QLatin1String(ids::kLibraryFileName)), library));
+    ComponentRegistry registry;
+    ASSERT_TRUE(registry.registerServer(library).ok);
+    auto created = registry.createInstance(QLatin1String(ids::kProgId));
+    ASSERT_TRUE(created.control) << created.error.toStdString();
+    created.control->initProperties();
+    const home_texts::DateLabels l = home_texts::dateLabels(*created.control, QDate(2010, 11, 1));
+    EXPECT_EQ(l.lunar, QStringLiteral("庚寅年九月廿五"));
+    EXPECT_EQ(l.animal, QStringLiteral("生肖[虎]"));
+    EXPECT_EQ(l.constellation, QStringLiteral("星座[天蝎座]"));
 }
 
 } // namespace
