@@ -8,6 +8,7 @@
 #include "font_mapping.h"
 #include "image_list.h"
 #include "info_frm.h"
+#include "info_frm_notice_sink.h"
 #include "lock_flags.h"
 #include "logind_power_off.h"
 #include "media_player.h"
@@ -49,8 +50,9 @@ MainApp::MainApp(AppPaths paths, std::unique_ptr<MessageBoxService> messages)
 MainApp::~MainApp()
 {
     // The windows go before the services they use.
-    m_notice.reset();
     m_main.reset();
+    m_noticeSink.reset();
+    m_notice.reset();
     m_ziYuan.reset();
 }
 
@@ -106,6 +108,9 @@ void MainApp::loadStep()
         std::make_unique<QtMediaPlayer>(), std::make_unique<QtMediaPlayer>(), std::make_unique<QtMediaPlayer>()};
     m_ziYuan = std::make_unique<QmZiYuan>(m_paths, *m_registry, std::move(players));
 
+    m_notice = std::make_unique<InfoFrm>(*m_clock);
+    m_noticeSink = std::make_unique<InfoFrmNoticeSink>(*m_notice);
+
     QmMain::Services s;
     s.paths = &m_paths;
     s.clock = m_clock.get();
@@ -115,10 +120,10 @@ void MainApp::loadStep()
     s.windowStack = m_windowStack.get();
     s.autostart = m_autostart.get();
     s.ziYuan = m_ziYuan.get();
+    s.notices = m_noticeSink.get();
     s.uniform = [] { return QRandomGenerator::global()->generateDouble(); };
     s.initialPassword = kInitialPassword;
     m_main = std::make_unique<QmMain>(std::move(s));
-    m_notice = std::make_unique<InfoFrm>(*m_clock);
 
     ExitRoutine::Parts parts;
     parts.tray = m_tray.get();

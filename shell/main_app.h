@@ -15,6 +15,7 @@ class ComponentRegistry;
 class ExitRoutine;
 class GlobalHotKey;
 class InfoFrm;
+class InfoFrmNoticeSink;
 class LockFlags;
 class PasswordCheck;
 class PasswordVerifier;
@@ -69,6 +70,7 @@ private:
     std::unique_ptr<QmZiYuan> m_ziYuan;
     std::unique_ptr<QmMain> m_main;
     std::unique_ptr<InfoFrm> m_notice;
+    std::unique_ptr<InfoFrmNoticeSink> m_noticeSink;
     std::unique_ptr<ExitRoutine> m_exit;
 };
 

@@ -1,5 +1,6 @@
 #include "qm_main.h"
 
+#include "alarm_panel_driver.h"
 #include "app_paths.h"
 #include "clock.h"
 #include "face_button.h"
@@ -62,17 +63,28 @@ QmMain::QmMain(Services services, QWidget* parent)
     const QPixmap icon = ImageList::picture(QStringLiteral("app_32"));
     if (!icon.isNull())
         setWindowIcon(QIcon(icon));
+    m_alarms = std::make_unique<AlarmPanelDriver>(
+        *m_s.paths, *m_s.clock, m_s.ziYuan->List1(), calendar(), *m_s.notices, m_s.uniform);
     buildFrame();
     m_dayWatch.onRedraw = [this] { paintCalendar(); };
-    m_dayWatch.onNewDay = [this] {
-        if (pClock* c = clockPanel())
-            c->cGetJieri();
-    };
+    m_dayWatch.onNewDay = [this] { m_alarms->cGetJieri(); };
     m_mTime.setInterval(100);
     connect(&m_mTime, &QTimer::timeout, this, &QmMain::MTimeTick);
 }
 
-QmMain::~QmMain() = default;
+QmMain::~QmMain()
+{
+    // The panels go before the services they were handed.
+    for (QPointer<QWidget>& panel : m_panels)
+        delete panel.data();
+}
+
+automation::Dispatch& QmMain::calendar()
+{
+    if (automation::Control* control = m_s.ziYuan->mSelvane())
+        return *control;
+    return m_noCalendar;
+}
 
 void QmMain::buildFrame()
 {
@@ -197,7 +209,7 @@ void QmMain::MInitMain()
     MDrawCalendar();
     ensurePanel(3);
     pSetUp* setUp = static_cast<pSetUp*>(ensurePanel(6));
-    clockPanel()->cGetJieri();
+    m_alarms->cGetJieri();
     setUp->sGetPyList();
     m_music = std::make_unique<MusicPlayer>(m_s.ziYuan->MMc1(), setUp->playList());
     connect(m_music.get(), &MusicPlayer::changed, this, &QmMain::refreshMusic);
@@ -296,7 +308,7 @@ QWidget* QmMain::ensurePanel(int index)
     QWidget* w = nullptr;
     switch (index) {
     case 0:
-        w = new FHead(m_mainPic);
+        w = new FHead(*m_s.paths, *m_s.clock, calendar(), m_mainPic);
         break;
     case 1:
         w = new pRiZhi(m_mainPic);
@@ -304,9 +316,12 @@ QWidget* QmMain::ensurePanel(int index)
     case 2:
         w = new pXiuXian(m_mainPic);
         break;
-    case 3:
-        w = new pClock(m_mainPic);
+    case 3: {
+        auto* alarms = new pClock(*m_s.paths, *m_s.clock, m_alarms->sounds(), *m_s.messages, m_mainPic);
+        m_alarms->attach(*alarms);
+        w = alarms;
         break;
+    }
     case 4:
         w = new pTongXun(m_mainPic);
         break;
@@ -317,6 +332,8 @@ QWidget* QmMain::ensurePanel(int index)
         w = new pSetUp(*m_s.paths, *m_s.autostart, m_s.uniform, m_mainPic);
         break;
     }
+    // Docked: a child of MainPic whatever window kind the form was made as.
+    w->setParent(m_mainPic, Qt::Widget);
     w->hide();
     w->move(0, 0);
     slot = w;

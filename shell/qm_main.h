@@ -2,6 +2,7 @@
 
 #include "day_watch.h"
 #include "main_state.h"
+#include "no_calendar.h"
 #include "panel_host.h"
 #include "panel_switch.h"
 
@@ -17,6 +18,7 @@ class QLabel;
 
 namespace qm {
 
+class AlarmPanelDriver;
 class AppPaths;
 class Autostart;
 class Clock;
@@ -26,6 +28,7 @@ class LockFlags;
 class MessageBoxService;
 class MonthCalendarView;
 class MusicPlayer;
+class NoticeSink;
 class PasswordCheck;
 class QmZiYuan;
 class WindowStack;
@@ -49,6 +52,7 @@ public:
         const WindowStack* windowStack = nullptr;
         const Autostart* autostart = nullptr;
         QmZiYuan* ziYuan = nullptr;
+        NoticeSink* notices = nullptr; // where the alarms show their notices
         std::function<double()> uniform; // draws in [0, 1)
         QString initialPassword;
     };
@@ -78,6 +82,9 @@ public:
     pSetUp* setUpPanel() const;
     pClock* clockPanel() const;
     FHead* homePanel() const;
+    AlarmPanelDriver& alarms() { return *m_alarms; }
+    // The calendar control, or a stand-in that gives no texts when it could not be created.
+    automation::Dispatch& calendar();
     MusicPlayer* music() const { return m_music.get(); }
     QLabel* mLab(int i) const { return m_mLab.at(static_cast<std::size_t>(i)); }
     QLabel* MbLab(int i) const { return m_mbLab.at(static_cast<std::size_t>(i)); }
@@ -118,6 +125,8 @@ private:
     DayWatch m_dayWatch;
     QTimer m_mTime;
     std::unique_ptr<MusicPlayer> m_music;
+    NoCalendar m_noCalendar;
+    std::unique_ptr<AlarmPanelDriver> m_alarms;
 
     QWidget* m_mPic0 = nullptr;
     QLabel* m_mPicBackground = nullptr;

@@ -1,3 +1,4 @@
+#include "alarm_panel_driver.h"
 #include "component_registry.h"
 #include "exit_routine.h"
 #include "f_head.h"
@@ -7,8 +8,10 @@
 #include "fake_media_player.h"
 #include "fake_message_box.h"
 #include "fake_window_stack.h"
+#include "image_list.h"
 #include "info_frm.h"
 #include "lock_flags.h"
+#include "notice_sink.h"
 #include "p_clock.h"
 #include "p_set_up.h"
 #include "password_check.h"
@@ -22,6 +25,7 @@
 #include "uncover_rule.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -48,6 +52,14 @@ QmZiYuan::Players fakePlayers()
         std::make_unique<FakeMediaPlayer>(), std::make_unique<FakeMediaPlayer>(), std::make_unique<FakeMediaPlayer>()};
 }
 
+// Notes the notices the alarms show: date line and message.
+class RecordingNotices final : public NoticeSink
+{
+public:
+    void showNotice(const QString& dateLine, const QString& message) override { shown.append({dateLine, message}); }
+    QList<QStringList> shown;
+};
+
 // The main window over a temporary program folder, with fakes for every desktop service.
 class MainWindowTest : public ::testing::Test
 {
@@ -64,6 +76,7 @@ protected:
         s.windowStack = &stack;
         s.autostart = &autostart;
         s.ziYuan = ziYuan.get();
+        s.notices = &notices;
         s.uniform = [] { return 0.0; };
         s.initialPassword = QStringLiteral("806179");
         main = std::make_unique<QmMain>(std::move(s));
@@ -82,6 +95,7 @@ protected:
     PasswordVerifier verifier{QStringLiteral("806179")};
     PasswordCheck check{folder.paths().setFilePath(), verifier};
     FakeMessageBox messages;
+    RecordingNotices notices;
     FakeWindowStack stack;
     FakeAutostart autostart;
     ComponentRegistry registry;
@@ -102,22 +116,55 @@ TEST_F(MainWindowTest, StartUpDocksHomeReadsPlayListAndFollowsTheDay)
     ASSERT_NE(main->homePanel(), nullptr);
     EXPECT_TRUE(main->homePanel()->isVisibleTo(main->MainPic()));
     EXPECT_EQ(main->homePanel()->parentWidget(), main->MainPic());
+    for (int panel : {0, 3, 6})
+        EXPECT_FALSE(main->panel(panel)->isWindow()) << panel << ": docked, not a window of its own";
     EXPECT_FALSE(main->clockPanel()->isVisibleTo(main->MainPic())) << "the alarm panel is loaded hidden";
     EXPECT_FALSE(main->setUpPanel()->isVisibleTo(main->MainPic()));
     EXPECT_EQ(main->prompt(), nullptr) << "no start-up lock: no prompt";
     EXPECT_EQ(main->setUpPanel()->playList().paths(), QStringList{song});
     EXPECT_FALSE(main->MbtPic(0)->isEnabled());
     EXPECT_TRUE(main->MTime().isActive());
-    EXPECT_EQ(main->clockPanel()->rebuildCount(), 1);
+    // The upcoming-events list was built for today (no calendar control here: no lunar text).
+    QLabel* listDate = main->clockPanel()->cvLab(1);
+    EXPECT_EQ(listDate->text(), "2010年12月05日[]");
+    EXPECT_FALSE(main->clockPanel()->clbPic()->pixmap().isNull());
 
+    listDate->setText(QStringLiteral("-"));
     main->MTimeTick();
-    EXPECT_EQ(main->clockPanel()->rebuildCount(), 1);
+    EXPECT_EQ(listDate->text(), "-") << "the same day: no rebuild";
     clock.advanceMs(100);
     main->MTimeTick();
     EXPECT_EQ(main->state().mfp(MainState::Today), "2010-12-6");
     EXPECT_EQ(main->MbLab(2)->text(), "6");
     EXPECT_EQ(main->MbLab(3)->text(), "星期一");
-    EXPECT_EQ(main->clockPanel()->rebuildCount(), 2);
+    EXPECT_EQ(listDate->text(), "2010年12月06日[]") << "a new day rebuilds the list";
+}
+
+TEST_F(MainWindowTest, AlarmPanelTickShowsTheClockFiresNoticesAndUnticksOneShots)
+{
+    main->MInitMain();
+    pClock* panel = main->clockPanel();
+    ASSERT_NE(panel, nullptr);
+    // The alarm at a time, 23:59, on the fixture's clock of 23:59:59.9.
+    panel->csTxt(4)->setText(QStringLiteral("23"));
+    panel->csTxt(5)->setText(QStringLiteral("59"));
+    panel->cvTxt(3)->clear();
+    panel->csChk(6)->setChecked(true);
+
+    main->alarms().tick();
+    EXPECT_EQ(panel->ctvLab()->text(), "23点59分59秒");
+    EXPECT_TRUE(notices.shown.isEmpty()) << "an alarm fires on the second tick of its minute";
+    main->alarms().tick();
+    ASSERT_EQ(notices.shown.size(), 1);
+    EXPECT_EQ(notices.shown[0], (QStringList{"12月5日 星期日", "您设定的时间到了！"}));
+    EXPECT_FALSE(panel->csChk(6)->isChecked()) << "the one-shot alarm unticks its box";
+    EXPECT_EQ(panel->cbPic(0)->pixmap().cacheKey(), ImageList::gImgLst(8).cacheKey());
+    EXPECT_EQ(panel->cbPic(1)->pixmap().cacheKey(), ImageList::gImgLst(16).cacheKey());
+
+    clock.advanceMs(100);
+    main->alarms().tick();
+    EXPECT_EQ(panel->ctvLab()->text(), "00点00分00秒");
+    EXPECT_EQ(notices.shown.size(), 1);
 }
 
 TEST_F(MainWindowTest, StartLockDocksPromptThatOpensWithTheUserPassword)

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "info_frm.h"
+#include "notice_sink.h"
+
+namespace qm {
+
+// The alarms' notices go to the notice window.
+class InfoFrmNoticeSink final : public NoticeSink
+{
+public:
+    explicit InfoFrmNoticeSink(InfoFrm& notice)
+        : m_notice(notice)
+    {
+    }
+    void showNotice(const QString& dateLine, const QString& message) override { m_notice.request(dateLine, message); }
+
+private:
+    InfoFrm& m_notice;
+};
+
+} // namespace qm
