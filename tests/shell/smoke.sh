@@ -69,7 +69,16 @@ has_tray_icon() { [ -n "$(tray_icon)" ]; }
 pid=$!
 wait_for 20 visible || { cat "$work/out.log" >&2; fail "no window"; }
 sleep 1
-[ -n "$shot" ] && import -window root "$shot"
+if [ -n "$shot" ]; then
+    import -window root "$shot"
+    # The alarm panel too: its button is the fourth of the strip.
+    win=$(visible | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    xdotool mousemove $((X + 500)) $((Y + 92)) click 1
+    sleep 0.5
+    import -window root "${shot%.png}_alarms.png"
+    xdotool mousemove $((X + 296)) $((Y + 92)) click 1
+fi
 
 # With a notification area, the icon's double-click hides and shows the window too.
 if [ -n "$tray_pid" ]; then
