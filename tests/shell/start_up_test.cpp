@@ -1,14 +1,20 @@
+#include "alarm_panel_driver.h"
 #include "fake_message_box.h"
+#include "info_frm.h"
 #include "main_app.h"
+#include "p_clock.h"
 #include "program_folder_check.h"
 #include "qm_main.h"
 #include "single_instance.h"
 #include "temp_program_folder.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -101,6 +107,19 @@ TEST(StartUpTest, StartRestoresADatabaseLeftInItsTemporaryCopyAndShowsTheWindow)
         EXPECT_EQ(app.mainWindow()->windowTitle(), "Quillmoor");
         EXPECT_EQ(app.mainWindow()->size(), QSize(941, 562));
         EXPECT_EQ(app.mainWindow()->state().mfp(MainState::ShownPanel), "0");
+
+        // The alarms' notices reach the program's notice window: an interval alarm of one
+        // minute is due at once and fires on the second tick.
+        pClock* alarms = app.mainWindow()->clockPanel();
+        ASSERT_NE(alarms, nullptr);
+        alarms->cgTxt(0)->setText(QStringLiteral("1"));
+        alarms->cvTxt(1)->setText(QStringLiteral("喝水"));
+        alarms->csChk(4)->setChecked(true);
+        app.mainWindow()->alarms().tick();
+        app.mainWindow()->alarms().tick();
+        ASSERT_NE(app.notice(), nullptr);
+        EXPECT_TRUE(app.notice()->isVisible());
+        EXPECT_EQ(app.notice()->ifLab(1)->text(), "喝水");
     }
 }
 
