@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Keeps a picture of the upcoming-events list built from a fixture database.
+# Keeps a picture of the alarm panel's upcoming-events page built from a fixture database.
 # Usage: event_list_shot.sh <host> <program folder> <picture.png>
 set -euo pipefail
 host=${1:?host binary}

@@ -1,21 +1,25 @@
-// Writes a picture of the upcoming-events list built from a fixture database: a contact whose
-// birthday is tomorrow, another in three days, the shipped mid-autumn festival row and a schedule
-// row, on a fixed day. Run by event_list_shot.sh.
+// Keeps a picture of the alarm panel's upcoming-events page built from a fixture database: a
+// contact whose birthday is tomorrow, another in three days, the shipped mid-autumn festival row
+// and a schedule row, on a fixed day. Run by event_list_shot.sh.
 #include "alarm_sounds.h"
 #include "app_paths.h"
 #include "chinese_date_texts.h"
 #include "data_cycle.h"
-#include "event_list_painter.h"
 #include "event_list_refresh.h"
+#include "event_list_view.h"
 #include "fake_clock.h"
 #include "fake_media_player.h"
-#include "reminder_settings.h"
+#include "fake_message_box.h"
+#include "p_clock.h"
 #include "sound_queue.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
-#include <QPainter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -30,7 +34,7 @@ int main(int argc, char** argv)
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path() + QStringLiteral("/.cache")));
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
 
     QTemporaryDir dir;
     const qm::AppPaths built(QString::fromLocal8Bit(argv[1]));
@@ -51,6 +55,8 @@ int main(int argc, char** argv)
     qm::FakeMediaPlayer music, alarm;
     qm::AlarmSoundQueue queue(alarm, music);
     qm::AlarmSounds sounds(paths, queue, clock);
+    qm::FakeMessageBox messages;
+    qm::pClock panel(paths, clock, sounds, messages);
     qm::EventListRefresh refresh(
         paths,
         clock,
@@ -59,26 +65,19 @@ int main(int argc, char** argv)
             return qm::selvane::ChineseDateTexts::chineseDate(QDateTime(date, QTime()), now).value_or(QString());
         },
         [] { return 0.0; });
+    qm::EventListView view(panel, refresh);
 
-    qm::ReminderSettings settings;
-    settings.standard.birthdayOn = true;
-    settings.standard.selectOption(3);
-    settings.standard.festivalOn = true;
-    settings.standard.selectOption(6);
-    settings.schedule[0] = {true, QStringLiteral("09"), QStringLiteral("24"), QStringLiteral("交季度报告")};
-    const qm::EventListRefresh::Result result = refresh.rebuild(settings);
-
-    QFont font(QStringLiteral("AR PL UMing CN"));
-    font.setPixelSize(12);
-    const QImage list = qm::EventListPainter::render(result.list, result.background, font);
-    QImage shot(list.width(), list.height() + 24, QImage::Format_RGB32);
-    shot.fill(QColor(255, 248, 232));
-    QPainter painter(&shot);
-    painter.setFont(font);
-    painter.drawText(QRect(4, 0, list.width() - 8, 24), Qt::AlignVCenter, result.list.dateLine);
-    painter.drawImage(0, 24, list);
-    painter.end();
-    for (const qm::EventLine& line : result.list.lines)
-        std::printf("%d #%06x %s\n", line.row, line.colour & 0xffffff, qPrintable(line.text));
-    return shot.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    panel.csChk(2)->setChecked(true); // birthdays, three days ahead
+    panel.csOpt(3)->setChecked(true);
+    panel.csChk(3)->setChecked(true); // festivals, three days ahead
+    panel.csOpt(6)->setChecked(true);
+    panel.csChk(7)->setChecked(true); // the first schedule row
+    panel.csTxt(6)->setText(QStringLiteral("09"));
+    panel.csTxt(7)->setText(QStringLiteral("24"));
+    panel.cvTxt(4)->setText(QStringLiteral("交季度报告"));
+    panel.ctvLab()->setText(QStringLiteral("09点00分00秒"));
+    view.cGetJieri();
+    panel.cbnGoGo(0);
+    std::printf("%s\n", qPrintable(panel.cvLab(1)->text()));
+    return panel.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }

@@ -1,23 +1,31 @@
-// The weekly alarm end to end on a real X server: the engine ticks on a fixed clock, fires, and
+// The weekly alarm end to end on a real X server: the alarm panel's own 100 ms timer drives the
+// engine on a fixed clock that moves 100 ms a tick; the weekly alarm set in the panel fires, and
 // the notice window appears at the bottom right of the screen with its countdown, then closes by
 // itself. Run by notice_e2e.sh under a private Xvfb; writes a screenshot to the path given.
 #include "alarm_engine.h"
+#include "alarm_engine_driver.h"
 #include "alarm_sounds.h"
 #include "app_paths.h"
 #include "fake_clock.h"
 #include "fake_media_player.h"
+#include "fake_message_box.h"
 #include "info_frm.h"
 #include "notice_sink.h"
+#include "p_clock.h"
 #include "reminder_settings.h"
 #include "sound_queue.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
@@ -49,7 +57,12 @@ public:
         : m_frm(frm)
     {
     }
-    void showNotice(const QString& dateLine, const QString& message) override { m_frm.request(dateLine, message); }
+    void showNotice(const QString& dateLine, const QString& message) override
+    {
+        ++requests;
+        m_frm.request(dateLine, message);
+    }
+    int requests = 0;
 
 private:
     qm::InfoFrm& m_frm;
@@ -70,7 +83,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QString shot = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
-    QDir(home.path()).mkpath(QStringLiteral("QmOrbel"));
+    QDir(home.path()).mkpath(QStringLiteral("QmOrbel/Sound"));
+    QFile week(home.path() + QStringLiteral("/QmOrbel/Sound/Week.wav"));
+    if (!week.open(QIODevice::WriteOnly))
+        return 2;
+    week.close();
     const qm::AppPaths paths(home.path() + QStringLiteral("/QmOrbel"));
     qm::FakeClock clock(QDateTime(QDate(2026, 12, 14), QTime(17, 29, 59, 800))); // a Monday
     qm::FakeMediaPlayer music;
@@ -81,20 +98,29 @@ int main(int argc, char** argv)
     InfoFrmSink sink(frm);
     qm::AlarmEngine engine(clock, sounds, sink);
 
-    qm::ReminderSettings settings;
-    settings.standard.weekDays[1] = true;
-    settings.standard.weekHour = QStringLiteral("17");
-    settings.standard.weekMinute = QStringLiteral("30");
-    settings.standard.weekText.clear();
-    settings.sounds[qm::SoundWeekAlarm] = QStringLiteral("Week.wav");
-
-    QList<int> fired;
-    for (int i = 0; i < 5; ++i) {
-        fired << engine.tick(settings).fired;
+    qm::FakeMessageBox messages;
+    qm::pClock panel(paths, clock, sounds, messages);
+    qm::AlarmEngineDriver driver(panel, engine);
+    // After each tick of the engine the clock moves on by one tick.
+    int ticks = 0;
+    QObject::connect(panel.cTimer1(), &QTimer::timeout, [&] {
         clock.advanceMs(100);
-        QApplication::processEvents();
-    }
-    check(fired == QList<int>{qm::AlarmEngine::WeekAlarm}, QStringLiteral("the weekly alarm fires once"));
+        ++ticks;
+    });
+    panel.ctChk(1)->setChecked(true); // Monday
+    panel.csTxt(0)->setText(QStringLiteral("17"));
+    panel.csTxt(1)->setText(QStringLiteral("30"));
+    panel.cvTxt(0)->clear();
+    panel.csCmb(3)->setCurrentText(QStringLiteral("Week.wav"));
+    panel.show();
+
+    check(waitFor([&] { return frm.isVisible(); }, 10000), QStringLiteral("the notice window opens"));
+    const int firedAt = ticks;
+    waitFor([&] { return ticks >= firedAt + 5; }, 10000);
+    check(panel.ctvLab()->text().startsWith(QStringLiteral("17点30分00秒")),
+          QStringLiteral("clock label: ") + panel.ctvLab()->text());
+    check(sink.requests == 1 && firedAt == 4,
+          QStringLiteral("the weekly alarm fires once, on the second tick of 17:30 (tick %1)").arg(firedAt));
     check(alarm.openFile() == paths.programDir() + QStringLiteral("/Sound/Week.wav"),
           QStringLiteral("its sound plays"));
     check(frm.isVisible() && frm.Timer1().isActive(), QStringLiteral("the notice window is shown and counts down"));
@@ -126,9 +152,10 @@ int main(int argc, char** argv)
     check(!frm.Timer1().isActive(), QStringLiteral("its timer stops"));
 
     // The rest of the minute fires nothing more, so the window stays closed.
+    panel.cTimer1()->stop();
     int more = 0;
     for (int i = 0; i < 100; ++i, clock.advanceMs(100))
-        more += static_cast<int>(engine.tick(settings).fired.size());
+        more += static_cast<int>(driver.tick().fired.size());
     check(more == 0 && !frm.isVisible(), QStringLiteral("no second notice in the same minute"));
     return failures == 0 ? 0 : 1;
 }
