@@ -1,16 +1,15 @@
 // Keeps a picture of the alarm panel's upcoming-events page built from a fixture database: a
 // contact whose birthday is tomorrow, another in three days, the shipped mid-autumn festival row
 // and a schedule row, on a fixed day. Run by event_list_shot.sh.
-#include "alarm_sounds.h"
+#include "alarm_panel_driver.h"
 #include "app_paths.h"
-#include "chinese_date_texts.h"
 #include "data_cycle.h"
-#include "event_list_refresh.h"
-#include "event_list_view.h"
 #include "fake_clock.h"
 #include "fake_media_player.h"
 #include "fake_message_box.h"
+#include "notice_sink.h"
 #include "p_clock.h"
+#include "selvane1.h"
 #include "sound_queue.h"
 
 #include <QApplication>
@@ -23,6 +22,16 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+
+namespace {
+
+class NoNotices final : public qm::NoticeSink
+{
+public:
+    void showNotice(const QString&, const QString&) override { }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -54,18 +63,13 @@ int main(int argc, char** argv)
     qm::FakeClock clock(now);
     qm::FakeMediaPlayer music, alarm;
     qm::AlarmSoundQueue queue(alarm, music);
-    qm::AlarmSounds sounds(paths, queue, clock);
+    // The calendar control gives the lunar date, as in the program.
+    qm::selvane::Selvane1 calendar(std::make_unique<qm::FakeClock>(now));
+    NoNotices notices;
+    qm::AlarmPanelDriver driver(paths, clock, queue, calendar, notices, [] { return 0.0; });
     qm::FakeMessageBox messages;
-    qm::pClock panel(paths, clock, sounds, messages);
-    qm::EventListRefresh refresh(
-        paths,
-        clock,
-        sounds,
-        [now](QDate date) {
-            return qm::selvane::ChineseDateTexts::chineseDate(QDateTime(date, QTime()), now).value_or(QString());
-        },
-        [] { return 0.0; });
-    qm::EventListView view(panel, refresh);
+    qm::pClock panel(paths, clock, driver.sounds(), messages);
+    driver.attach(panel);
 
     panel.csChk(2)->setChecked(true); // birthdays, three days ahead
     panel.csOpt(3)->setChecked(true);
@@ -76,7 +80,7 @@ int main(int argc, char** argv)
     panel.csTxt(7)->setText(QStringLiteral("24"));
     panel.cvTxt(4)->setText(QStringLiteral("交季度报告"));
     panel.ctvLab()->setText(QStringLiteral("09点00分00秒"));
-    view.cGetJieri();
+    driver.cGetJieri();
     panel.cbnGoGo(0);
     std::printf("%s\n", qPrintable(panel.cvLab(1)->text()));
     return panel.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;

@@ -1,18 +1,16 @@
-// The weekly alarm end to end on a real X server: the alarm panel's own 100 ms timer drives the
-// engine on a fixed clock that moves 100 ms a tick; the weekly alarm set in the panel fires, and
-// the notice window appears at the bottom right of the screen with its countdown, then closes by
+// The weekly alarm end to end on a real X server, wired as the main window wires it: the alarm
+// panel's own 100 ms timer drives the engine on a fixed clock that moves 100 ms a tick; the weekly alarm set in the
+// panel fires, and the notice window appears at the bottom right of the screen with its countdown, then closes by
 // itself. Run by notice_e2e.sh under a private Xvfb; writes a screenshot to the path given.
-#include "alarm_engine.h"
-#include "alarm_engine_driver.h"
-#include "alarm_sounds.h"
+#include "alarm_panel_driver.h"
 #include "app_paths.h"
 #include "fake_clock.h"
 #include "fake_media_player.h"
 #include "fake_message_box.h"
 #include "info_frm.h"
-#include "notice_sink.h"
+#include "info_frm_notice_sink.h"
+#include "no_calendar.h"
 #include "p_clock.h"
-#include "reminder_settings.h"
 #include "sound_queue.h"
 
 #include <QApplication>
@@ -50,22 +48,23 @@ bool waitFor(const std::function<bool()>& condition, int ms)
     return condition();
 }
 
-class InfoFrmSink final : public qm::NoticeSink
+// Counts the notices on their way to the notice window.
+class CountingSink final : public qm::NoticeSink
 {
 public:
-    explicit InfoFrmSink(qm::InfoFrm& frm)
-        : m_frm(frm)
+    explicit CountingSink(qm::NoticeSink& next)
+        : m_next(next)
     {
     }
     void showNotice(const QString& dateLine, const QString& message) override
     {
         ++requests;
-        m_frm.request(dateLine, message);
+        m_next.showNotice(dateLine, message);
     }
     int requests = 0;
 
 private:
-    qm::InfoFrm& m_frm;
+    qm::NoticeSink& m_next;
 };
 
 } // namespace
@@ -93,14 +92,15 @@ int main(int argc, char** argv)
     qm::FakeMediaPlayer music;
     qm::FakeMediaPlayer alarm;
     qm::AlarmSoundQueue queue(alarm, music);
-    qm::AlarmSounds sounds(paths, queue, clock);
     qm::InfoFrm frm(clock);
-    InfoFrmSink sink(frm);
-    qm::AlarmEngine engine(clock, sounds, sink);
+    qm::InfoFrmNoticeSink notices(frm);
+    CountingSink sink(notices);
+    qm::NoCalendar calendar;
+    qm::AlarmPanelDriver driver(paths, clock, queue, calendar, sink, [] { return 0.0; });
 
     qm::FakeMessageBox messages;
-    qm::pClock panel(paths, clock, sounds, messages);
-    qm::AlarmEngineDriver driver(panel, engine);
+    qm::pClock panel(paths, clock, driver.sounds(), messages);
+    driver.attach(panel);
     // After each tick of the engine the clock moves on by one tick.
     int ticks = 0;
     QObject::connect(panel.cTimer1(), &QTimer::timeout, [&] {
@@ -153,9 +153,8 @@ int main(int argc, char** argv)
 
     // The rest of the minute fires nothing more, so the window stays closed.
     panel.cTimer1()->stop();
-    int more = 0;
     for (int i = 0; i < 100; ++i, clock.advanceMs(100))
-        more += static_cast<int>(driver.tick().fired.size());
-    check(more == 0 && !frm.isVisible(), QStringLiteral("no second notice in the same minute"));
+        driver.tick();
+    check(sink.requests == 1 && !frm.isVisible(), QStringLiteral("no second notice in the same minute"));
     return failures == 0 ? 0 : 1;
 }

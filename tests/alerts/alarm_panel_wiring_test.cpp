@@ -1,8 +1,8 @@
-#include "alarm_engine_driver.h"
-#include "alarm_sounds.h"
+#include "alarm_panel_driver.h"
 #include "fake_clock.h"
 #include "fake_media_player.h"
 #include "fake_message_box.h"
+#include "no_calendar.h"
 #include "notice_sink.h"
 #include "p_clock.h"
 #include "sound_queue.h"
@@ -24,21 +24,21 @@ public:
     QStringList messages;
 };
 
-// The engine on the real alarm panel: its boxes are read at every tick, and the one-shot alarms
-// are unticked on the panel itself.
-TEST(AlarmEngineDriverTest, PanelBoxesDriveTheAlarmsAndOneShotsUntickThemselves)
+// The engine on the real alarm panel, wired as the main window wires it: its boxes are read at
+// every tick, and the one-shot alarms are unticked on the panel itself.
+TEST(AlarmPanelWiringTest, PanelBoxesDriveTheAlarmsAndOneShotsUntickThemselves)
 {
     test::TempProgramFolder folder;
     FakeClock clock(QDateTime(QDate(2026, 12, 14), QTime(10, 15, 50)));
     FakeMediaPlayer music, player;
     AlarmSoundQueue queue(player, music);
-    AlarmSounds sounds(folder.paths(), queue, clock);
-    FakeMessageBox messages;
-    pClock panel(folder.paths(), clock, sounds, messages);
-    panel.cTimer1()->stop(); // the test ticks by hand
     CountingSink sink;
-    AlarmEngine engine(clock, sounds, sink);
-    AlarmEngineDriver driver(panel, engine);
+    NoCalendar calendar;
+    AlarmPanelDriver driver(folder.paths(), clock, queue, calendar, sink, [] { return 0.0; });
+    FakeMessageBox messages;
+    pClock panel(folder.paths(), clock, driver.sounds(), messages);
+    driver.attach(panel);
+    panel.cTimer1()->stop(); // the test ticks by hand
 
     panel.cgTxt(1)->setText(QStringLiteral("30"));
     panel.cvTxt(2)->setText(QStringLiteral("喝水"));
@@ -50,10 +50,8 @@ TEST(AlarmEngineDriverTest, PanelBoxesDriveTheAlarmsAndOneShotsUntickThemselves)
 
     const QPixmap before = panel.cbPic(0)->pixmap();
     clock.set(QDateTime(QDate(2026, 12, 14), QTime(10, 44, 59, 900)));
-    QList<int> fired;
     for (int i = 0; i < 5; ++i, clock.advanceMs(100))
-        fired << driver.tick().fired;
-    EXPECT_EQ(fired, (QList<int>{AlarmEngine::OnceAlarm, AlarmEngine::AtTimeAlarm}));
+        driver.tick();
     EXPECT_EQ(sink.messages, (QStringList{QStringLiteral("喝水"), QStringLiteral("您设定的时间到了！")}));
     EXPECT_FALSE(panel.csChk(5)->isChecked());
     EXPECT_FALSE(panel.csChk(6)->isChecked());
