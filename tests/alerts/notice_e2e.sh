@@ -14,13 +14,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number the server picks itself, safe beside other tests doing the same.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for ((i = 0; i < 100; i++)); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "notice_e2e: no X server" >&2; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
+source "$(dirname "$0")/../support/private_x.sh"
+start_private_x "$work" 1024x768x24
 "$host" $shot

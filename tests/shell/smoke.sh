@@ -22,20 +22,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A private X server on a display number it picks itself (safe beside other tests doing the same).
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for ((i = 0; i < 100; i++)); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "smoke: no X server" >&2; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
+source "$(dirname "$0")/../support/private_x.sh"
+start_private_x "$work" 1280x800x24
 cp -r "$program_dir" "$work/QmOrbel"
 rm -f "$work/QmOrbel/QmOrbel.lock"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+use_private_home "$work"
 
 if command -v trayer >/dev/null; then
     trayer --edge bottom --align right --widthtype pixel --width 120 --height 24 >/dev/null 2>&1 &

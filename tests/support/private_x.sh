@@ -1,0 +1,29 @@
+# Sourced by the scripts that run the program or a test host on an X server of their own.
+#   start_private_x <work folder> <WxHxD>
+# starts Xvfb on a display number it picks itself (safe beside other scripts doing the same),
+# sets DISPLAY and xvfb_pid, and fails with the server's log when none comes up. The caller kills
+# $xvfb_pid in its own clean-up.
+start_private_x() {
+    local work=$1 screen=$2
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for ((i = 0; i < 100; i++)); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    if [ ! -s "$work/display" ]; then
+        cat "$work/xvfb.log" >&2
+        echo "no X server" >&2
+        return 1
+    fi
+    export DISPLAY=":$(head -1 "$work/display")"
+}
+
+# Gives the program a home, configuration and run-time folder inside <work folder>, so nothing it
+# does reaches the real ones.
+use_private_home() {
+    local work=$1
+    export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
+    mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+}
