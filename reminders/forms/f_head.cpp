@@ -6,6 +6,7 @@
 #include "data_cycle.h"
 #include "home_texts.h"
 #include "image_list.h"
+#include "panel_page.h"
 #include "set_file.h"
 
 #include <QFrame>
@@ -48,15 +49,7 @@ FHead::FHead(const AppPaths& paths, const Clock& clock, automation::Dispatch& ca
     , m_clock(clock)
     , m_calendar(calendar)
 {
-    setObjectName(QStringLiteral("FHead"));
-    setFixedSize(640, 380);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    QFont songti(QStringLiteral("宋体"));
-    songti.setPointSize(9);
-    setFont(songti);
+    setUpPanelPage(*this, QStringLiteral("FHead"));
 
     // Left column: avatar, banner, sex picture, line, link.
     for (int i = 0; i < 2; ++i) {

@@ -5,6 +5,7 @@
 #include "clock.h"
 #include "image_list.h"
 #include "message_box.h"
+#include "panel_page.h"
 #include "reminder_pages.h"
 #include "skin_button.h"
 
@@ -82,15 +83,7 @@ pClock::pClock(
     , m_messages(messages)
     , m_setFile(paths.setFilePath())
 {
-    setObjectName(QStringLiteral("pClock"));
-    setFixedSize(640, 380);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    QFont songti(QStringLiteral("宋体"));
-    songti.setPointSize(9);
-    setFont(songti);
+    setUpPanelPage(*this, QStringLiteral("pClock"));
 
     buildLeftPane();
     buildHeader();
