@@ -11,6 +11,7 @@
 #include "info_frm_notice_sink.h"
 #include "no_calendar.h"
 #include "p_clock.h"
+#include "private_home.h"
 #include "sound_queue.h"
 
 #include <QApplication>
@@ -74,10 +75,7 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     if (!home.isValid())
         return 2;
-    const QByteArray root = QFile::encodeName(home.path());
-    qputenv("HOME", root);
-    qputenv("XDG_CONFIG_HOME", root + "/.config");
-    qputenv("XDG_CACHE_HOME", root + "/.cache");
+    qm::test::usePrivateHome(home.path());
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     const QString shot = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
