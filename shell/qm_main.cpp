@@ -332,8 +332,7 @@ QWidget* QmMain::ensurePanel(int index)
         w = new pSetUp(*m_s.paths, *m_s.autostart, m_s.uniform, m_mainPic);
         break;
     }
-    // Docked: a child of MainPic whatever window kind the form was made as.
-    w->setParent(m_mainPic, Qt::Widget);
+    // Docked: every panel is made as a child of MainPic, hidden until chosen.
     w->hide();
     w->move(0, 0);
     slot = w;

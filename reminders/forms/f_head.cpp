@@ -44,7 +44,7 @@ QColor bgr(unsigned value) // a colour written &HBBGGRR
 } // namespace
 
 FHead::FHead(const AppPaths& paths, const Clock& clock, automation::Dispatch& calendar, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool)
+    : QWidget(parent)
     , m_paths(paths)
     , m_clock(clock)
     , m_calendar(calendar)

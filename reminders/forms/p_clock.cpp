@@ -76,7 +76,7 @@ QLabel* picture(QWidget* parent, int x, int y, const QPixmap& pixmap)
 
 pClock::pClock(
     const AppPaths& paths, const Clock& clock, AlarmSounds& sounds, MessageBoxService& messages, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool)
+    : QWidget(parent)
     , m_paths(paths)
     , m_clock(clock)
     , m_sounds(sounds)
