@@ -1,13 +1,13 @@
-#include "alarm_engine.h"
-#include "alarm_sounds.h"
-#include "app_paths.h"
-#include "data_cycle.h"
-#include "event_list_refresh.h"
-#include "fake_clock.h"
-#include "fake_media_player.h"
-#include "notice_sink.h"
-#include "reminder_settings.h"
-#include "sound_queue.h"
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_media_player.h"
+#include "reminders/alarm_engine.h"
+#include "reminders/alarm_sounds.h"
+#include "reminders/event_list_refresh.h"
+#include "reminders/notice_sink.h"
+#include "reminders/reminder_settings.h"
+#include "shell/common/app_paths.h"
+#include "shell/common/data_cycle.h"
+#include "shell/common/sound_queue.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "app_paths.h"
-#include "data_cycle.h"
-#include "db_compactor.h"
+#include "shell/common/app_paths.h"
+#include "shell/common/data_cycle.h"
+#include "shell/common/db_compactor.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -2,9 +2,9 @@
 // selected day, weekday header, solar-term bar and lunar title) into an image, as a property put
 // of Big or a resize draws it.
 
-#include "month_model.h"
-#include "month_painter.h"
-#include "selvane_properties.h"
+#include "calendar_control/widget/month_model.h"
+#include "calendar_control/widget/month_painter.h"
+#include "calendar_control/widget/selvane_properties.h"
 
 #include <QGuiApplication>
 #include <QImage>

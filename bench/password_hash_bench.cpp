@@ -1,4 +1,4 @@
-#include "password_hash.h"
+#include "shell/common/password_hash.h"
 
 #include <benchmark/benchmark.h>
 

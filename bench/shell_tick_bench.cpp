@@ -1,12 +1,12 @@
 // The main window's 100 ms timer runs for the whole life of the program: its day check and its
 // keep-uncovered decision must stay cheap. The window-stack query itself is a fake here; the
 // X server round trip it stands for is not measured.
-#include "clock.h"
-#include "day_watch.h"
-#include "fake_window_stack.h"
-#include "main_state.h"
-#include "month_grid.h"
-#include "uncover_rule.h"
+#include "platform/clock.h"
+#include "platform/fake/fake_window_stack.h"
+#include "shell/day_watch.h"
+#include "shell/main_state.h"
+#include "shell/month_grid.h"
+#include "shell/uncover_rule.h"
 
 #include <QSize>
 #include <benchmark/benchmark.h>

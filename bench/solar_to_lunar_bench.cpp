@@ -1,7 +1,7 @@
 // Gregorian → lunar conversion over every day of 1901-2100, in ns per conversion, beside a bare
 // binary search over month starts (the least any table lookup can cost).
-#include "lunar_calendar.h"
-#include "month_index.h"
+#include "calendar_control/engine/lunar_calendar.h"
+#include "calendar_control/engine/month_index.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 // Nothing crosses the library boundary as an exception: every call reports its outcome in its
 // result.
 
-#include "property_bag.h"
+#include "platform/property_bag.h"
 
 #include <QString>
 #include <QUuid>

@@ -1,4 +1,4 @@
-#include "component_registry.h"
+#include "platform/component_registry.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
-#include "alarm_engine.h"
+#include "reminders/alarm_engine.h"
 
-#include "alarm_sounds.h"
-#include "clock.h"
-#include "gb_text.h"
-#include "notice_request.h"
-#include "notice_sink.h"
-#include "reminder_settings.h"
+#include "platform/clock.h"
+#include "reminders/alarm_sounds.h"
+#include "reminders/notice_request.h"
+#include "reminders/notice_sink.h"
+#include "reminders/reminder_settings.h"
+#include "shell/common/gb_text.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
-#include "alarm_sounds.h"
+#include "reminders/alarm_sounds.h"
 
-#include "clock.h"
-#include "sound_files.h"
-#include "sound_queue.h"
+#include "platform/clock.h"
+#include "shell/common/sound_files.h"
+#include "shell/common/sound_queue.h"
 
 namespace qm {
 

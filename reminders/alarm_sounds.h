@@ -1,6 +1,6 @@
 #pragma once
 
-#include "spoken_time.h"
+#include "reminders/spoken_time.h"
 
 #include <QStringList>
 

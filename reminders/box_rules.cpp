@@ -1,6 +1,6 @@
-#include "box_rules.h"
+#include "reminders/box_rules.h"
 
-#include "gb_text.h"
+#include "shell/common/gb_text.h"
 
 #include <QDate>
 

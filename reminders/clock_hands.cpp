@@ -1,4 +1,4 @@
-#include "clock_hands.h"
+#include "reminders/clock_hands.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "event_list.h"
+#include "reminders/event_list.h"
 
-#include "gb_text.h"
-#include "reminder_settings.h"
-#include "week_name.h"
+#include "reminders/reminder_settings.h"
+#include "shell/common/gb_text.h"
+#include "shell/common/week_name.h"
 
 #include <algorithm>
 

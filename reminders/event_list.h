@@ -1,6 +1,6 @@
 #pragma once
 
-#include "festival_rules.h"
+#include "reminders/festival_rules.h"
 
 #include <QDate>
 #include <QList>

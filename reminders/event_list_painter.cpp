@@ -1,6 +1,6 @@
-#include "event_list_painter.h"
+#include "reminders/event_list_painter.h"
 
-#include "image_list.h"
+#include "shell/common/image_list.h"
 
 #include <QFontMetrics>
 #include <QPainter>

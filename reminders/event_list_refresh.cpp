@@ -1,9 +1,9 @@
-#include "event_list_refresh.h"
+#include "reminders/event_list_refresh.h"
 
-#include "alarm_sounds.h"
-#include "clock.h"
-#include "event_sources_reader.h"
-#include "reminder_settings.h"
+#include "platform/clock.h"
+#include "reminders/alarm_sounds.h"
+#include "reminders/event_sources_reader.h"
+#include "reminders/reminder_settings.h"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "event_list.h"
+#include "reminders/event_list.h"
 
 #include <functional>
 

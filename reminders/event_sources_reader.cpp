@@ -1,8 +1,8 @@
-#include "event_sources_reader.h"
+#include "reminders/event_sources_reader.h"
 
-#include "app_paths.h"
-#include "data_cycle.h"
-#include "set_file.h"
+#include "shell/common/app_paths.h"
+#include "shell/common/data_cycle.h"
+#include "shell/common/set_file.h"
 
 namespace qm {
 

@@ -1,4 +1,4 @@
-#include "event_window.h"
+#include "reminders/event_window.h"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
-#include "festival_rules.h"
+#include "reminders/festival_rules.h"
 
-#include "lunar_calendar.h"
+#include "calendar_control/engine/lunar_calendar.h"
 
 namespace qm {
 

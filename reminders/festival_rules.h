@@ -1,6 +1,6 @@
 #pragma once
 
-#include "event_window.h"
+#include "reminders/event_window.h"
 
 #include <QDate>
 #include <QList>

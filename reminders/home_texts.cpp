@@ -1,12 +1,12 @@
-#include "home_texts.h"
+#include "reminders/home_texts.h"
 
-#include "app_paths.h"
-#include "automation.h"
-#include "data_cycle.h"
-#include "gb_text.h"
-#include "lunar_calendar.h"
-#include "set_rec.h"
-#include "week_name.h"
+#include "calendar_control/engine/lunar_calendar.h"
+#include "platform/automation.h"
+#include "shell/common/app_paths.h"
+#include "shell/common/data_cycle.h"
+#include "shell/common/gb_text.h"
+#include "shell/common/set_rec.h"
+#include "shell/common/week_name.h"
 
 #include <QFileInfo>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "notice_request.h"
+#include "reminders/notice_request.h"
 
-#include "week_name.h"
+#include "shell/common/week_name.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reminder_settings.h"
-#include "set_file.h"
+#include "reminders/reminder_settings.h"
+#include "shell/common/set_file.h"
 
 #include <QDate>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "reminder_records.h"
+#include "reminders/reminder_records.h"
 
-#include "gb_text.h"
+#include "shell/common/gb_text.h"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "set_rec.h"
+#include "shell/common/set_rec.h"
 
 #include <QDate>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "reminder_settings.h"
+#include "reminders/reminder_settings.h"
 
 namespace qm {
 

@@ -1,4 +1,4 @@
-#include "spoken_time.h"
+#include "reminders/spoken_time.h"
 
 namespace qm {
 

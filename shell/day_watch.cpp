@@ -1,8 +1,8 @@
-#include "day_watch.h"
+#include "shell/day_watch.h"
 
-#include "clock.h"
-#include "main_state.h"
-#include "month_grid.h"
+#include "platform/clock.h"
+#include "shell/main_state.h"
+#include "shell/month_grid.h"
 
 namespace qm {
 

@@ -1,11 +1,11 @@
-#include "exit_routine.h"
+#include "shell/exit_routine.h"
 
-#include "hot_key.h"
-#include "media_player.h"
-#include "message_box.h"
-#include "power_off.h"
-#include "sound_exit.h"
-#include "tray_icon.h"
+#include "platform/hot_key.h"
+#include "platform/media_player.h"
+#include "platform/message_box.h"
+#include "platform/power_off.h"
+#include "platform/tray_icon.h"
+#include "shell/common/sound_exit.h"
 
 #include <QSqlDatabase>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "first_paint_report.h"
+#include "shell/first_paint_report.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "font_mapping.h"
+#include "shell/font_mapping.h"
 
 #include <QFont>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "info_frm.h"
+#include "shell/info_frm.h"
 
-#include "clock.h"
-#include "week_name.h"
+#include "platform/clock.h"
+#include "shell/common/week_name.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

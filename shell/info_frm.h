@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notice_countdown.h"
+#include "shell/notice_countdown.h"
 
 #include <QTimer>
 #include <QWidget>

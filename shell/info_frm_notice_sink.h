@@ -1,7 +1,7 @@
 #pragma once
 
-#include "info_frm.h"
-#include "notice_sink.h"
+#include "reminders/notice_sink.h"
+#include "shell/info_frm.h"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
-#include "lock_flags.h"
+#include "shell/lock_flags.h"
 
-#include "set_file.h"
+#include "shell/common/set_file.h"
 
 namespace qm {
 

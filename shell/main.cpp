@@ -1,7 +1,7 @@
-#include "app_paths.h"
-#include "first_paint_report.h"
-#include "main_app.h"
-#include "qm_main.h"
+#include "shell/common/app_paths.h"
+#include "shell/first_paint_report.h"
+#include "shell/main_app.h"
+#include "shell/qm_main.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app_paths.h"
-#include "message_box.h"
+#include "platform/message_box.h"
+#include "shell/common/app_paths.h"
 
 #include <QString>
 

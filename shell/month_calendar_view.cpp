@@ -1,4 +1,4 @@
-#include "month_calendar_view.h"
+#include "shell/month_calendar_view.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "month_grid.h"
+#include "shell/month_grid.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "month_grid.h"
+#include "shell/month_grid.h"
 
-#include "week_name.h"
+#include "shell/common/week_name.h"
 
 #include <array>
 

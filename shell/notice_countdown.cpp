@@ -1,4 +1,4 @@
-#include "notice_countdown.h"
+#include "shell/notice_countdown.h"
 
 namespace qm {
 

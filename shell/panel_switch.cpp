@@ -1,8 +1,8 @@
-#include "panel_switch.h"
+#include "shell/panel_switch.h"
 
-#include "lock_flags.h"
-#include "main_state.h"
-#include "panel_host.h"
+#include "shell/lock_flags.h"
+#include "shell/main_state.h"
+#include "shell/panel_host.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "program_folder_check.h"
+#include "shell/program_folder_check.h"
 
 #include <QDir>
 #include <QTemporaryFile>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "day_watch.h"
-#include "main_state.h"
-#include "no_calendar.h"
-#include "panel_host.h"
-#include "panel_switch.h"
+#include "shell/day_watch.h"
+#include "shell/main_state.h"
+#include "shell/no_calendar.h"
+#include "shell/panel_host.h"
+#include "shell/panel_switch.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,9 +1,9 @@
-#include "qm_zi_yuan.h"
+#include "shell/qm_zi_yuan.h"
 
-#include "app_paths.h"
-#include "component_registry.h"
-#include "media_player.h"
-#include "sound_queue.h"
+#include "platform/component_registry.h"
+#include "platform/media_player.h"
+#include "shell/common/app_paths.h"
+#include "shell/common/sound_queue.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "automation.h"
-#include "data_cycle.h"
-#include "edit_menu_state.h"
+#include "platform/automation.h"
+#include "shell/common/data_cycle.h"
+#include "shell/common/forms/edit_menu_state.h"
 
 #include <QObject>
 #include <QPointer>

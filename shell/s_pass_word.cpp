@@ -1,8 +1,8 @@
-#include "s_pass_word.h"
+#include "shell/s_pass_word.h"
 
-#include "main_state.h"
-#include "message_box.h"
-#include "password_check.h"
+#include "platform/message_box.h"
+#include "shell/main_state.h"
+#include "shell/password_check.h"
 
 #include <QFrame>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
-#include "skin_choice.h"
+#include "shell/skin_choice.h"
 
-#include "app_paths.h"
-#include "autostart.h"
-#include "gb_text.h"
-#include "set_file.h"
+#include "platform/autostart.h"
+#include "shell/common/app_paths.h"
+#include "shell/common/gb_text.h"
+#include "shell/common/set_file.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "uncover_rule.h"
+#include "shell/uncover_rule.h"
 
 #include <QSize>
 

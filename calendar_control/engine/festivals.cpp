@@ -1,5 +1,5 @@
 // Festival names of a day and the line the month view writes under a day number.
-#include "lunar_calendar.h"
+#include "calendar_control/engine/lunar_calendar.h"
 
 namespace qm::selvane {
 

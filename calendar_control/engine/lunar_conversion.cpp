@@ -1,6 +1,6 @@
 // Lunar month and year lengths, and the conversion of Gregorian days into lunar dates.
-#include "lunar_calendar.h"
-#include "month_index.h"
+#include "calendar_control/engine/lunar_calendar.h"
+#include "calendar_control/engine/month_index.h"
 
 #include <algorithm>
 

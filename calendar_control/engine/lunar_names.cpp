@@ -1,5 +1,5 @@
 // Texts for lunar years, months, days and animals, and the Western star sign of a day.
-#include "lunar_calendar.h"
+#include "calendar_control/engine/lunar_calendar.h"
 
 namespace qm::selvane {
 

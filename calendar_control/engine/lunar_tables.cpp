@@ -1,7 +1,7 @@
 // The constant tables of the engine: stems, branches, animals, numerals, solar terms, festivals
 // and star signs.
-#include "lunar_calendar.h"
-#include "lunar_year_table.h"
+#include "calendar_control/engine/lunar_calendar.h"
+#include "calendar_control/engine/lunar_year_table.h"
 
 namespace qm::selvane {
 

@@ -3,7 +3,7 @@
 // The first day of every lunar month of 1900-2100, built at compile time from the lunar-year
 // table, so a conversion is one binary search instead of a walk over the years.
 
-#include "lunar_year_table.h"
+#include "calendar_control/engine/lunar_year_table.h"
 
 #include <array>
 #include <cstdint>

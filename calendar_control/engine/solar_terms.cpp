@@ -1,7 +1,7 @@
 // Dates of the 24 solar terms: astronomical dates for 1901-2100, the mean-year formula elsewhere.
-#include "lunar_calendar.h"
-#include "mean_solar_term.h"
-#include "solar_term_days.h"
+#include "calendar_control/engine/lunar_calendar.h"
+#include "calendar_control/engine/mean_solar_term.h"
+#include "calendar_control/engine/solar_term_days.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "chinese_date_texts.h"
+#include "calendar_control/widget/chinese_date_texts.h"
 
-#include "lunar_calendar.h"
+#include "calendar_control/engine/lunar_calendar.h"
 
 namespace qm::selvane::ChineseDateTexts {
 

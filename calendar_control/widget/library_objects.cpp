@@ -1,4 +1,4 @@
-#include "library_objects.h"
+#include "calendar_control/widget/library_objects.h"
 
 #include <atomic>
 

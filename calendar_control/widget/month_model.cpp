@@ -1,6 +1,6 @@
-#include "month_model.h"
+#include "calendar_control/widget/month_model.h"
 
-#include "lunar_calendar.h"
+#include "calendar_control/engine/lunar_calendar.h"
 
 #include <QDate>
 

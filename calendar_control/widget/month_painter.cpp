@@ -1,6 +1,6 @@
-#include "month_painter.h"
+#include "calendar_control/widget/month_painter.h"
 
-#include "ole_color.h"
+#include "calendar_control/widget/ole_color.h"
 
 #include <QPainter>
 #include <QPolygon>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "month_model.h"
-#include "selvane_properties.h"
+#include "calendar_control/widget/month_model.h"
+#include "calendar_control/widget/selvane_properties.h"
 
 #include <QColor>
 #include <QFont>

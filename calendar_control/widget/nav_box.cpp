@@ -1,7 +1,7 @@
-#include "nav_box.h"
+#include "calendar_control/widget/nav_box.h"
 
-#include "month_model.h"
-#include "month_painter.h"
+#include "calendar_control/widget/month_model.h"
+#include "calendar_control/widget/month_painter.h"
 
 #include <QLabel>
 #include <QMouseEvent>

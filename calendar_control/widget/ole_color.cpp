@@ -1,4 +1,4 @@
-#include "ole_color.h"
+#include "calendar_control/widget/ole_color.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,10 +1,10 @@
-#include "selvane1.h"
+#include "calendar_control/widget/selvane1.h"
 
-#include "chinese_date_texts.h"
-#include "library_objects.h"
-#include "month_painter.h"
-#include "nav_box.h"
-#include "ole_color.h"
+#include "calendar_control/widget/chinese_date_texts.h"
+#include "calendar_control/widget/library_objects.h"
+#include "calendar_control/widget/month_painter.h"
+#include "calendar_control/widget/nav_box.h"
+#include "calendar_control/widget/ole_color.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "automation.h"
-#include "clock.h"
-#include "month_model.h"
-#include "repeat_timer.h"
-#include "selvane_properties.h"
+#include "calendar_control/widget/month_model.h"
+#include "calendar_control/widget/repeat_timer.h"
+#include "calendar_control/widget/selvane_properties.h"
+#include "platform/automation.h"
+#include "platform/clock.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,8 +1,8 @@
 // The four entry points of libselvane.so; everything else in the library is hidden.
 
-#include "automation.h"
-#include "library_objects.h"
-#include "selvane1.h"
+#include "calendar_control/widget/library_objects.h"
+#include "calendar_control/widget/selvane1.h"
+#include "platform/automation.h"
 
 #define SELVANE_EXPORT extern "C" __attribute__((visibility("default")))
 

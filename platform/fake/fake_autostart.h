@@ -1,6 +1,6 @@
 #pragma once
 
-#include "autostart.h"
+#include "platform/autostart.h"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "folder_browser.h"
+#include "platform/folder_browser.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "power_off.h"
+#include "platform/power_off.h"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell_open.h"
+#include "platform/shell_open.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window_stack.h"
+#include "platform/window_stack.h"
 
 #include <QHash>
 

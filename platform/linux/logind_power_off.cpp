@@ -1,4 +1,4 @@
-#include "logind_power_off.h"
+#include "platform/linux/logind_power_off.h"
 
 #include <QDBusConnection>
 #include <QDBusInterface>

@@ -1,4 +1,4 @@
-#include "qt_folder_browser.h"
+#include "platform/linux/qt_folder_browser.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "qt_media_player.h"
+#include "platform/linux/qt_media_player.h"
 
 #include <QAudioOutput>
 #include <QFileInfo>

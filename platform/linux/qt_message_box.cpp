@@ -1,4 +1,4 @@
-#include "qt_message_box.h"
+#include "platform/linux/qt_message_box.h"
 
 #include <QMessageBox>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "message_box.h"
+#include "platform/message_box.h"
 
 class QWidget;
 

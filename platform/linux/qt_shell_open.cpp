@@ -1,4 +1,4 @@
-#include "qt_shell_open.h"
+#include "platform/linux/qt_shell_open.h"
 
 #include <QDesktopServices>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "qt_tray_icon.h"
+#include "platform/linux/qt_tray_icon.h"
 
 #include <QCursor>
 

@@ -1,4 +1,4 @@
-#include "xcb_hot_key.h"
+#include "platform/linux/xcb_hot_key.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hot_key.h"
+#include "platform/hot_key.h"
 
 #include <QAbstractNativeEventFilter>
 

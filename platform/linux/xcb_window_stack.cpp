@@ -1,4 +1,4 @@
-#include "xcb_window_stack.h"
+#include "platform/linux/xcb_window_stack.h"
 
 #include <QGuiApplication>
 #include <QRect>

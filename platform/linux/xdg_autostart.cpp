@@ -1,4 +1,4 @@
-#include "xdg_autostart.h"
+#include "platform/linux/xdg_autostart.h"
 
 #include <QDir>
 #include <QFile>

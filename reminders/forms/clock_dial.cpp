@@ -1,6 +1,6 @@
-#include "clock_dial.h"
+#include "reminders/forms/clock_dial.h"
 
-#include "image_list.h"
+#include "shell/common/image_list.h"
 
 #include <QPainter>
 

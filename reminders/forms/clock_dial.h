@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock_hands.h"
+#include "reminders/clock_hands.h"
 
 #include <QWidget>
 

@@ -1,13 +1,13 @@
-#include "f_head.h"
+#include "reminders/forms/f_head.h"
 
-#include "app_paths.h"
-#include "clock.h"
-#include "clock_dial.h"
-#include "data_cycle.h"
-#include "home_texts.h"
-#include "image_list.h"
-#include "panel_page.h"
-#include "set_file.h"
+#include "platform/clock.h"
+#include "reminders/forms/clock_dial.h"
+#include "reminders/forms/panel_page.h"
+#include "reminders/home_texts.h"
+#include "shell/common/app_paths.h"
+#include "shell/common/data_cycle.h"
+#include "shell/common/image_list.h"
+#include "shell/common/set_file.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,13 +1,13 @@
-#include "p_clock.h"
+#include "reminders/forms/p_clock.h"
 
-#include "alarm_sounds.h"
-#include "app_paths.h"
-#include "clock.h"
-#include "image_list.h"
-#include "message_box.h"
-#include "panel_page.h"
-#include "reminder_pages.h"
-#include "skin_button.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "reminders/alarm_sounds.h"
+#include "reminders/forms/panel_page.h"
+#include "reminders/forms/skin_button.h"
+#include "reminders/reminder_pages.h"
+#include "shell/common/app_paths.h"
+#include "shell/common/image_list.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "box_rules.h"
-#include "reminder_settings.h"
-#include "set_file.h"
+#include "reminders/box_rules.h"
+#include "reminders/reminder_settings.h"
+#include "shell/common/set_file.h"
 
 #include <QHash>
 #include <QStringList>

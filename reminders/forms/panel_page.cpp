@@ -1,4 +1,4 @@
-#include "panel_page.h"
+#include "reminders/forms/panel_page.h"
 
 #include <QFont>
 #include <QPalette>

@@ -1,6 +1,6 @@
-#include "skin_button.h"
+#include "reminders/forms/skin_button.h"
 
-#include "image_list.h"
+#include "shell/common/image_list.h"
 
 #include <QMouseEvent>
 #include <QPainter>

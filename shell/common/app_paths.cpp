@@ -1,4 +1,4 @@
-#include "app_paths.h"
+#include "shell/common/app_paths.h"
 
 #include <QCoreApplication>
 #include <QDir>

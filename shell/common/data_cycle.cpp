@@ -1,4 +1,4 @@
-#include "data_cycle.h"
+#include "shell/common/data_cycle.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "data_group_ref.h"
+#include "shell/common/data_group_ref.h"
 
-#include "data_cycle.h"
+#include "shell/common/data_cycle.h"
 
 #include <limits>
 

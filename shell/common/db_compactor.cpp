@@ -1,6 +1,6 @@
-#include "db_compactor.h"
+#include "shell/common/db_compactor.h"
 
-#include "data_cycle.h"
+#include "shell/common/data_cycle.h"
 
 #include <QFile>
 #include <QFileInfo>

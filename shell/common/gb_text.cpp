@@ -1,4 +1,4 @@
-#include "gb_text.h"
+#include "shell/common/gb_text.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

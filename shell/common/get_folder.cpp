@@ -1,4 +1,4 @@
-#include "get_folder.h"
+#include "shell/common/get_folder.h"
 
 namespace qm {
 

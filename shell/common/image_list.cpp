@@ -1,4 +1,4 @@
-#include "image_list.h"
+#include "shell/common/image_list.h"
 
 #include <QFile>
 #include <QPixmapCache>

@@ -1,7 +1,7 @@
-#include "music_player.h"
+#include "shell/common/music_player.h"
 
-#include "media_player.h"
-#include "play_list.h"
+#include "platform/media_player.h"
+#include "shell/common/play_list.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "password_hash.h"
+#include "shell/common/password_hash.h"
 
-#include "gb_text.h"
+#include "shell/common/gb_text.h"
 
 #include <QCryptographicHash>
 #include <QPasswordDigestor>

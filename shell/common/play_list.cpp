@@ -1,4 +1,4 @@
-#include "play_list.h"
+#include "shell/common/play_list.h"
 
 #include <QFile>
 #include <QFileInfo>

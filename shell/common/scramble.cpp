@@ -1,4 +1,4 @@
-#include "scramble.h"
+#include "shell/common/scramble.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "set_file.h"
+#include "shell/common/set_file.h"
 
 #include <QFile>
 #include <QFileInfo>

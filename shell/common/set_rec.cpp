@@ -1,6 +1,6 @@
-#include "set_rec.h"
+#include "shell/common/set_rec.h"
 
-#include "gb_text.h"
+#include "shell/common/gb_text.h"
 
 #include <QtEndian>
 

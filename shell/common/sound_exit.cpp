@@ -1,6 +1,6 @@
-#include "sound_exit.h"
+#include "shell/common/sound_exit.h"
 
-#include "media_player.h"
+#include "platform/media_player.h"
 
 namespace qm {
 

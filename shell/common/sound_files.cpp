@@ -1,6 +1,6 @@
-#include "sound_files.h"
+#include "shell/common/sound_files.h"
 
-#include "app_paths.h"
+#include "shell/common/app_paths.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "sound_queue.h"
+#include "shell/common/sound_queue.h"
 
-#include "media_player.h"
+#include "platform/media_player.h"
 
 namespace qm {
 

@@ -1,4 +1,4 @@
-#include "week_name.h"
+#include "shell/common/week_name.h"
 
 #include <array>
 

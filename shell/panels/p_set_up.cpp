@@ -1,6 +1,6 @@
-#include "p_set_up.h"
+#include "shell/panels/p_set_up.h"
 
-#include "app_paths.h"
+#include "shell/common/app_paths.h"
 
 #include <QPixmap>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "panel_form.h"
-#include "play_list.h"
-#include "skin_choice.h"
+#include "shell/common/play_list.h"
+#include "shell/panels/panel_form.h"
+#include "shell/skin_choice.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panel_form.h"
+#include "shell/panels/panel_form.h"
 
 namespace qm {
 

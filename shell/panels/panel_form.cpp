@@ -1,4 +1,4 @@
-#include "panel_form.h"
+#include "shell/panels/panel_form.h"
 
 #include <QLabel>
 

@@ -1,5 +1,5 @@
-#include "fake_clock.h"
-#include "fake_message_box.h"
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_message_box.h"
 
 #include <gtest/gtest.h>
 

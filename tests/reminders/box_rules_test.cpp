@@ -1,4 +1,4 @@
-#include "box_rules.h"
+#include "reminders/box_rules.h"
 
 #include <gtest/gtest.h>
 

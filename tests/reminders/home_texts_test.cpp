@@ -1,12 +1,12 @@
-#include "clock_hands.h"
-#include "data_cycle.h"
-#include "home_texts.h"
-#include "set_rec.h"
-#include "temp_program_folder.h"
+#include "reminders/clock_hands.h"
+#include "reminders/home_texts.h"
+#include "shell/common/data_cycle.h"
+#include "shell/common/set_rec.h"
+#include "tests/support/temp_program_folder.h"
 
-#include "app_paths.h"
-#include "automation.h"
-#include "component_registry.h"
+#include "platform/automation.h"
+#include "platform/component_registry.h"
+#include "shell/common/app_paths.h"
 
 #include <QDir>
 #include <QFile>

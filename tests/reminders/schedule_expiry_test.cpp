@@ -1,6 +1,6 @@
-#include "reminder_pages.h"
-#include "reminder_records.h"
-#include "set_file.h"
+#include "reminders/reminder_pages.h"
+#include "reminders/reminder_records.h"
+#include "shell/common/set_file.h"
 
 #include <QTemporaryDir>
 

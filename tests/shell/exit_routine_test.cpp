@@ -1,9 +1,9 @@
-#include "exit_routine.h"
-#include "fake_hot_key.h"
-#include "fake_media_player.h"
-#include "fake_message_box.h"
-#include "fake_power_off.h"
-#include "fake_tray_icon.h"
+#include "platform/fake/fake_hot_key.h"
+#include "platform/fake/fake_media_player.h"
+#include "platform/fake/fake_message_box.h"
+#include "platform/fake/fake_power_off.h"
+#include "platform/fake/fake_tray_icon.h"
+#include "shell/exit_routine.h"
 
 #include <QSqlDatabase>
 #include <QStringList>

@@ -1,9 +1,9 @@
-#include "lock_flags.h"
-#include "main_state.h"
-#include "panel_host.h"
-#include "panel_switch.h"
-#include "set_file.h"
-#include "temp_program_folder.h"
+#include "shell/common/set_file.h"
+#include "shell/lock_flags.h"
+#include "shell/main_state.h"
+#include "shell/panel_host.h"
+#include "shell/panel_switch.h"
+#include "tests/support/temp_program_folder.h"
 
 #include <QDir>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "password_check.h"
-#include "password_hash.h"
-#include "set_file.h"
-#include "temp_program_folder.h"
+#include "shell/common/password_hash.h"
+#include "shell/common/set_file.h"
+#include "shell/password_check.h"
+#include "tests/support/temp_program_folder.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

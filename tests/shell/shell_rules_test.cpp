@@ -1,10 +1,10 @@
-#include "day_watch.h"
-#include "edit_menu_state.h"
-#include "fake_clock.h"
-#include "main_state.h"
-#include "month_grid.h"
-#include "notice_countdown.h"
-#include "uncover_rule.h"
+#include "platform/fake/fake_clock.h"
+#include "shell/common/forms/edit_menu_state.h"
+#include "shell/day_watch.h"
+#include "shell/main_state.h"
+#include "shell/month_grid.h"
+#include "shell/notice_countdown.h"
+#include "shell/uncover_rule.h"
 
 #include <gtest/gtest.h>
 

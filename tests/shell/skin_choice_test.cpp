@@ -1,7 +1,7 @@
-#include "fake_autostart.h"
-#include "set_file.h"
-#include "skin_choice.h"
-#include "temp_program_folder.h"
+#include "platform/fake/fake_autostart.h"
+#include "shell/common/set_file.h"
+#include "shell/skin_choice.h"
+#include "tests/support/temp_program_folder.h"
 
 #include <QDir>
 #include <QFile>

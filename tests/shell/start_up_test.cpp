@@ -1,12 +1,12 @@
-#include "alarm_panel_driver.h"
-#include "fake_message_box.h"
-#include "info_frm.h"
-#include "main_app.h"
-#include "p_clock.h"
-#include "program_folder_check.h"
-#include "qm_main.h"
-#include "single_instance.h"
-#include "temp_program_folder.h"
+#include "platform/fake/fake_message_box.h"
+#include "platform/linux/single_instance.h"
+#include "reminders/forms/alarm_panel_driver.h"
+#include "reminders/forms/p_clock.h"
+#include "shell/info_frm.h"
+#include "shell/main_app.h"
+#include "shell/program_folder_check.h"
+#include "shell/qm_main.h"
+#include "tests/support/temp_program_folder.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "temp_program_folder.h"
+#include "tests/support/temp_program_folder.h"
 
 #include <QDir>
 #include <QFile>

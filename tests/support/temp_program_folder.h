@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_paths.h"
+#include "shell/common/app_paths.h"
 
 #include <QTemporaryDir>
 

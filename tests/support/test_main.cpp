@@ -1,4 +1,4 @@
-#include "private_home.h"
+#include "tests/support/private_home.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // The program's emblem: a glossy blue orb circled by a white orbit with a golden star.
-#include "art_palette.h"
-#include "art_sink.h"
-#include "families.h"
-#include "paint_kit.h"
+#include "tools/artgen/art_palette.h"
+#include "tools/artgen/art_sink.h"
+#include "tools/artgen/families.h"
+#include "tools/artgen/paint_kit.h"
 
 namespace qm::art {
 

@@ -1,6 +1,6 @@
-#include "art_sink.h"
+#include "tools/artgen/art_sink.h"
 
-#include "gif_writer.h"
+#include "tools/artgen/gif_writer.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,9 +1,9 @@
 // Tall banners (78 x 260) for the leisure centre's statistics column: one per game (26-31), the
 // centre's own (32), and the padlock banner of the settings lock cover (25).
-#include "art_palette.h"
-#include "art_sink.h"
-#include "families.h"
-#include "paint_kit.h"
+#include "tools/artgen/art_palette.h"
+#include "tools/artgen/art_sink.h"
+#include "tools/artgen/families.h"
+#include "tools/artgen/paint_kit.h"
 
 #include <QtMath>
 #include <functional>

@@ -1,9 +1,9 @@
 // Skinned button faces: panel and game buttons (64 x 21), small buttons (54 x 20), tabs and large
 // buttons (75 x 21), and the three title-bar buttons (21 x 21, normal and hover).
-#include "art_palette.h"
-#include "art_sink.h"
-#include "families.h"
-#include "paint_kit.h"
+#include "tools/artgen/art_palette.h"
+#include "tools/artgen/art_sink.h"
+#include "tools/artgen/families.h"
+#include "tools/artgen/paint_kit.h"
 
 namespace qm::art {
 

@@ -1,6 +1,6 @@
-#include "contact_sheet.h"
+#include "tools/artgen/contact_sheet.h"
 
-#include "paint_kit.h"
+#include "tools/artgen/paint_kit.h"
 
 namespace qm::art {
 

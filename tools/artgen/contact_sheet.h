@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art_sink.h"
+#include "tools/artgen/art_sink.h"
 
 #include <QImage>
 

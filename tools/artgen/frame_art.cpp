@@ -1,9 +1,9 @@
 // The main window's own pictures: its 941 x 562 background (title bar and frame), the caption
 // pictures of the six panel buttons (64 x 21, transparent) and the home page's 88 x 88 clock face.
-#include "art_palette.h"
-#include "art_sink.h"
-#include "families.h"
-#include "paint_kit.h"
+#include "tools/artgen/art_palette.h"
+#include "tools/artgen/art_sink.h"
+#include "tools/artgen/families.h"
+#include "tools/artgen/paint_kit.h"
 
 #include <QFontMetrics>
 #include <QtMath>

@@ -1,4 +1,4 @@
-#include "gif_writer.h"
+#include "tools/artgen/gif_writer.h"
 
 #include <QHash>
 #include <QVector>

@@ -2,9 +2,9 @@
 //   artgen --resources <dir> --skins <dir> [--sheet <file.png>]
 // Image-list pictures and icons go to <dir> with a resource file art.qrc; the default skin
 // pictures and avatars go below the Skins folder given.
-#include "art_sink.h"
-#include "contact_sheet.h"
-#include "families.h"
+#include "tools/artgen/art_sink.h"
+#include "tools/artgen/contact_sheet.h"
+#include "tools/artgen/families.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>

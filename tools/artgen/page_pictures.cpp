@@ -1,10 +1,10 @@
 // Page-sized pictures: the 438 x 380 page background, the two 438 x 317 backgrounds of the
 // upcoming-event list, and the two 300 x 175 scenes of the lookups panel's last page.
-#include "art_palette.h"
-#include "art_sink.h"
-#include "families.h"
-#include "paint_kit.h"
-#include "scenes.h"
+#include "tools/artgen/art_palette.h"
+#include "tools/artgen/art_sink.h"
+#include "tools/artgen/families.h"
+#include "tools/artgen/paint_kit.h"
+#include "tools/artgen/scenes.h"
 
 namespace qm::art {
 

@@ -1,6 +1,6 @@
-#include "paint_kit.h"
+#include "tools/artgen/paint_kit.h"
 
-#include "art_palette.h"
+#include "tools/artgen/art_palette.h"
 
 #include <QLinearGradient>
 #include <QtMath>

@@ -1,10 +1,10 @@
 // People: the home page's sex pictures (158 x 145), the contact card's sex icons (38 x 34), the
 // default avatar (158 x 135) and the avatars shipped in Skins/Gravatar (158 x 135, the size the
 // profile page recommends).
-#include "art_palette.h"
-#include "art_sink.h"
-#include "families.h"
-#include "paint_kit.h"
+#include "tools/artgen/art_palette.h"
+#include "tools/artgen/art_sink.h"
+#include "tools/artgen/families.h"
+#include "tools/artgen/paint_kit.h"
 
 namespace qm::art {
 

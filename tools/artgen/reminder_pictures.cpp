@@ -1,10 +1,10 @@
 // The home page's and the alarm panel's own pictures: banner, flower card, title, icon, flower
 // strip, page decorations and the captions laid over the tab and button faces.
-#include "art_palette.h"
-#include "art_sink.h"
-#include "families.h"
-#include "paint_kit.h"
-#include "scenes.h"
+#include "tools/artgen/art_palette.h"
+#include "tools/artgen/art_sink.h"
+#include "tools/artgen/families.h"
+#include "tools/artgen/paint_kit.h"
+#include "tools/artgen/scenes.h"
 
 #include <QtMath>
 

@@ -1,7 +1,7 @@
-#include "scenes.h"
+#include "tools/artgen/scenes.h"
 
-#include "art_palette.h"
-#include "paint_kit.h"
+#include "tools/artgen/art_palette.h"
+#include "tools/artgen/paint_kit.h"
 
 #include <QRandomGenerator>
 #include <QtMath>

@@ -1,11 +1,11 @@
 // Default skins of the program folder: backgrounds of the main window's picture area (935 x 530,
 // Skins/Bgimg), bookmark strips (transparent GIF, 30 x 173, Skins/Label), front-page pictures
 // (438 x 245, Skins/Fpage) and the plain background Skins/bg00.gif.
-#include "art_palette.h"
-#include "art_sink.h"
-#include "families.h"
-#include "paint_kit.h"
-#include "scenes.h"
+#include "tools/artgen/art_palette.h"
+#include "tools/artgen/art_sink.h"
+#include "tools/artgen/families.h"
+#include "tools/artgen/paint_kit.h"
+#include "tools/artgen/scenes.h"
 
 namespace qm::art {
 

@@ -1,9 +1,9 @@
 // Small skin pieces: the drop-down arrow boxes laid over combo buttons (16 x 16), the address
 // book's table toggle (24 x 24), the scroll buttons (17 x 17) and the music player's 11 x 11 images.
-#include "art_palette.h"
-#include "art_sink.h"
-#include "families.h"
-#include "paint_kit.h"
+#include "tools/artgen/art_palette.h"
+#include "tools/artgen/art_sink.h"
+#include "tools/artgen/families.h"
+#include "tools/artgen/paint_kit.h"
 
 #include <functional>
 

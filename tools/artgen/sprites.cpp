@@ -1,9 +1,9 @@
 // The alarm panel's two little animations: a waving panda (eight frames of 74 x 95) and a puppy
 // wagging its tail (five frames of 152 x 105, shown 6 pixels in from the left of its 158-wide box).
-#include "art_palette.h"
-#include "art_sink.h"
-#include "families.h"
-#include "paint_kit.h"
+#include "tools/artgen/art_palette.h"
+#include "tools/artgen/art_sink.h"
+#include "tools/artgen/families.h"
+#include "tools/artgen/paint_kit.h"
 
 #include <QtMath>
 

@@ -1,4 +1,4 @@
-#include "csv_reader.h"
+#include "tools/qmdbtool/csv_reader.h"
 
 namespace qm::dbtool {
 

@@ -1,7 +1,7 @@
-#include "database_builder.h"
+#include "tools/qmdbtool/database_builder.h"
 
-#include "sql_script.h"
-#include "vcity_table.h"
+#include "tools/qmdbtool/sql_script.h"
+#include "tools/qmdbtool/vcity_table.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // qmdbtool <output.db> <schema.sql> [seed.sql ...] [--vcity <area_post_codes.csv>]
 // Builds a database file of the program folder; see assets/db/README.md.
-#include "database_builder.h"
+#include "tools/qmdbtool/database_builder.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

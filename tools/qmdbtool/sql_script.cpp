@@ -1,4 +1,4 @@
-#include "sql_script.h"
+#include "tools/qmdbtool/sql_script.h"
 
 namespace qm::dbtool {
 

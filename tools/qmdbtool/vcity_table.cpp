@@ -1,6 +1,6 @@
-#include "vcity_table.h"
+#include "tools/qmdbtool/vcity_table.h"
 
-#include "csv_reader.h"
+#include "tools/qmdbtool/csv_reader.h"
 
 #include <QFile>
 #include <QHash>

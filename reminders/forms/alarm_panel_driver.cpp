@@ -1,0 +1,89 @@
+#include "reminders/forms/alarm_panel_driver.h"
+
+#include "platform/automation.h"
+#include "platform/clock.h"
+#include "reminders/event_list_painter.h"
+#include "reminders/forms/p_clock.h"
+#include "shell/common/image_list.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTimer>
+
+namespace qm {
+namespace {
+
+QString chineseDateOf(automation::Dispatch& calendar, QDate date)
+{
+    const automation::InvokeResult r =
+        calendar.invoke(automation::selvane1::GetChineseDate, automation::InvokeKind::Method, {QVariant(date)});
+    return r.ok() ? r.value.toString() : QString();
+}
+
+// The one-shot alarms untick their box the way a click does, so the box's own click action runs.
+void untick(QCheckBox* box)
+{
+    if (box && box->isChecked())
+        box->click();
+}
+
+} // namespace
+
+AlarmPanelDriver::AlarmPanelDriver(const AppPaths& paths,
+                                   const Clock& clock,
+                                   AlarmSoundQueue& queue,
+                                   automation::Dispatch& calendar,
+                                   NoticeSink& notices,
+                                   std::function<double()> uniform)
+    : m_sounds(paths, queue, clock)
+    , m_refresh(
+          paths, clock, m_sounds, [&calendar](QDate date) { return chineseDateOf(calendar, date); }, std::move(uniform))
+    , m_engine(clock, m_sounds, notices)
+{
+}
+
+AlarmPanelDriver::~AlarmPanelDriver()
+{
+    QObject::disconnect(m_timer);
+    if (m_panel)
+        m_panel->setEventListBuilder({});
+}
+
+void AlarmPanelDriver::attach(pClock& panel)
+{
+    QObject::disconnect(m_timer);
+    m_panel = &panel;
+    panel.setEventListBuilder([this] { cGetJieri(); });
+    m_timer = QObject::connect(panel.cTimer1(), &QTimer::timeout, &panel, [this] { tick(); });
+}
+
+void AlarmPanelDriver::cGetJieri()
+{
+    if (!m_panel)
+        return;
+    const EventListRefresh::Result result = m_refresh.rebuild(m_panel->settings());
+    m_panel->cvLab(1)->setText(result.list.dateLine);
+    QFont font(QStringLiteral("宋体"));
+    font.setPixelSize(12);
+    m_panel->clbPic()->setPixmap(QPixmap::fromImage(EventListPainter::render(result.list, result.background, font)));
+}
+
+void AlarmPanelDriver::tick()
+{
+    if (!m_panel)
+        return;
+    const AlarmTick t = m_engine.tick(m_panel->settings());
+    m_panel->ctvLab()->setText(t.clockText);
+    // A frame that cannot be had keeps the picture shown.
+    for (const auto& [box, frame] : {std::pair{0, t.firstFrame}, std::pair{1, t.secondFrame}}) {
+        const QPixmap picture = ImageList::gImgLst(frame);
+        if (!picture.isNull())
+            m_panel->cbPic(box)->setPixmap(picture);
+    }
+    if (t.untickOnce)
+        untick(m_panel->csChk(5));
+    if (t.untickAt)
+        untick(m_panel->csChk(6));
+}
+
+} // namespace qm

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "reminders/alarm_engine.h"
+#include "reminders/alarm_sounds.h"
+#include "reminders/event_list_refresh.h"
+
+#include <QMetaObject>
+#include <QPointer>
+
+#include <functional>
+
+namespace qm {
+
+class AlarmSoundQueue;
+class AppPaths;
+class Clock;
+class NoticeSink;
+class pClock;
+
+namespace automation {
+class Dispatch;
+}
+
+// What the main window runs for the alarm panel: its sound requests, the rebuild of the
+// upcoming-events list (cGetJieri) and the 100 ms tick of the timed alarms. Attached to the
+// panel, it builds the list into the panel's date line and list picture and runs on the panel's
+// own timer: the clock label, the alarms (their notices go to `notices`), the two animations,
+// and the unticking of the one-shot alarms' boxes.
+class AlarmPanelDriver
+{
+public:
+    // All references must outlive the driver; `calendar` gives the lunar texts, `uniform` draws
+    // in [0, 1) for the list's background.
+    AlarmPanelDriver(const AppPaths& paths,
+                     const Clock& clock,
+                     AlarmSoundQueue& queue,
+                     automation::Dispatch& calendar,
+                     NoticeSink& notices,
+                     std::function<double()> uniform);
+    ~AlarmPanelDriver();
+    AlarmPanelDriver(const AlarmPanelDriver&) = delete;
+    AlarmPanelDriver& operator=(const AlarmPanelDriver&) = delete;
+
+    AlarmSounds& sounds() { return m_sounds; }
+    const AlarmEngine& engine() const { return m_engine; }
+
+    // Hooks `panel`: its list builder and its timer.
+    void attach(pClock& panel);
+    // Rebuilds the upcoming-events list of the attached panel (start-up, new day, saves).
+    void cGetJieri();
+    // One tick of the panel's timer.
+    void tick();
+
+private:
+    AlarmSounds m_sounds;
+    EventListRefresh m_refresh;
+    AlarmEngine m_engine;
+    QPointer<pClock> m_panel;
+    QMetaObject::Connection m_timer;
+};
+
+} // namespace qm

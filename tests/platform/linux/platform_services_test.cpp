@@ -1,0 +1,93 @@
+#include "platform/linux/qt_shell_open.h"
+#include "platform/linux/single_instance.h"
+#include "platform/linux/xcb_hot_key.h"
+#include "platform/linux/xdg_autostart.h"
+#include "tests/support/temp_program_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+TEST(SingleInstanceTest, SecondHolderOfTheSameFolderIsRefusedUntilTheFirstEnds)
+{
+    test::TempProgramFolder folder;
+    auto first = std::make_unique<SingleInstance>(folder.paths().lockFilePath());
+    using O = SingleInstance::Outcome;
+    ASSERT_EQ(first->acquire(), O::Held);
+    EXPECT_EQ(first->acquire(), O::Held) << "asking again keeps the lock";
+    {
+        SingleInstance second(folder.paths().lockFilePath());
+        EXPECT_EQ(second.acquire(), O::HeldElsewhere);
+    }
+    first.reset();
+    SingleInstance third(folder.paths().lockFilePath());
+    EXPECT_EQ(third.acquire(), O::Held);
+
+    test::TempProgramFolder other; // another program folder is another program
+    SingleInstance elsewhere(other.paths().lockFilePath());
+    EXPECT_EQ(elsewhere.acquire(), O::Held);
+
+    // No lock file can be made: that is not another running copy.
+    SingleInstance nowhere(other.path() + "/missing-folder/QmOrbel.lock");
+    EXPECT_EQ(nowhere.acquire(), O::Unavailable);
+}
+
+TEST(XdgAutostartTest, WriteReadRemoveInATemporaryConfigFolder)
+{
+    QTemporaryDir config;
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    XdgAutostart autostart;
+    if (saved.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", saved);
+    ASSERT_EQ(autostart.entryPath(), config.path() + "/autostart/QmOrbel.desktop");
+
+    EXPECT_TRUE(autostart.read().isEmpty());
+    EXPECT_TRUE(autostart.remove()) << "nothing to remove is no failure";
+    for (const QString& path :
+         {QStringLiteral("/opt/QmOrbel/QmOrbel"), QStringLiteral("/home/u/我的 程序/Qm\"Or$bel`\\x%1/QmOrbel")}) {
+        ASSERT_TRUE(autostart.write(path));
+        EXPECT_EQ(autostart.read(), path);
+    }
+    QFile entry(autostart.entryPath());
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QByteArray text = entry.readAll();
+    EXPECT_TRUE(text.startsWith("[Desktop Entry]\n"));
+    EXPECT_TRUE(text.contains("Exec=\"/home/u/"));
+    entry.close();
+    EXPECT_TRUE(autostart.remove());
+    EXPECT_FALSE(QFile::exists(autostart.entryPath()));
+    EXPECT_TRUE(autostart.read().isEmpty());
+}
+
+TEST(XcbHotKeyTest, WithoutAnX11DisplayTheProgramRunsWithoutTheKey)
+{
+    XcbHotKey key; // the tests run offscreen
+    EXPECT_FALSE(key.grab());
+    EXPECT_FALSE(key.isGrabbed());
+    key.release();
+}
+
+TEST(QtShellOpenTest, ArgumentsTravelAsAListNeverThroughAShell)
+{
+    QTemporaryDir dir;
+    const QString marker = dir.path() + "/made; touch injected $(touch injected2)";
+    QtShellOpen shell;
+    EXPECT_FALSE(shell.startProgram(QString()));
+    EXPECT_FALSE(shell.openUrl(QUrl()));
+    ASSERT_TRUE(shell.startProgram(QStringLiteral("/usr/bin/touch"), {marker}));
+    for (int i = 0; i < 1000 && !QFile::exists(marker); ++i)
+        QThread::msleep(10);
+    EXPECT_TRUE(QFile::exists(marker));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"made; touch injected $(touch injected2)"});
+}
+
+} // namespace
+} // namespace qm

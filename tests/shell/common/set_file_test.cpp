@@ -1,0 +1,247 @@
+#include "shell/common/app_paths.h"
+#include "shell/common/set_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace qm {
+
+namespace {
+
+class SetFileTest : public ::testing::Test
+{
+protected:
+    QString path() const { return AppPaths(m_dir.path()).setFilePath(); }
+
+    QByteArray bytes() const
+    {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void putBytes(const QByteArray& content) const
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(content), content.size());
+    }
+
+    static SetRec sample(int tag)
+    {
+        SetRec rec;
+        rec.nNo = qint16(tag);
+        rec.nVal = qint16(-tag);
+        rec.sFlag = QStringLiteral("F%1").arg(tag);
+        rec.sText50 = QStringLiteral("五十%1").arg(tag);
+        rec.sText100 = QStringLiteral("百%1").arg(tag);
+        return rec;
+    }
+
+    // What a record reads back as: texts padded to their fields.
+    static SetRec padded(const SetRec& rec) { return SetRec::fromBytes(rec.toBytes()); }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST(SetRec, SerialisesToTheRecordLayout)
+{
+    SetRec rec;
+    rec.nNo = 20;
+    rec.nVal = -2;
+    rec.sFlag = QStringLiteral("10100");
+    rec.sText50 = QStringLiteral("中文ab");
+    rec.sText100 = QString();
+
+    QByteArray expected = QByteArray::fromHex("1400feff"); // 20 and -2, little-endian
+    expected += "10100" + QByteArray(7, ' ');
+    expected += QByteArray::fromHex("d6d0cec46162") + QByteArray(44, ' '); // 中文ab
+    expected += QByteArray(100, ' ');
+    ASSERT_EQ(expected.size(), 166);
+    EXPECT_EQ(rec.toBytes(), expected);
+
+    const SetRec back = SetRec::fromBytes(expected);
+    EXPECT_EQ(back.nNo, 20);
+    EXPECT_EQ(back.nVal, -2);
+    EXPECT_EQ(back.sFlag, QStringLiteral("10100       "));
+    EXPECT_EQ(back.sText50, QStringLiteral("中文ab") + QString(44, u' '));
+    EXPECT_EQ(back.sText100, QString(100, u' '));
+    EXPECT_EQ(back.toBytes(), expected); // a record written back as read keeps its bytes
+}
+
+TEST(SetRec, CutsTextsAtACharacterBoundary)
+{
+    SetRec rec;
+    rec.sFlag = QString(25, QChar(0x4E2D)); // 25 x 中 into 12 bytes: 6 characters
+    rec.sText50 = QStringLiteral("a") + QString(30, QChar(0x6587)); // a + 文...: 1 + 24 x 2 bytes, 1 blank
+    const QByteArray bytes = rec.toBytes();
+    ASSERT_EQ(bytes.size(), 166);
+    EXPECT_EQ(bytes.mid(4, 12), QByteArray::fromHex("d6d0").repeated(6));
+    EXPECT_EQ(bytes.mid(16, 50), "a" + QByteArray::fromHex("cec4").repeated(24) + " ");
+
+    const SetRec back = SetRec::fromBytes(bytes);
+    EXPECT_EQ(back.sFlag, QString(6, QChar(0x4E2D)));
+    EXPECT_EQ(back.sText50, QStringLiteral("a") + QString(24, QChar(0x6587)) + u' ');
+}
+
+TEST(SetRec, ZeroBytesAndShortInputReadAsTheRecordNeverWritten)
+{
+    for (const QByteArray& bytes : {QByteArray(166, '\0'), QByteArray(100, 'x'), QByteArray()}) {
+        const SetRec rec = SetRec::fromBytes(bytes);
+        EXPECT_EQ(rec, SetRec{}) << bytes.size();
+        EXPECT_TRUE(rec.sFlag.isEmpty() && rec.sText50.isEmpty() && rec.sText100.isEmpty());
+    }
+}
+
+TEST(SetRecNumbers, NameEveryRecord)
+{
+    const int numbers[] = {RecChime,
+                           RecBirthday,
+                           RecFestival,
+                           RecWeekAlarm,
+                           recScheduleRow(1),
+                           recScheduleRow(RecScheduleRows),
+                           recAnniversaryRow(0),
+                           recAnniversaryRow(RecAnniversaryRows - 1),
+                           RecProfile,
+                           RecContact,
+                           RecSkin,
+                           RecFrontPage,
+                           RecPassword,
+                           RecLeisure,
+                           RecTrafficQuiz,
+                           RecKnowledgeQuiz,
+                           RecPuzzle,
+                           RecBoxGame,
+                           RecRoulette};
+    const int expected[] = {1, 2, 3, 4, 5, 9, 10, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26};
+    EXPECT_TRUE(std::equal(std::begin(numbers), std::end(numbers), std::begin(expected), std::end(expected)));
+}
+
+TEST_F(SetFileTest, ReadingAMissingFileGivesZeroRecordsAndCreatesNothing)
+{
+    SetFile file(path());
+    QString error;
+    EXPECT_EQ(file.read(RecPassword, &error), SetRec{});
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(path()));
+}
+
+TEST_F(SetFileTest, WritingCreatesTheFileAndFillsTheGapWithZeroBytes)
+{
+    SetFile file(path());
+    ASSERT_TRUE(file.write({{1, sample(1)}, {2, sample(2)}, {3, sample(3)}}).ok());
+    const QByteArray before = bytes();
+    ASSERT_EQ(before.size(), 3 * 166);
+
+    ASSERT_TRUE(file.write({{RecPassword, sample(20)}}).ok());
+    const QByteArray after = bytes();
+    ASSERT_EQ(after.size(), 20 * 166);
+    EXPECT_EQ(after.first(3 * 166), before);
+    EXPECT_EQ(after.mid(3 * 166, 16 * 166), QByteArray(16 * 166, '\0'));
+    EXPECT_EQ(after.mid(19 * 166), sample(20).toBytes());
+
+    for (int n : {1, 2, 3, 20})
+        EXPECT_EQ(file.read(n), padded(sample(n))) << n;
+    for (int n : {4, 19, 21, 32767})
+        EXPECT_EQ(file.read(n), SetRec{}) << n;
+}
+
+TEST_F(SetFileTest, UpdateChangesSeveralRecordsInOneStep)
+{
+    SetFile file(path());
+    ASSERT_TRUE(file.write({{RecLeisure, sample(21)}}).ok());
+
+    SetFile::Records seen;
+    const SetFile::Status status = file.update({RecLeisure, RecPuzzle}, [&](SetFile::Records& records) {
+        seen = records;
+        records[RecLeisure].sFlag = QStringLiteral("-15");
+        records[RecPuzzle].sText100 = QStringLiteral("-15");
+    });
+    ASSERT_TRUE(status.ok()) << status.error.toStdString();
+    EXPECT_EQ(seen, (SetFile::Records{{RecLeisure, padded(sample(21))}, {RecPuzzle, SetRec{}}}));
+
+    SetRec leisure = sample(21);
+    leisure.sFlag = QStringLiteral("-15");
+    SetRec puzzle;
+    puzzle.sText100 = QStringLiteral("-15");
+    EXPECT_EQ(file.read(RecLeisure), padded(leisure));
+    EXPECT_EQ(file.read(RecPuzzle), padded(puzzle));
+    EXPECT_EQ(bytes().size(), 24 * 166);
+}
+
+TEST_F(SetFileTest, ARecordCutShortAtTheEndReadsAsZeroAndStaysZero)
+{
+    QByteArray content = sample(1).toBytes() + sample(2).toBytes();
+    putBytes(content + sample(3).toBytes().first(100));
+    SetFile file(path());
+    EXPECT_EQ(file.read(2), padded(sample(2)));
+    EXPECT_EQ(file.read(3), SetRec{});
+
+    // Written past it: the cut record becomes zero bytes, not its old bytes followed by zeros.
+    ASSERT_TRUE(file.write({{5, sample(5)}}).ok());
+    EXPECT_EQ(bytes(), content + QByteArray(2 * 166, '\0') + sample(5).toBytes());
+    EXPECT_EQ(file.read(3), SetRec{});
+
+    // Written before it: the file keeps whole records only.
+    putBytes(content + QByteArray(50, 'x'));
+    ASSERT_TRUE(file.write({{1, sample(7)}}).ok());
+    EXPECT_EQ(bytes(), sample(7).toBytes() + sample(2).toBytes());
+}
+
+TEST_F(SetFileTest, AFailedWriteReportsAnErrorAndChangesNothing)
+{
+    SetFile file(path());
+    ASSERT_TRUE(file.write({{1, sample(1)}}).ok());
+    const QByteArray before = bytes();
+
+    // A bad record number among good ones: nothing of the step is written.
+    for (int bad : {0, -1, SetFile::MaxRecord + 1}) {
+        const SetFile::Status status = file.write({{bad, sample(2)}, {2, sample(2)}});
+        EXPECT_FALSE(status.ok()) << bad;
+        EXPECT_FALSE(status.error.isEmpty());
+        EXPECT_FALSE(file.update({bad}, [](SetFile::Records&) {}).ok()) << bad;
+        EXPECT_EQ(bytes(), before);
+    }
+
+    // The file's place is taken by a folder: neither reading nor writing can succeed.
+    SetFile blocked(m_dir.filePath(QStringLiteral("taken")));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("taken")));
+    QString readError;
+    EXPECT_EQ(blocked.read(1, &readError), SetRec{});
+    EXPECT_FALSE(readError.isEmpty());
+    bool called = false;
+    EXPECT_FALSE(blocked.update({1}, [&](SetFile::Records&) { called = true; }).ok());
+    EXPECT_FALSE(called);
+    const SetFile::Status status = blocked.write({{1, sample(1)}});
+    EXPECT_FALSE(status.ok());
+    EXPECT_TRUE(status.error.contains(QStringLiteral("taken")));
+    EXPECT_TRUE(QFileInfo(blocked.path()).isDir());
+}
+
+TEST_F(SetFileTest, AWriteIntoAReadOnlyFolderFailsAndLeavesTheFileAsItWas)
+{
+    SetFile file(path());
+    ASSERT_TRUE(file.write({{1, sample(1)}}).ok());
+    const QByteArray before = bytes();
+    QFile folder(m_dir.path());
+    const auto permissions = folder.permissions();
+    ASSERT_TRUE(folder.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QFile probe(m_dir.filePath(QStringLiteral("probe")));
+    if (probe.open(QIODevice::WriteOnly)) { // running as root: permission bits stop nothing
+        probe.close();
+        probe.remove();
+        folder.setPermissions(permissions);
+        GTEST_SKIP() << "the folder stays writable for this user";
+    }
+
+    const SetFile::Status status = file.write({{1, sample(9)}, {3, sample(3)}});
+    folder.setPermissions(permissions);
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(bytes(), before);
+}
+
+} // namespace qm
