@@ -1,9 +1,9 @@
 #include "platform/linux/xdg_autostart.h"
+#include "platform/whole_file_write.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace qm {
@@ -99,17 +99,13 @@ bool XdgAutostart::write(const QString& programPath)
 {
     if (!QDir().mkpath(QFileInfo(m_entryPath).absolutePath()))
         return false;
-    QSaveFile file(m_entryPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QString text = QStringLiteral("[Desktop Entry]\n"
                                         "Type=Application\n"
                                         "Name=QmOrbel\n"
                                         "Exec=%1\n"
                                         "Terminal=false\n")
                              .arg(execValue(programPath));
-    file.write(text.toUtf8());
-    return file.commit();
+    return writeWholeFile(m_entryPath, text.toUtf8());
 }
 
 bool XdgAutostart::remove()

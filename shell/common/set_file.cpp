@@ -1,8 +1,9 @@
 #include "shell/common/set_file.h"
+#include "platform/whole_file_write.h"
+#include "shell/common/set_file.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <utility>
 
@@ -121,11 +122,9 @@ SetFile::Status SetFile::store(QByteArray content, const Records& records)
         content.replace(offsetOf(n), SetRec::Size, rec.toBytes());
     }
 
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {writeErrorMessage(m_path, file.errorString())};
-    if (file.write(content) != content.size() || !file.commit())
-        return {writeErrorMessage(m_path, file.errorString())};
+    QString reason;
+    if (!writeWholeFile(m_path, content, &reason))
+        return {writeErrorMessage(m_path, reason)};
     return {};
 }
 

@@ -2,6 +2,7 @@
 #include "platform/linux/single_instance.h"
 #include "platform/linux/xcb_hot_key.h"
 #include "platform/linux/xdg_autostart.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QDir>
@@ -65,6 +66,28 @@ TEST(XdgAutostartTest, WriteReadRemoveInATemporaryConfigFolder)
     EXPECT_TRUE(autostart.remove());
     EXPECT_FALSE(QFile::exists(autostart.entryPath()));
     EXPECT_TRUE(autostart.read().isEmpty());
+}
+
+TEST(XdgAutostartTest, OnAFullDiskAWriteFailsAndLeavesTheEntryByteForByte)
+{
+    const QString disk = test::fullDiskFolder();
+    if (disk.isEmpty())
+        return test::runOnFullDisk();
+
+    XdgAutostart autostart(disk + QStringLiteral("/autostart/QmOrbel.desktop"));
+    ASSERT_TRUE(autostart.write(QStringLiteral("/opt/QmOrbel/QmOrbel")));
+    QFile entry(autostart.entryPath());
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QByteArray before = entry.readAll();
+    entry.close();
+    test::fillDisk(disk);
+
+    EXPECT_FALSE(autostart.write(QStringLiteral("/home/u/程序/QmOrbel")));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    EXPECT_EQ(entry.readAll(), before);
+    EXPECT_EQ(autostart.read(), QStringLiteral("/opt/QmOrbel/QmOrbel"));
+    EXPECT_EQ(QDir(disk + QStringLiteral("/autostart")).entryList(QDir::Files), QStringList{"QmOrbel.desktop"})
+        << "no temporary file is left behind";
 }
 
 TEST(XcbHotKeyTest, WithoutAnX11DisplayTheProgramRunsWithoutTheKey)

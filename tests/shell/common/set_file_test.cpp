@@ -1,8 +1,10 @@
 #include "shell/common/app_paths.h"
 #include "shell/common/set_file.h"
+#include "tests/support/full_disk.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -220,6 +222,43 @@ TEST_F(SetFileTest, AFailedWriteReportsAnErrorAndChangesNothing)
     EXPECT_FALSE(status.ok());
     EXPECT_TRUE(status.error.contains(QStringLiteral("taken")));
     EXPECT_TRUE(QFileInfo(blocked.path()).isDir());
+}
+
+// On a full disk Qt's write buffer fails only at its last flush, after the writes looked fine: the
+// write must still fail, not put an empty file in place of the records.
+TEST(SetFileFullDisk, AWriteFailsWithAMessageAndLeavesTheFileByteForByte)
+{
+    const QString disk = test::fullDiskFolder();
+    if (disk.isEmpty())
+        return test::runOnFullDisk();
+
+    SetFile file(AppPaths(disk).setFilePath());
+    SetFile::Records records;
+    for (int n = 1; n <= RecRoulette; ++n)
+        records[n].sText100 = QStringLiteral("记录%1").arg(n);
+    ASSERT_TRUE(file.write(records).ok());
+    QFile stored(file.path());
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    const QByteArray before = stored.readAll();
+    stored.close();
+    test::fillDisk(disk);
+
+    const SetFile::Status status = file.write({{1, SetRec{}}, {RecRoulette + 1, SetRec{}}});
+    EXPECT_FALSE(status.ok());
+    EXPECT_TRUE(status.error.contains(file.path())) << status.error.toStdString();
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), before);
+    stored.close();
+    EXPECT_EQ(QDir(disk).entryList(QDir::Files),
+              (QStringList{QStringLiteral("filler"), QFileInfo(file.path()).fileName()}))
+        << "no temporary file is left behind";
+
+    // With room again the same write goes through.
+    ASSERT_TRUE(QFile::remove(disk + QStringLiteral("/filler")));
+    ASSERT_TRUE(file.write({{1, records[2]}}).ok());
+    const SetRec second = SetRec::fromBytes(records[2].toBytes());
+    EXPECT_EQ(file.read(1), second);
+    EXPECT_EQ(file.read(2), second);
 }
 
 TEST_F(SetFileTest, AWriteIntoAReadOnlyFolderFailsAndLeavesTheFileAsItWas)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace qm {
+
+// Gives the file `path` the new content `content` in one step: the bytes go to a temporary file
+// beside it, which takes the file's place only once every byte is known to be on the disk. On any
+// failure (no space, no permission, a folder in the way) the temporary file is removed, the file
+// stays byte for byte as it was, the result is false and `reason`, when given, gets why.
+bool writeWholeFile(const QString& path, const QByteArray& content, QString* reason = nullptr);
+
+} // namespace qm
