@@ -83,12 +83,21 @@ MainApp::Start MainApp::start()
     if (!settingsError.isEmpty())
         m_messages->inform(QStringLiteral("错误"), settingsError);
 
-    // An exit that was cut short may have left a database only in its temporary copy.
-    DbCompactor::recoverInterruptedCompaction(m_paths.mainDbPath(), m_paths.mainDbTempPath());
-    DbCompactor::recoverInterruptedCompaction(m_paths.journalDbPath(), m_paths.journalDbTempPath());
+    checkDatabases();
 
     loadStep();
     return Start::Running;
+}
+
+void MainApp::checkDatabases()
+{
+    // An exit that was cut short may have left a database only in its temporary copy; a
+    // database that cannot be used is told here, once, one box each.
+    m_recoveries = DbCompactor::recoverAtStart(m_paths);
+    for (const DbCompactor::Recovery& recovery : std::as_const(m_recoveries)) {
+        if (!recovery.message.isEmpty())
+            m_messages->inform(QStringLiteral("错误"), recovery.message);
+    }
 }
 
 void MainApp::loadStep()
@@ -129,10 +138,7 @@ void MainApp::loadStep()
     parts.tray = m_tray.get();
     parts.players = {&m_ziYuan->MMc1(), &m_ziYuan->MMc2(), &m_ziYuan->MMc3()};
     parts.hotKey = m_hotKey.get();
-    parts.compactDatabases = [this] {
-        DbCompactor::compactOnExit(m_paths.mainDbPath(), m_paths.mainDbTempPath());
-        DbCompactor::compactOnExit(m_paths.journalDbPath(), m_paths.journalDbTempPath());
-    };
+    parts.compactDatabases = [this] { m_compactions = DbCompactor::compactAllOnExit(m_paths); };
     parts.quit = [] { QCoreApplication::exit(0); };
     m_exit = std::make_unique<ExitRoutine>(std::move(parts));
 

@@ -2,7 +2,9 @@
 
 #include "platform/message_box.h"
 #include "shell/common/app_paths.h"
+#include "shell/common/db_compactor.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -50,7 +52,14 @@ public:
     MessageBoxService* messages() const { return m_messages.get(); }
     const Clock* clock() const { return m_clock.get(); }
 
+    // What the start-up check of the databases found and did, and what the exit compaction
+    // did (empty until the exit ran), kept for a log.
+    const QList<DbCompactor::Recovery>& databaseRecoveries() const { return m_recoveries; }
+    const QList<DbCompactor::Compaction>& databaseCompactions() const { return m_compactions; }
+
 private:
+    // Mends an interrupted compaction and tells the user of each database that cannot be used.
+    void checkDatabases();
     void loadStep();
 
     AppPaths m_paths;
@@ -72,6 +81,8 @@ private:
     std::unique_ptr<InfoFrm> m_notice;
     std::unique_ptr<InfoFrmNoticeSink> m_noticeSink;
     std::unique_ptr<ExitRoutine> m_exit;
+    QList<DbCompactor::Recovery> m_recoveries;
+    QList<DbCompactor::Compaction> m_compactions;
 };
 
 } // namespace qm

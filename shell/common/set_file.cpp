@@ -1,6 +1,5 @@
 #include "shell/common/set_file.h"
 #include "platform/whole_file_write.h"
-#include "shell/common/set_file.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -152,6 +152,63 @@ TEST(StartUpTest, UnreadableSettingsFileIsToldOnceAndLocksNothing)
     EXPECT_EQ(shown->shown.size(), 1) << "told once";
 }
 
+// A journal database ruined beside its healthy temporary copy is restored from it, the ruined
+// file kept aside; an empty main database is left as it is. Each is told once, in a box of its own.
+TEST(StartUpTest, UnusableDatabasesAreMendedOrToldOnceEach)
+{
+    test::TempProgramFolder folder(true);
+    const AppPaths& paths = folder.paths();
+    ASSERT_TRUE(QFile::link(test::builtProgramDir() + "/libselvane.so", paths.file("libselvane.so")));
+    QFile journal(paths.journalDbPath());
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+    const QByteArray copy = journal.readAll();
+    journal.close();
+    ASSERT_TRUE(journal.rename(paths.journalDbTempPath()));
+    const QByteArray ruined(8192, 'r');
+    QFile writer(paths.journalDbPath());
+    ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
+    ASSERT_EQ(writer.write(ruined), ruined.size());
+    writer.close();
+    ASSERT_TRUE(QFile(paths.mainDbPath()).resize(0));
+    QTemporaryDir home;
+    const ScopedEnv config("XDG_CONFIG_HOME", home.path() + "/config");
+    const ScopedEnv cache("XDG_CACHE_HOME", home.path() + "/cache");
+    const ScopedEnv registry("GST_REGISTRY", home.path() + "/gst-registry.bin");
+    auto messages = std::make_unique<FakeMessageBox>();
+    FakeMessageBox* shown = messages.get();
+    MainApp app(paths, std::move(messages));
+
+    ASSERT_EQ(app.start(), MainApp::Start::Running);
+
+    ASSERT_EQ(shown->shown.size(), 2);
+    for (const FakeMessageBox::Shown& box : shown->shown) {
+        EXPECT_EQ(box.title, "错误");
+        EXPECT_FALSE(box.question);
+    }
+    EXPECT_TRUE(shown->shown[0].text.contains("msdao64.dll")) << shown->shown[0].text.toStdString();
+    EXPECT_FALSE(shown->shown[0].text.contains("msjt60.dll")) << shown->shown[0].text.toStdString();
+    EXPECT_EQ(QFileInfo(paths.mainDbPath()).size(), 0) << "an unusable database is never overwritten";
+
+    const QStringList aside = QDir(paths.programDir()).entryList({"msjt60.dll.damaged-*"}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(shown->shown[1].text.contains("msjt60.dll")) << shown->shown[1].text.toStdString();
+    EXPECT_TRUE(shown->shown[1].text.contains(aside[0])) << shown->shown[1].text.toStdString();
+    QFile kept(QDir(paths.programDir()).filePath(aside[0]));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), ruined);
+    EXPECT_FALSE(QFile::exists(paths.journalDbTempPath()));
+    QFile restored(paths.journalDbPath());
+    ASSERT_TRUE(restored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(restored.readAll(), copy);
+    ASSERT_NE(app.mainWindow(), nullptr);
+    EXPECT_TRUE(app.mainWindow()->isVisible());
+    EXPECT_EQ(shown->shown.size(), 2) << "told once";
+    // What was found is kept for the log.
+    ASSERT_EQ(app.databaseRecoveries().size(), 2);
+    EXPECT_EQ(app.databaseRecoveries()[0].status, DbCompactor::Recovery::Unusable);
+    EXPECT_EQ(app.databaseRecoveries()[1].status, DbCompactor::Recovery::Restored);
+}
+
 TEST(StartUpTest, ProgramFolderWritableProbe)
 {
     test::TempProgramFolder folder;

@@ -2,6 +2,7 @@
 #include "shell/common/db_compactor.h"
 #include "tests/support/temp_program_folder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -138,6 +139,28 @@ TEST_F(DbCompactorTest, FailedCompactionLeavesTheDatabaseUntouched)
     }
 }
 
+// A temporary file beside a database that fails its check may be the only healthy copy of the
+// data: the exit leaves both exactly as they are.
+TEST_F(DbCompactorTest, UnusableDatabaseKeepsItsCopyAtExit)
+{
+    const QByteArray copy = contentOf(journalPath());
+    const QByteArray unusable[] = {QByteArray(8192, 'd'), QByteArray()};
+    for (const QByteArray& db : unusable) {
+        SCOPED_TRACE(db.size());
+        writeFile(journalTemp(), copy);
+        writeFile(journalPath(), db);
+
+        const DbCompactor::Compaction result = DbCompactor::compactOnExit(journalPath(), journalTemp());
+
+        EXPECT_EQ(result.status, DbCompactor::Compaction::Failed);
+        EXPECT_FALSE(result.error.isEmpty());
+        EXPECT_EQ(contentOf(journalTemp()), copy);
+        EXPECT_EQ(contentOf(journalPath()), db);
+        EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("msjt60.dll*")}, QDir::Files).size(), 1);
+        EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty());
+    }
+}
+
 TEST_F(DbCompactorTest, MissingDatabaseIsSkippedAndItsTemporaryFileKept)
 {
     const QString copy = journalTemp();
@@ -154,44 +177,163 @@ TEST_F(DbCompactorTest, MissingDatabaseIsSkippedAndItsTemporaryFileKept)
               DbCompactor::Compaction::Compacted);
 }
 
-TEST_F(DbCompactorTest, StartUpRecoversAnInterruptedCompaction)
+// Every database state at start-up against every state of its temporary copy: which file holds
+// the data afterwards, where an unusable file was kept, and whether the user is told. Nothing is
+// ever deleted but a leftover copy beside a healthy database.
+TEST_F(DbCompactorTest, StartUpMendsOrTellsEveryStateOfADatabaseAndItsCopy)
 {
-    const QStringList rows = diaryWeather(journalPath());
-    ASSERT_EQ(rows.size(), 200);
     using R = DbCompactor::Recovery;
+    enum Db { Healthy, Junk, ZeroBytes, Folder, Missing };
+    enum Temp { Copy, Damaged, NoTemp };
+    enum After { DbAsFound, CopyInPlace }; // what stands at the database's name afterwards
     const struct
     {
-        const char* name;
-        bool dbPresent;
-        QByteArray temp; // "db": a copy of the database; "junk": no database; empty: no file
+        Db db;
+        Temp temp;
         R::Status status;
-        bool dbHasRows; // afterwards the database holds the 200 rows
-        bool tempRemains; // afterwards the temporary file is still there
+        After after;
+        bool tempRemains; // byte for byte as it was
+        bool keptAside; // the unusable database, as it was, under a new name
+        bool told;
     } cases[] = {
-        {"database missing beside its copy", false, "db", R::Restored, true, false},
-        {"stale copy beside the database", true, "db", R::StaleTempRemoved, true, false},
-        {"nothing interrupted", true, "", R::NothingToDo, true, false},
-        {"database missing beside a damaged copy", false, "junk", R::LeftAlone, false, true},
-        {"junk beside the database", true, "junk", R::StaleTempRemoved, true, false},
+        {Healthy, Copy, R::StaleTempRemoved, DbAsFound, false, false, false},
+        {Healthy, Damaged, R::StaleTempRemoved, DbAsFound, false, false, false},
+        {Healthy, NoTemp, R::NothingToDo, DbAsFound, false, false, false},
+        {Junk, Copy, R::Restored, CopyInPlace, false, true, true},
+        {Junk, Damaged, R::Unusable, DbAsFound, true, false, true},
+        {Junk, NoTemp, R::Unusable, DbAsFound, false, false, true},
+        {ZeroBytes, Copy, R::Restored, CopyInPlace, false, true, true},
+        {ZeroBytes, Damaged, R::Unusable, DbAsFound, true, false, true},
+        {ZeroBytes, NoTemp, R::Unusable, DbAsFound, false, false, true},
+        {Folder, Copy, R::Restored, CopyInPlace, false, true, true},
+        {Folder, Damaged, R::Unusable, DbAsFound, true, false, true},
+        {Folder, NoTemp, R::Unusable, DbAsFound, false, false, true},
+        // An exit cut short between its steps: mended without a word.
+        {Missing, Copy, R::Restored, CopyInPlace, false, false, false},
+        {Missing, Damaged, R::Unusable, DbAsFound, true, false, true},
+        {Missing, NoTemp, R::Unusable, DbAsFound, false, false, true},
     };
-    const QByteArray database = contentOf(journalPath());
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        QFile::remove(journalPath());
-        QFile::remove(journalTemp());
-        if (c.dbPresent)
-            writeFile(journalPath(), database);
-        if (c.temp == "db")
-            writeFile(journalTemp(), database);
-        else if (c.temp == "junk")
-            writeFile(journalTemp(), QByteArray(4096, 'j'));
+    const char* dbNames[] = {"healthy", "junk", "zero bytes", "folder", "missing"};
+    const char* reasons[] = {"", "不是数据库", "空", "文件夹", "不存在"};
+    const char* tempNames[] = {"copy", "damaged copy", "no copy"};
 
-        const R result = DbCompactor::recoverInterruptedCompaction(journalPath(), journalTemp());
+    // The copy is older than the database: the database has one diary row more.
+    const QByteArray copy = contentOf(journalPath());
+    ASSERT_EQ(addDiaryRows(journalPath(), 1, QStringLiteral("20261216")), 1);
+    const QByteArray database = contentOf(journalPath());
+    QByteArray junk(8192, '\0');
+    for (int i = 0; i < junk.size(); ++i)
+        junk[i] = char((i * 7919 + 13) % 251);
+    const QDateTime now(QDate(2026, 12, 17), QTime(10, 55, 12));
+    const QString aside = journalPath() + QStringLiteral(".damaged-20261217-105512");
+    const QDir dir(folder.path());
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(dbNames[c.db]) + " beside " + tempNames[c.temp]);
+        for (const QString& name : dir.entryList({QStringLiteral("msjt60.dll*"), QStringLiteral("qmdt.qdk")},
+                                                 QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+            ASSERT_TRUE(QFile::remove(dir.filePath(name)) || QDir(dir.filePath(name)).removeRecursively());
+        }
+        switch (c.db) {
+        case Healthy:
+            writeFile(journalPath(), database);
+            break;
+        case Junk:
+            writeFile(journalPath(), junk);
+            break;
+        case ZeroBytes:
+            writeFile(journalPath(), {});
+            break;
+        case Folder:
+            ASSERT_TRUE(QDir().mkpath(journalPath() + QStringLiteral("/inside")));
+            break;
+        case Missing:
+            break;
+        }
+        if (c.temp == Copy)
+            writeFile(journalTemp(), copy);
+        else if (c.temp == Damaged)
+            writeFile(journalTemp(), copy.left(copy.size() / 3));
+        const QByteArray dbBefore = contentOf(journalPath());
+        const QByteArray tempBefore = contentOf(journalTemp());
+
+        const R result = DbCompactor::recoverInterruptedCompaction(journalPath(), journalTemp(), now);
 
         EXPECT_EQ(result.status, c.status) << result.error.toStdString();
-        EXPECT_EQ(diaryWeather(journalPath()) == rows, c.dbHasRows);
+        EXPECT_EQ(result.dbPath, journalPath());
+        if (c.after == CopyInPlace) {
+            EXPECT_EQ(contentOf(journalPath()), tempBefore);
+        } else {
+            EXPECT_EQ(QFileInfo::exists(journalPath()), c.db != Missing);
+            EXPECT_EQ(QFileInfo(journalPath()).isDir(), c.db == Folder);
+            EXPECT_EQ(contentOf(journalPath()), dbBefore);
+        }
         EXPECT_EQ(QFileInfo::exists(journalTemp()), c.tempRemains);
+        if (c.tempRemains) {
+            EXPECT_EQ(contentOf(journalTemp()), tempBefore);
+        }
+        EXPECT_EQ(result.keptAside, c.keptAside ? aside : QString());
+        EXPECT_EQ(QFileInfo::exists(aside), c.keptAside);
+        if (c.keptAside) {
+            EXPECT_EQ(contentOf(aside), dbBefore);
+            EXPECT_EQ(QFileInfo(aside + QStringLiteral("/inside")).isDir(), c.db == Folder);
+        }
+        EXPECT_EQ(result.message.isEmpty(), !c.told) << result.message.toStdString();
+        if (c.told) {
+            EXPECT_TRUE(result.message.contains(journalPath())) << result.message.toStdString();
+            EXPECT_TRUE(result.message.contains(QString::fromUtf8(reasons[c.db]))) << result.message.toStdString();
+            if (c.keptAside) {
+                EXPECT_TRUE(result.message.contains(aside)) << result.message.toStdString();
+            }
+        }
+        EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty());
     }
+}
+
+TEST_F(DbCompactorTest, UnusableDatabaseIsKeptAsideWithoutReplacingAnyFile)
+{
+    const QByteArray copy = contentOf(journalPath());
+    writeFile(journalTemp(), copy);
+    writeFile(journalPath(), QByteArray(8192, 'd'));
+    const QString taken = journalPath() + QStringLiteral(".damaged-20261217-105512");
+    writeFile(taken, "kept from an earlier start");
+
+    const DbCompactor::Recovery result = DbCompactor::recoverInterruptedCompaction(
+        journalPath(), journalTemp(), QDateTime(QDate(2026, 12, 17), QTime(10, 55, 12)));
+
+    EXPECT_EQ(result.status, DbCompactor::Recovery::Restored) << result.error.toStdString();
+    EXPECT_EQ(result.keptAside, taken + QStringLiteral("-2"));
+    EXPECT_EQ(contentOf(result.keptAside), QByteArray(8192, 'd'));
+    EXPECT_EQ(contentOf(taken), "kept from an earlier start");
+    EXPECT_EQ(contentOf(journalPath()), copy);
+    EXPECT_FALSE(QFileInfo::exists(journalTemp()));
+}
+
+// The start routine checks both databases the user writes, main first, and compacts both at exit.
+TEST_F(DbCompactorTest, StartAndExitCoverBothDatabases)
+{
+    const AppPaths& paths = folder.paths();
+    writeFile(paths.mainDbPath(), {});
+
+    const QList<DbCompactor::Recovery> found = DbCompactor::recoverAtStart(paths);
+
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_EQ(found[0].dbPath, paths.mainDbPath());
+    EXPECT_EQ(found[0].status, DbCompactor::Recovery::Unusable);
+    EXPECT_EQ(found[0].health.state, DbHealth::Empty);
+    EXPECT_EQ(found[1].dbPath, paths.journalDbPath());
+    EXPECT_EQ(found[1].status, DbCompactor::Recovery::NothingToDo);
+    EXPECT_TRUE(found[1].message.isEmpty());
+
+    const QList<DbCompactor::Compaction> done = DbCompactor::compactAllOnExit(paths);
+
+    ASSERT_EQ(done.size(), 2);
+    EXPECT_EQ(done[0].dbPath, paths.mainDbPath());
+    EXPECT_EQ(done[0].status, DbCompactor::Compaction::Failed);
+    EXPECT_FALSE(done[0].error.isEmpty());
+    EXPECT_EQ(done[1].dbPath, paths.journalDbPath());
+    EXPECT_EQ(done[1].status, DbCompactor::Compaction::Compacted) << done[1].error.toStdString();
+    EXPECT_EQ(contentOf(paths.mainDbPath()), QByteArray());
 }
 
 // Folder names are file names, not URI or SQL text: spaces, '#', '?', '%', quotes and Chinese
@@ -212,19 +354,6 @@ TEST_F(DbCompactorTest, FolderNamesWithSpecialCharactersWork)
     EXPECT_EQ(diaryWeather(paths.journalDbPath()), rows.mid(0, 100));
     EXPECT_FALSE(QFileInfo::exists(paths.journalDbTempPath()));
     EXPECT_EQ(QDir(odd).entryList(QDir::Files), QStringList{QStringLiteral("msjt60.dll")});
-}
-
-TEST_F(DbCompactorTest, DamagedDatabaseKeepsItsCopyAtStartUp)
-{
-    const QByteArray copy = contentOf(journalPath());
-    writeFile(journalTemp(), copy);
-    writeFile(journalPath(), QByteArray(8192, 'd'));
-
-    const DbCompactor::Recovery result = DbCompactor::recoverInterruptedCompaction(journalPath(), journalTemp());
-
-    EXPECT_EQ(result.status, DbCompactor::Recovery::LeftAlone);
-    EXPECT_EQ(contentOf(journalTemp()), copy);
-    EXPECT_EQ(contentOf(journalPath()), QByteArray(8192, 'd'));
 }
 
 } // namespace qm
