@@ -5,6 +5,7 @@
 #include "p_clock.h"
 #include "program_folder_check.h"
 #include "qm_main.h"
+#include "scoped_env.h"
 #include "single_instance.h"
 #include "temp_program_folder.h"
 
@@ -22,28 +23,7 @@
 namespace qm {
 namespace {
 
-// Sets an environment variable for the life of the object.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char* name, const QString& value)
-        : m_name(name)
-        , m_saved(qgetenv(name))
-    {
-        qputenv(name, value.toLocal8Bit());
-    }
-    ~ScopedEnv()
-    {
-        if (m_saved.isNull())
-            qunsetenv(m_name);
-        else
-            qputenv(m_name, m_saved);
-    }
-
-private:
-    const char* m_name;
-    QByteArray m_saved;
-};
+using test::ScopedEnv;
 
 bool anyWindowShown()
 {
@@ -150,6 +130,32 @@ TEST(StartUpTest, UnreadableSettingsFileIsToldOnceAndLocksNothing)
         EXPECT_EQ(main->state().mfp(MainState::ShownPanel), QString::number(panel));
     }
     EXPECT_EQ(shown->shown.size(), 1) << "told once";
+}
+
+// A lock that can be neither taken nor cleared away is told, and the program runs all the same.
+TEST(StartUpTest, ALockThatCannotBeMadeIsToldAndTheProgramRuns)
+{
+    test::TempProgramFolder folder(true);
+    ASSERT_TRUE(QFile::link(test::builtProgramDir() + "/libselvane.so", folder.paths().file("libselvane.so")));
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    const ScopedEnv config("XDG_CONFIG_HOME", home.path() + "/config");
+    const ScopedEnv cache("XDG_CACHE_HOME", home.path() + "/cache");
+    const ScopedEnv registry("GST_REGISTRY", home.path() + "/gst-registry.bin");
+    const ScopedEnv run("XDG_RUNTIME_DIR", runtime.path());
+    const QString lockPath = folder.paths().lockFilePath();
+    ASSERT_TRUE(QDir().mkpath(lockPath + "/kept")); // a folder with something in it where the lock belongs
+
+    auto messages = std::make_unique<FakeMessageBox>();
+    FakeMessageBox* shown = messages.get();
+    MainApp app(folder.paths(), std::move(messages));
+    ASSERT_EQ(app.start(), MainApp::Start::Running);
+    ASSERT_EQ(shown->shown.size(), 1);
+    EXPECT_EQ(shown->shown[0].title, "错误");
+    EXPECT_TRUE(shown->shown[0].text.contains(lockPath)) << shown->shown[0].text.toStdString();
+    ASSERT_NE(app.mainWindow(), nullptr);
+    EXPECT_TRUE(app.mainWindow()->isVisible());
+    EXPECT_TRUE(QDir(lockPath + "/kept").exists());
 }
 
 TEST(StartUpTest, ProgramFolderWritableProbe)
