@@ -1,4 +1,5 @@
 #include "qt_shell_open.h"
+#include "scoped_env.h"
 #include "single_instance.h"
 #include "temp_program_folder.h"
 #include "xcb_hot_key.h"
@@ -35,6 +36,25 @@ TEST(SingleInstanceTest, SecondHolderOfTheSameFolderIsRefusedUntilTheFirstEnds)
     // No lock file can be made: that is not another running copy.
     SingleInstance nowhere(other.path() + "/missing-folder/QmOrbel.lock");
     EXPECT_EQ(nowhere.acquire(), O::Unavailable);
+}
+
+// A program folder that cannot be written still runs one copy, and gets no lock file.
+TEST(SingleInstanceTest, AReadOnlyProgramFolderStillRunsOneCopy)
+{
+    QTemporaryDir runtime;
+    const test::ScopedEnv env("XDG_RUNTIME_DIR", runtime.path());
+    test::TempProgramFolder folder;
+    const QFile::Permissions writable = QFile::permissions(folder.path());
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    using O = SingleInstance::Outcome;
+    {
+        SingleInstance first(folder.paths().lockFilePath());
+        SingleInstance second(folder.paths().lockFilePath());
+        EXPECT_EQ(first.acquire(), O::Held);
+        EXPECT_EQ(second.acquire(), O::HeldElsewhere);
+        EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
+    }
+    QFile::setPermissions(folder.path(), writable);
 }
 
 TEST(XdgAutostartTest, WriteReadRemoveInATemporaryConfigFolder)
