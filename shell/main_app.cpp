@@ -70,10 +70,18 @@ MainApp::Start MainApp::start()
     }
     ComponentRegistry::registerDataFormatting();
 
-    // A second copy ends here, silently.
+    // A second copy ends here, silently. A lock that cannot be had is told, and the program runs:
+    // better than not running at all.
     m_instance = std::make_unique<SingleInstance>(m_paths.lockFilePath());
-    if (m_instance->acquire() == SingleInstance::Outcome::HeldElsewhere)
+    switch (m_instance->acquire()) {
+    case SingleInstance::Outcome::HeldElsewhere:
         return Start::SecondInstance;
+    case SingleInstance::Outcome::Unavailable:
+        m_messages->inform(QStringLiteral("错误"), m_instance->errorText());
+        break;
+    case SingleInstance::Outcome::Held:
+        break;
+    }
 
     if (!programFolderWritable(m_paths.programDir()))
         m_messages->inform(QStringLiteral("错误"), programFolderNotWritableMessage(m_paths.programDir()));

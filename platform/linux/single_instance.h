@@ -1,26 +1,37 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
 namespace qm {
 
-// Holds the program's lock file for the life of the process. The operating system lets go of a
-// lock whose process died (even by kill -9), so a crash never blocks the next start.
+// Holds the program's lock for the life of the process: a kernel lock on the lock file, which the
+// operating system lets go of when the process ends in any way (even by kill -9). Only a running
+// process holding it means "already running": what the file holds never matters, and whatever
+// else an earlier run or another computer left at its place is taken over.
 class SingleInstance
 {
 public:
-    explicit SingleInstance(const QString& lockFilePath);
+    explicit SingleInstance(QString lockFilePath);
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+
     enum class Outcome {
         Held, // this process now holds the lock
         HeldElsewhere, // another running copy holds it
-        Unavailable, // the lock file cannot be made (for instance a folder that cannot be written)
+        Unavailable, // the lock can be neither taken nor cleared away; errorText() says why
     };
     Outcome acquire();
-    bool isHeld() const { return m_lock.isLocked(); }
+    bool isHeld() const { return m_fd >= 0; }
+    // After Unavailable: a message for the user naming the lock file and the reason.
+    const QString& errorText() const { return m_error; }
 
 private:
-    QLockFile m_lock;
+    Outcome unavailable(const QString& reason);
+
+    QString m_path;
+    int m_fd = -1;
+    QString m_error;
 };
 
 } // namespace qm

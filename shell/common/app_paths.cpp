@@ -1,8 +1,14 @@
 #include "shell/common/app_paths.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
+
+#include <unistd.h>
 
 namespace qm {
 
@@ -19,6 +25,19 @@ AppPaths AppPaths::fromApplication()
 QString AppPaths::file(const QString& relative) const
 {
     return m_programDir + QLatin1Char('/') + relative;
+}
+
+QString AppPaths::lockFilePath() const
+{
+    const QString real = QFileInfo(m_programDir).canonicalFilePath();
+    const QByteArray key = QFile::encodeName(real.isEmpty() ? m_programDir : real);
+    const QString name =
+        QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16));
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty())
+        return runtime + QStringLiteral("/QmOrbel-%1.lock").arg(name);
+    // No usable run-time folder: the shared temporary folder, with the user in the name.
+    return QDir::tempPath() + QStringLiteral("/QmOrbel-%1-%2.lock").arg(::geteuid()).arg(name);
 }
 
 const QStringList& AppPaths::folderNames()

@@ -4,8 +4,9 @@
 
 namespace qm {
 
-// Where every data file and folder of the program lies. The program folder is the folder of the
-// executable; tests hand in a temporary folder. All paths are built here and nowhere else.
+// Where every data file and folder of the program lies, and its single-instance lock. The program
+// folder is the folder of the executable; tests hand in a temporary folder. All paths are built
+// here and nowhere else.
 class AppPaths
 {
 public:
@@ -24,7 +25,10 @@ public:
     QString journalDbTempPath() const { return file(QStringLiteral("qmdt.qdk")); }
 
     QString playListPath() const { return file(QStringLiteral("Music/PyList.qpx")); }
-    QString lockFilePath() const { return file(QStringLiteral("QmOrbel.lock")); }
+    // The single-instance lock of this program folder. It lies in the user's run-time folder, where
+    // it can always be made (a program folder may be read-only), named after the program folder's
+    // real path, so each program folder runs one copy however its path is spelt.
+    QString lockFilePath() const;
     QString pickerPath() const { return file(QStringLiteral("Tools/Pickhue")); }
 
     // A file or folder below the program folder; `relative` uses '/' as separator.

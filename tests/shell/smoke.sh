@@ -25,8 +25,11 @@ trap cleanup EXIT
 source "$(dirname "$0")/../support/private_x.sh"
 start_private_x "$work" 1280x800x24
 cp -r "$program_dir" "$work/QmOrbel"
-rm -f "$work/QmOrbel/QmOrbel.lock"
 use_private_home "$work"
+# The program's lock lies in the run-time folder, named after the program folder's real path.
+lock="$XDG_RUNTIME_DIR/QmOrbel-$(printf %s "$(cd "$work/QmOrbel" && pwd -P)" | sha256sum | cut -c1-16).lock"
+# A lock file left by another computer (a program folder copied from a stick) stops nothing.
+printf '4242\nQmOrbel\nfar-away-host\n' >"$lock"
 
 if command -v trayer >/dev/null; then
     trayer --edge bottom --align right --widthtype pixel --width 120 --height 24 >/dev/null 2>&1 &
@@ -59,6 +62,7 @@ has_tray_icon() { [ -n "$(tray_icon)" ]; }
 "$work/QmOrbel/QmOrbel" >"$work/out.log" 2>&1 &
 pid=$!
 wait_for 20 visible || { cat "$work/out.log" >&2; fail "no window"; }
+flock --nonblock --conflict-exit-code 3 "$lock" true && fail "the running copy does not hold its lock"
 sleep 1
 if [ -n "$shot" ]; then
     import -window root "$shot"
@@ -102,7 +106,6 @@ wait_for 5 visible || fail "Alt+1 did not show the window again"
 # A copy from another program folder finds Alt+1 taken: it runs without the hot key, and the key
 # still belongs to the first copy.
 cp -r "$program_dir" "$work/Other"
-rm -f "$work/Other/QmOrbel.lock"
 "$work/Other/QmOrbel" >"$work/other.log" 2>&1 &
 other_pid=$!
 wait_for 20 bash -c "[ \$(xdotool search --onlyvisible --name '^Quillmoor\$' | wc -l) -eq 2 ]" ||

@@ -6,6 +6,7 @@
 #include "shell/main_app.h"
 #include "shell/program_folder_check.h"
 #include "shell/qm_main.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QApplication>
@@ -22,28 +23,7 @@
 namespace qm {
 namespace {
 
-// Sets an environment variable for the life of the object.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char* name, const QString& value)
-        : m_name(name)
-        , m_saved(qgetenv(name))
-    {
-        qputenv(name, value.toLocal8Bit());
-    }
-    ~ScopedEnv()
-    {
-        if (m_saved.isNull())
-            qunsetenv(m_name);
-        else
-            qputenv(m_name, m_saved);
-    }
-
-private:
-    const char* m_name;
-    QByteArray m_saved;
-};
+using test::ScopedEnv;
 
 bool anyWindowShown()
 {
@@ -207,6 +187,32 @@ TEST(StartUpTest, UnusableDatabasesAreMendedOrToldOnceEach)
     ASSERT_EQ(app.databaseRecoveries().size(), 2);
     EXPECT_EQ(app.databaseRecoveries()[0].status, DbCompactor::Recovery::Unusable);
     EXPECT_EQ(app.databaseRecoveries()[1].status, DbCompactor::Recovery::Restored);
+}
+
+// A lock that can be neither taken nor cleared away is told, and the program runs all the same.
+TEST(StartUpTest, ALockThatCannotBeMadeIsToldAndTheProgramRuns)
+{
+    test::TempProgramFolder folder(true);
+    ASSERT_TRUE(QFile::link(test::builtProgramDir() + "/libselvane.so", folder.paths().file("libselvane.so")));
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    const ScopedEnv config("XDG_CONFIG_HOME", home.path() + "/config");
+    const ScopedEnv cache("XDG_CACHE_HOME", home.path() + "/cache");
+    const ScopedEnv registry("GST_REGISTRY", home.path() + "/gst-registry.bin");
+    const ScopedEnv run("XDG_RUNTIME_DIR", runtime.path());
+    const QString lockPath = folder.paths().lockFilePath();
+    ASSERT_TRUE(QDir().mkpath(lockPath + "/kept")); // a folder with something in it where the lock belongs
+
+    auto messages = std::make_unique<FakeMessageBox>();
+    FakeMessageBox* shown = messages.get();
+    MainApp app(folder.paths(), std::move(messages));
+    ASSERT_EQ(app.start(), MainApp::Start::Running);
+    ASSERT_EQ(shown->shown.size(), 1);
+    EXPECT_EQ(shown->shown[0].title, "错误");
+    EXPECT_TRUE(shown->shown[0].text.contains(lockPath)) << shown->shown[0].text.toStdString();
+    ASSERT_NE(app.mainWindow(), nullptr);
+    EXPECT_TRUE(app.mainWindow()->isVisible());
+    EXPECT_TRUE(QDir(lockPath + "/kept").exists());
 }
 
 TEST(StartUpTest, ProgramFolderWritableProbe)

@@ -3,6 +3,7 @@
 #include "platform/linux/xcb_hot_key.h"
 #include "platform/linux/xdg_autostart.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QDir>
@@ -36,6 +37,25 @@ TEST(SingleInstanceTest, SecondHolderOfTheSameFolderIsRefusedUntilTheFirstEnds)
     // No lock file can be made: that is not another running copy.
     SingleInstance nowhere(other.path() + "/missing-folder/QmOrbel.lock");
     EXPECT_EQ(nowhere.acquire(), O::Unavailable);
+}
+
+// A program folder that cannot be written still runs one copy, and gets no lock file.
+TEST(SingleInstanceTest, AReadOnlyProgramFolderStillRunsOneCopy)
+{
+    QTemporaryDir runtime;
+    const test::ScopedEnv env("XDG_RUNTIME_DIR", runtime.path());
+    test::TempProgramFolder folder;
+    const QFile::Permissions writable = QFile::permissions(folder.path());
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    using O = SingleInstance::Outcome;
+    {
+        SingleInstance first(folder.paths().lockFilePath());
+        SingleInstance second(folder.paths().lockFilePath());
+        EXPECT_EQ(first.acquire(), O::Held);
+        EXPECT_EQ(second.acquire(), O::HeldElsewhere);
+        EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
+    }
+    QFile::setPermissions(folder.path(), writable);
 }
 
 TEST(XdgAutostartTest, WriteReadRemoveInATemporaryConfigFolder)

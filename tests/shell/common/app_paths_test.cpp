@@ -1,7 +1,12 @@
 #include "shell/common/app_paths.h"
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace qm {
@@ -25,6 +30,28 @@ TEST(AppPaths, TempProgramFolderHasTheFolderTree)
     ASSERT_TRUE(folder.isValid());
     for (const QString& name : AppPaths::folderNames())
         EXPECT_TRUE(QDir(folder.paths().file(name)).exists()) << name.toStdString();
+}
+
+// The lock lies in the user's run-time folder, so a program folder that cannot be written still
+// has one; its name comes from the program folder itself, however that folder is spelt.
+TEST(AppPaths, LockLiesInTheRunTimeFolderNamedAfterTheProgramFolder)
+{
+    QTemporaryDir runtime;
+    const test::ScopedEnv env("XDG_RUNTIME_DIR", runtime.path());
+    test::TempProgramFolder folder;
+    test::TempProgramFolder other;
+    const QString lock = folder.paths().lockFilePath();
+    EXPECT_EQ(QFileInfo(lock).path(), runtime.path());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^QmOrbel-[0-9a-f]{16}\\.lock$"))
+                    .match(QFileInfo(lock).fileName())
+                    .hasMatch())
+        << lock.toStdString();
+    EXPECT_NE(other.paths().lockFilePath(), lock) << "each program folder runs its own copy";
+
+    QTemporaryDir links;
+    ASSERT_TRUE(QFile::link(folder.path(), links.path() + "/QmOrbel"));
+    EXPECT_EQ(AppPaths(folder.path() + "/Music/..").lockFilePath(), lock);
+    EXPECT_EQ(AppPaths(links.path() + "/QmOrbel").lockFilePath(), lock) << "a link leads to the same folder";
 }
 
 } // namespace qm
