@@ -23,5 +23,9 @@ if ((${#missing[@]})); then
 fi
 
 jobs=$(nproc)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+# CI builds with warnings as errors; a compiler cache, where one is installed, only saves time.
+[ "${CI:-}" = true ] && options+=(-DQM_WERROR=ON)
+command -v ccache >/dev/null && options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build "${options[@]}" >/dev/null
 cmake --build build -j"$jobs"

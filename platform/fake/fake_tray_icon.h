@@ -7,10 +7,10 @@ namespace qm {
 class FakeTrayIcon final : public TrayIcon
 {
 public:
-    bool add(const QIcon&, const QString& tip) override
+    bool add(const QIcon&, const QString& text) override
     {
         added = true;
-        this->tip = tip;
+        tip = text;
         ++addCount;
         return available;
     }

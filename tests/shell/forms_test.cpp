@@ -81,10 +81,10 @@ protected:
         s.initialPassword = QStringLiteral("806179");
         main = std::make_unique<QmMain>(std::move(s));
     }
-    void setPasswordRecord(const QString& flags, const QString& user)
+    void setPasswordRecord(const QString& lockFlags, const QString& user)
     {
         SetRec rec;
-        rec.sFlag = flags;
+        rec.sFlag = lockFlags;
         rec.sText50 = user.isEmpty() ? QString() : verifier.hash(user);
         ASSERT_TRUE(SetFile(folder.paths().setFilePath()).write({{RecPassword, rec}}).ok());
     }

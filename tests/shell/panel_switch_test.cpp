@@ -55,10 +55,10 @@ public:
 class PanelSwitchTest : public ::testing::Test
 {
 protected:
-    void setFlags(const QString& flags)
+    void setFlags(const QString& lockFlags)
     {
         SetRec rec;
-        rec.sFlag = flags;
+        rec.sFlag = lockFlags;
         ASSERT_TRUE(SetFile(folder.paths().setFilePath()).write({{RecPassword, rec}}).ok());
     }
     int disabledButton() const

@@ -76,25 +76,25 @@ TEST_F(AlarmQueueTest, MusicIsPausedAndResumedAccordingToTheFlag)
         {Music::RestartedDuringAlarm, "1", "2", {"pause", "play"}, MediaPlayer::ModePlaying},
     };
     for (const auto& c : cases) {
-        FakeMediaPlayer music;
-        FakeMediaPlayer alarm;
-        AlarmSoundQueue queue(alarm, music);
-        music.setFileName(QStringLiteral("/m/song.mp3"));
-        music.command(QStringLiteral("open"));
-        music.command(QStringLiteral("play"));
+        FakeMediaPlayer song;
+        FakeMediaPlayer bell;
+        AlarmSoundQueue sounds(bell, song);
+        song.setFileName(QStringLiteral("/m/song.mp3"));
+        song.command(QStringLiteral("open"));
+        song.command(QStringLiteral("play"));
         if (c.music == Music::PausedByUser)
-            music.command(QStringLiteral("pause"));
-        music.clearLog();
+            song.command(QStringLiteral("pause"));
+        song.clearLog();
 
-        queue.start({kA});
-        EXPECT_EQ(queue.flag(), QString::fromUtf8(c.flagAfterStart));
+        sounds.start({kA});
+        EXPECT_EQ(sounds.flag(), QString::fromUtf8(c.flagAfterStart));
         if (c.music == Music::RestartedDuringAlarm)
-            music.command(QStringLiteral("play"));
-        alarm.finish();
-        alarm.tick();
-        EXPECT_EQ(queue.flag(), QString::fromUtf8(c.flagAfterEnd));
-        EXPECT_EQ(music.commands(), c.musicCommands) << int(c.music);
-        EXPECT_EQ(music.mode(), c.musicModeAfter) << int(c.music);
+            song.command(QStringLiteral("play"));
+        bell.finish();
+        bell.tick();
+        EXPECT_EQ(sounds.flag(), QString::fromUtf8(c.flagAfterEnd));
+        EXPECT_EQ(song.commands(), c.musicCommands) << int(c.music);
+        EXPECT_EQ(song.mode(), c.musicModeAfter) << int(c.music);
     }
 }
 
