@@ -9,6 +9,7 @@
 #include "platform/linux/qt_shell_open.h"
 #include "platform/linux/qt_tray_icon.h"
 #include "platform/linux/single_instance.h"
+#include "platform/linux/system_random.h"
 #include "platform/linux/xcb_hot_key.h"
 #include "platform/linux/xcb_window_stack.h"
 #include "platform/linux/xdg_autostart.h"
@@ -30,7 +31,6 @@
 
 #include <QApplication>
 #include <QMenu>
-#include <QRandomGenerator>
 #include <QScreen>
 
 namespace qm {
@@ -94,6 +94,7 @@ MainApp::Start MainApp::start()
 void MainApp::loadStep()
 {
     m_clock = std::make_unique<SystemClock>();
+    m_random = std::make_unique<SystemRandom>();
     m_tray = std::make_unique<QtTrayIcon>();
     m_hotKey = std::make_unique<XcbHotKey>();
     m_windowStack = std::make_unique<XcbWindowStack>();
@@ -121,7 +122,7 @@ void MainApp::loadStep()
     s.autostart = m_autostart.get();
     s.ziYuan = m_ziYuan.get();
     s.notices = m_noticeSink.get();
-    s.uniform = [] { return QRandomGenerator::global()->generateDouble(); };
+    s.random = m_random.get();
     s.initialPassword = kInitialPassword;
     m_main = std::make_unique<QmMain>(std::move(s));
 

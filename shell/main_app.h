@@ -22,6 +22,7 @@ class PasswordVerifier;
 class PowerOff;
 class QmMain;
 class QmZiYuan;
+class Random;
 class ShellOpen;
 class SingleInstance;
 class TrayIcon;
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<ComponentRegistry> m_registry;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<Clock> m_clock;
+    std::unique_ptr<Random> m_random;
     std::unique_ptr<MessageBoxService> m_messages;
     std::unique_ptr<TrayIcon> m_tray;
     std::unique_ptr<GlobalHotKey> m_hotKey;

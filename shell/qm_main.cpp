@@ -64,7 +64,7 @@ QmMain::QmMain(Services services, QWidget* parent)
     if (!icon.isNull())
         setWindowIcon(QIcon(icon));
     m_alarms = std::make_unique<AlarmPanelDriver>(
-        *m_s.paths, *m_s.clock, m_s.ziYuan->List1(), calendar(), *m_s.notices, m_s.uniform);
+        *m_s.paths, *m_s.clock, m_s.ziYuan->List1(), calendar(), *m_s.notices, *m_s.random);
     buildFrame();
     m_dayWatch.onRedraw = [this] { paintCalendar(); };
     m_dayWatch.onNewDay = [this] { m_alarms->cGetJieri(); };
@@ -329,7 +329,7 @@ QWidget* QmMain::ensurePanel(int index)
         w = new pChaXun(m_mainPic);
         break;
     default:
-        w = new pSetUp(*m_s.paths, *m_s.autostart, m_s.uniform, m_mainPic);
+        w = new pSetUp(*m_s.paths, *m_s.autostart, *m_s.random, m_mainPic);
         break;
     }
     // Docked: every panel is made as a child of MainPic, hidden until chosen.

@@ -31,6 +31,7 @@ class MusicPlayer;
 class NoticeSink;
 class PasswordCheck;
 class QmZiYuan;
+class Random;
 class WindowStack;
 class pClock;
 class pSetUp;
@@ -53,7 +54,7 @@ public:
         const Autostart* autostart = nullptr;
         QmZiYuan* ziYuan = nullptr;
         NoticeSink* notices = nullptr; // where the alarms show their notices
-        std::function<double()> uniform; // draws in [0, 1)
+        Random* random = nullptr;
         QString initialPassword;
     };
 

@@ -34,10 +34,10 @@ AlarmPanelDriver::AlarmPanelDriver(const AppPaths& paths,
                                    AlarmSoundQueue& queue,
                                    automation::Dispatch& calendar,
                                    NoticeSink& notices,
-                                   std::function<double()> uniform)
+                                   Random& random)
     : m_sounds(paths, queue, clock)
     , m_refresh(
-          paths, clock, m_sounds, [&calendar](QDate date) { return chineseDateOf(calendar, date); }, std::move(uniform))
+          paths, clock, m_sounds, [&calendar](QDate date) { return chineseDateOf(calendar, date); }, random)
     , m_engine(clock, m_sounds, notices)
 {
 }

@@ -15,6 +15,7 @@ class AlarmSoundQueue;
 class AppPaths;
 class Clock;
 class NoticeSink;
+class Random;
 class pClock;
 
 namespace automation {
@@ -29,14 +30,14 @@ class Dispatch;
 class AlarmPanelDriver
 {
 public:
-    // All references must outlive the driver; `calendar` gives the lunar texts, `uniform` draws
-    // in [0, 1) for the list's background.
+    // All references must outlive the driver; `calendar` gives the lunar texts, `random` draws
+    // the list's background.
     AlarmPanelDriver(const AppPaths& paths,
                      const Clock& clock,
                      AlarmSoundQueue& queue,
                      automation::Dispatch& calendar,
                      NoticeSink& notices,
-                     std::function<double()> uniform);
+                     Random& random);
     ~AlarmPanelDriver();
     AlarmPanelDriver(const AlarmPanelDriver&) = delete;
     AlarmPanelDriver& operator=(const AlarmPanelDriver&) = delete;

@@ -10,6 +10,7 @@ namespace qm {
 
 class AppPaths;
 class Autostart;
+class Random;
 
 // The settings panel, created hidden at start-up. Its music play list and its environment
 // (skins, autostart) are read here at start-up.
@@ -17,11 +18,8 @@ class pSetUp final : public PanelForm
 {
     Q_OBJECT
 public:
-    // `uniform` draws in [0, 1) for skins chosen at random.
-    pSetUp(const AppPaths& paths,
-           const Autostart& autostart,
-           std::function<double()> uniform,
-           QWidget* parent = nullptr);
+    // `random` draws the skins chosen at random; the references must outlive the panel.
+    pSetUp(const AppPaths& paths, const Autostart& autostart, Random& random, QWidget* parent = nullptr);
 
     // Reads the play list file "Music/PyList.qpx"; a missing or unreadable file is an empty list.
     void sGetPyList();
@@ -37,7 +35,7 @@ public:
 private:
     const AppPaths& m_paths;
     const Autostart& m_autostart;
-    std::function<double()> m_uniform;
+    Random& m_random;
     PlayList m_playList;
     SkinChoice::State m_environment;
 };

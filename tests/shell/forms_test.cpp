@@ -3,6 +3,7 @@
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_media_player.h"
 #include "platform/fake/fake_message_box.h"
+#include "platform/fake/fake_random.h"
 #include "platform/fake/fake_window_stack.h"
 #include "platform/power_off.h"
 #include "reminders/forms/alarm_panel_driver.h"
@@ -77,7 +78,7 @@ protected:
         s.autostart = &autostart;
         s.ziYuan = ziYuan.get();
         s.notices = &notices;
-        s.uniform = [] { return 0.0; };
+        s.random = &random;
         s.initialPassword = QStringLiteral("806179");
         main = std::make_unique<QmMain>(std::move(s));
     }
@@ -98,6 +99,7 @@ protected:
     RecordingNotices notices;
     FakeWindowStack stack;
     FakeAutostart autostart;
+    FakeRandom random;
     ComponentRegistry registry;
     std::unique_ptr<QmZiYuan> ziYuan;
     std::unique_ptr<QmMain> main;
@@ -537,7 +539,8 @@ TEST(SetUpPanelTest, PlayListReadingRules)
 {
     test::TempProgramFolder folder;
     FakeAutostart autostart;
-    pSetUp setUp(folder.paths(), autostart, [] { return 0.0; });
+    FakeRandom random;
+    pSetUp setUp(folder.paths(), autostart, random);
     setUp.sGetPyList();
     EXPECT_TRUE(setUp.playList().isEmpty()) << "no play-list file: an empty list";
 
