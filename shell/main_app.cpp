@@ -138,15 +138,16 @@ void MainApp::loadStep()
     m_exit = std::make_unique<ExitRoutine>(std::move(parts));
 
     QmMain* main = m_main.get();
-    m_ziYuan->onShowClick = [main] { main->mnShowToggle(); };
-    m_ziYuan->onPanel = [main](int panel) { main->MbtPicGoGo(panel); };
-    m_ziYuan->onExit = [this] { m_exit->run(); };
-    m_notice->onShowEvents = [main] {
+    QObject::connect(m_ziYuan.get(), &QmZiYuan::showClicked, main, &QmMain::mnShowToggle);
+    QObject::connect(m_ziYuan.get(), &QmZiYuan::panelChosen, main, &QmMain::MbtPicGoGo);
+    QObject::connect(m_ziYuan.get(), &QmZiYuan::exitClicked, main, [this] { m_exit->run(); });
+    QObject::connect(m_notice.get(), &InfoFrm::eventListClicked, main, [main] {
         main->MbtPicGoGo(3);
         if (pClock* alarms = main->clockPanel())
             alarms->cbnGoGo(0);
-    };
-    m_notice->onShutdown = [this] { m_exit->powerOffAndExit(*m_powerOff, *m_messages); };
+    });
+    QObject::connect(
+        m_notice.get(), &InfoFrm::shutdownDue, main, [this] { m_exit->powerOffAndExit(*m_powerOff, *m_messages); });
 
     // The notification-area icon, the hot key, then the start-up sequence.
     QIcon icon;

@@ -215,14 +215,14 @@ void QmMain::MInitMain()
     connect(m_music.get(), &MusicPlayer::changed, this, &QmMain::refreshMusic);
     m_music->start();
     m_switch.dockAtStart();
-    setUp->applyPicture = [this](int slot, const QPixmap& picture) {
+    connect(setUp, &pSetUp::pictureChosen, this, [this](int slot, const QPixmap& picture) {
         if (slot == 0)
             setBackgroundPicture(picture);
         else if (slot == 1)
             setBookmarkPicture(picture);
         else if (FHead* home = homePanel())
             home->setFrontPicture(picture);
-    };
+    });
     setUp->sReadHJ();
     m_mTime.start();
 }

@@ -92,10 +92,7 @@ void QmZiYuan::buildMenus()
     };
     for (const auto& item : items) {
         const int panel = item.panel;
-        m_menu1->addAction(QString::fromUtf16(item.caption), this, [this, panel] {
-            if (onPanel)
-                onPanel(panel);
-        });
+        m_menu1->addAction(QString::fromUtf16(item.caption), this, [this, panel] { emit panelChosen(panel); });
     }
     m_menu1->addSeparator();
     m_menu1->addAction(QStringLiteral("退出(&X)"), this, &QmZiYuan::mnExit_Click);
@@ -143,14 +140,12 @@ void QmZiYuan::popupEditMenu(QTextEdit* box, EditMenuState::Box kind, const QPoi
 
 void QmZiYuan::mnShow_Click()
 {
-    if (onShowClick)
-        onShowClick();
+    emit showClicked();
 }
 
 void QmZiYuan::mnExit_Click()
 {
-    if (onExit)
-        onExit();
+    emit exitClicked();
 }
 
 } // namespace qm

@@ -8,7 +8,6 @@
 #include <QPointer>
 
 #include <array>
-#include <functional>
 #include <memory>
 
 class QAction;
@@ -63,13 +62,14 @@ public:
     void popupEditMenu(QTextEdit* box, EditMenuState::Box kind, const QPoint& globalPos);
     void setEditMenu(QTextEdit* box, EditMenuState::Box kind);
 
-    // What the tray menu's items do: show/hide, a panel, exit.
-    std::function<void()> onShowClick;
-    std::function<void(int panel)> onPanel;
-    std::function<void()> onExit;
-
     void mnShow_Click();
     void mnExit_Click();
+
+signals:
+    // What the tray menu's items ask for: show or hide the window, a panel (0-6), exit.
+    void showClicked();
+    void panelChosen(int panel);
+    void exitClicked();
 
 private:
     void buildMenus();

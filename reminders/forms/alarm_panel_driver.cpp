@@ -45,15 +45,15 @@ AlarmPanelDriver::AlarmPanelDriver(const AppPaths& paths,
 AlarmPanelDriver::~AlarmPanelDriver()
 {
     QObject::disconnect(m_timer);
-    if (m_panel)
-        m_panel->setEventListBuilder({});
+    QObject::disconnect(m_outdated);
 }
 
 void AlarmPanelDriver::attach(pClock& panel)
 {
     QObject::disconnect(m_timer);
+    QObject::disconnect(m_outdated);
     m_panel = &panel;
-    panel.setEventListBuilder([this] { cGetJieri(); });
+    m_outdated = QObject::connect(&panel, &pClock::eventListOutdated, &panel, [this] { cGetJieri(); });
     m_timer = QObject::connect(panel.cTimer1(), &QTimer::timeout, &panel, [this] { tick(); });
 }
 

@@ -7,8 +7,6 @@
 #include <QMetaObject>
 #include <QPointer>
 
-#include <functional>
-
 namespace qm {
 
 class AlarmSoundQueue;
@@ -58,6 +56,7 @@ private:
     AlarmEngine m_engine;
     QPointer<pClock> m_panel;
     QMetaObject::Connection m_timer;
+    QMetaObject::Connection m_outdated;
 };
 
 } // namespace qm

@@ -27,8 +27,8 @@ void pSetUp::sReadHJ()
         if (path.isEmpty())
             continue;
         const QPixmap picture(path);
-        if (!picture.isNull() && applyPicture)
-            applyPicture(slot, picture);
+        if (!picture.isNull())
+            emit pictureChosen(slot, picture);
     }
 }
 

@@ -4,8 +4,6 @@
 #include "shell/panels/panel_form.h"
 #include "shell/skin_choice.h"
 
-#include <functional>
-
 namespace qm {
 
 class AppPaths;
@@ -26,11 +24,15 @@ public:
     const PlayList& playList() const { return m_playList; }
 
     // Reads records 18 and 19 and the autostart state, chooses the three skin pictures and
-    // applies them through `applyPicture` (slot, picture). A slot without a picture, or whose
-    // picture cannot be loaded, keeps the target's picture.
+    // sends each through pictureChosen. A slot without a picture, or whose picture cannot be
+    // loaded, sends nothing (its target keeps its picture).
     void sReadHJ();
-    std::function<void(int slot, const QPixmap& picture)> applyPicture;
     const SkinChoice::State& environment() const { return m_environment; }
+
+signals:
+    // A skin picture for slot 0 (the main window's background), 1 (its bookmarks) or 2 (the
+    // home panel's front page).
+    void pictureChosen(int slot, const QPixmap& picture);
 
 private:
     const AppPaths& m_paths;

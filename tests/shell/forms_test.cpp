@@ -284,9 +284,9 @@ TEST_F(MainWindowTest, TrayMenuItemsAndShowHideCaption)
                            "-",
                            "退出(&X)"}));
     int exits = 0;
-    ziYuan->onShowClick = [this] { main->mnShowToggle(); };
-    ziYuan->onPanel = [this](int p) { main->MbtPicGoGo(p); };
-    ziYuan->onExit = [&] { ++exits; };
+    QObject::connect(ziYuan.get(), &QmZiYuan::showClicked, main.get(), &QmMain::mnShowToggle);
+    QObject::connect(ziYuan.get(), &QmZiYuan::panelChosen, main.get(), &QmMain::MbtPicGoGo);
+    QObject::connect(ziYuan.get(), &QmZiYuan::exitClicked, [&] { ++exits; });
 
     menu->actions()[0]->trigger();
     EXPECT_FALSE(main->isVisible());
@@ -433,10 +433,10 @@ struct NoticeRig
         parts.players = {&music, &alarm, &game};
         parts.quit = [this] { ++quits; };
         exit = std::make_unique<ExitRoutine>(parts);
-        notice.onShutdown = [this] {
+        QObject::connect(&notice, &InfoFrm::shutdownDue, [this] {
             ++shutdowns;
             exit->powerOffAndExit(powerOff, messages);
-        };
+        });
     }
     void ticks(int n)
     {
