@@ -81,17 +81,17 @@ void QmZiYuan::buildMenus()
     const struct
     {
         const char16_t* caption;
-        int panel;
+        Panel panel;
     } items[] = {
-        {u"首页(&H)", 0},
-        {u"休闲(&L)", 2},
-        {u"闹铃(&C)", 3},
-        {u"通讯录(&T)", 4},
-        {u"查询(&I)", 5},
-        {u"设置(&S)", 6},
+        {u"首页(&H)", Panel::Home},
+        {u"休闲(&L)", Panel::Leisure},
+        {u"闹铃(&C)", Panel::Alarms},
+        {u"通讯录(&T)", Panel::Contacts},
+        {u"查询(&I)", Panel::Lookups},
+        {u"设置(&S)", Panel::Settings},
     };
     for (const auto& item : items) {
-        const int panel = item.panel;
+        const Panel panel = item.panel;
         m_menu1->addAction(QString::fromUtf16(item.caption), this, [this, panel] { emit panelChosen(panel); });
     }
     m_menu1->addSeparator();

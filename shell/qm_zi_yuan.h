@@ -3,6 +3,7 @@
 #include "platform/automation.h"
 #include "shell/common/data_cycle.h"
 #include "shell/common/forms/edit_menu_state.h"
+#include "shell/panel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -66,9 +67,9 @@ public:
     void mnExit_Click();
 
 signals:
-    // What the tray menu's items ask for: show or hide the window, a panel (0-6), exit.
+    // What the tray menu's items ask for: show or hide the window, a panel, exit.
     void showClicked();
-    void panelChosen(int panel);
+    void panelChosen(qm::Panel panel);
     void exitClicked();
 
 private:

@@ -68,6 +68,12 @@ void AlarmPanelDriver::cGetJieri()
     m_panel->clbPic()->setPixmap(QPixmap::fromImage(EventListPainter::render(result.list, result.background, font)));
 }
 
+void AlarmPanelDriver::showEventList()
+{
+    if (m_panel)
+        m_panel->cbnGoGo(0);
+}
+
 void AlarmPanelDriver::tick()
 {
     if (!m_panel)
