@@ -1,5 +1,6 @@
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_media_player.h"
+#include "platform/fake/fake_random.h"
 #include "reminders/alarm_engine.h"
 #include "reminders/alarm_sounds.h"
 #include "reminders/event_list_refresh.h"
@@ -75,8 +76,8 @@ static void BM_EventListRebuild(benchmark::State& state)
     qm::FakeMediaPlayer music, alarm;
     qm::AlarmSoundQueue queue(alarm, music);
     qm::AlarmSounds sounds(paths, queue, clock);
-    qm::EventListRefresh refresh(
-        paths, clock, sounds, [](QDate) { return QString(); }, [] { return 0.5; });
+    qm::FakeRandom random({0.5});
+    qm::EventListRefresh refresh(paths, clock, sounds, [](QDate) { return QString(); }, random);
     const qm::ReminderSettings settings = everythingOn();
     for (auto _ : state)
         benchmark::DoNotOptimize(refresh.rebuild(settings));

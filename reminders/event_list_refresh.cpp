@@ -1,6 +1,7 @@
 #include "reminders/event_list_refresh.h"
 
 #include "platform/clock.h"
+#include "platform/random.h"
 #include "reminders/alarm_sounds.h"
 #include "reminders/event_sources_reader.h"
 #include "reminders/reminder_settings.h"
@@ -8,12 +9,12 @@
 namespace qm {
 
 EventListRefresh::EventListRefresh(
-    const AppPaths& paths, const Clock& clock, AlarmSounds& sounds, ChineseDate chineseDate, Uniform uniform)
+    const AppPaths& paths, const Clock& clock, AlarmSounds& sounds, ChineseDate chineseDate, Random& random)
     : m_paths(paths)
     , m_clock(clock)
     , m_sounds(sounds)
     , m_chineseDate(std::move(chineseDate))
-    , m_uniform(std::move(uniform))
+    , m_random(random)
 {
 }
 
@@ -26,7 +27,7 @@ EventListRefresh::Result EventListRefresh::rebuild(const ReminderSettings& setti
 {
     const QDate today = m_clock.today();
     Result result;
-    result.background = backgroundFor(m_uniform ? m_uniform() : 0.0);
+    result.background = backgroundFor(m_random.uniform());
     const EventSources sources =
         EventSourcesReader(m_paths).read(settings.standard.birthdayOn, settings.standard.festivalOn);
     result.list = EventListBuilder::build(today, settings, sources);

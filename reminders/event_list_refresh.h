@@ -9,6 +9,7 @@ namespace qm {
 class AlarmSounds;
 class AppPaths;
 class Clock;
+class Random;
 
 // The upcoming-events list rebuilt as a whole: at start-up, on every change of day, after a page
 // of the alarm panel or the profile is saved. Every rebuild reads the pages as they stand, the
@@ -19,16 +20,14 @@ class EventListRefresh
 public:
     // The lunar date text of a day, as the calendar control gives it.
     using ChineseDate = std::function<QString(QDate)>;
-    // A random number in [0, 1).
-    using Uniform = std::function<double()>;
 
     // The picture-list images of the two backgrounds.
     static constexpr int FirstBackground = 20;
     static constexpr int SecondBackground = 21;
 
-    // All references must outlive this object.
+    // All references must outlive this object; `random` draws the background.
     EventListRefresh(
-        const AppPaths& paths, const Clock& clock, AlarmSounds& sounds, ChineseDate chineseDate, Uniform uniform);
+        const AppPaths& paths, const Clock& clock, AlarmSounds& sounds, ChineseDate chineseDate, Random& random);
 
     // Background image 20 or 21 from a random number in [0, 1).
     static int backgroundFor(double uniform);
@@ -45,7 +44,7 @@ private:
     const Clock& m_clock;
     AlarmSounds& m_sounds;
     ChineseDate m_chineseDate;
-    Uniform m_uniform;
+    Random& m_random;
 };
 
 } // namespace qm

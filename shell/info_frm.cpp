@@ -114,8 +114,8 @@ void InfoFrm::tick()
     // Unloaded (the timer stopped) before the shutdown runs, so no message box it shows is
     // ever shown over a countdown still ticking.
     unload();
-    if (end == NoticeCountdown::End::Shutdown && onShutdown)
-        onShutdown();
+    if (end == NoticeCountdown::End::Shutdown)
+        emit shutdownDue();
 }
 
 void InfoFrm::closeEvent(QCloseEvent* event)
@@ -128,8 +128,7 @@ void InfoFrm::closeEvent(QCloseEvent* event)
 bool InfoFrm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_xlLab && event->type() == QEvent::MouseButtonRelease) {
-        if (onShowEvents)
-            onShowEvents();
+        emit eventListClicked();
         return true;
     }
     return QWidget::eventFilter(watched, event);

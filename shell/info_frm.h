@@ -5,8 +5,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
 
 namespace qm {
@@ -38,10 +36,11 @@ public:
     // The date line of a day: "m月d日 星期x".
     static QString dateLine(const QDate& date);
 
-    // "今日事件列表": open the alarm panel's list of today's events.
-    std::function<void()> onShowEvents;
-    // The shutdown notice has counted down.
-    std::function<void()> onShutdown;
+signals:
+    // "今日事件列表" was clicked: open the alarm panel's list of today's events.
+    void eventListClicked();
+    // The shutdown notice has counted down (the window is closed by then).
+    void shutdownDue();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -9,10 +9,13 @@
 #include "platform/linux/qt_shell_open.h"
 #include "platform/linux/qt_tray_icon.h"
 #include "platform/linux/single_instance.h"
+#include "platform/linux/system_random.h"
 #include "platform/linux/xcb_hot_key.h"
 #include "platform/linux/xcb_window_stack.h"
 #include "platform/linux/xdg_autostart.h"
 #include "platform/media_player.h"
+#include "reminders/forms/alarm_panel_driver.h"
+#include "reminders/forms/f_head.h"
 #include "reminders/forms/p_clock.h"
 #include "shell/common/db_compactor.h"
 #include "shell/common/image_list.h"
@@ -23,14 +26,19 @@
 #include "shell/info_frm.h"
 #include "shell/info_frm_notice_sink.h"
 #include "shell/lock_flags.h"
+#include "shell/panels/p_cha_xun.h"
+#include "shell/panels/p_ri_zhi.h"
+#include "shell/panels/p_set_up.h"
+#include "shell/panels/p_tong_xun.h"
+#include "shell/panels/p_xiu_xian.h"
 #include "shell/password_check.h"
 #include "shell/program_folder_check.h"
 #include "shell/qm_main.h"
 #include "shell/qm_zi_yuan.h"
+#include "shell/settings_start_up.h"
 
 #include <QApplication>
 #include <QMenu>
-#include <QRandomGenerator>
 #include <QScreen>
 
 namespace qm {
@@ -41,6 +49,106 @@ const QString kInitialPassword = QStringLiteral("806179");
 
 } // namespace
 
+// The settings panel as the main window's start-up reaches it: made, hidden, on first use.
+class MainPanels::SettingsLink final : public PlayListSource, public EnvironmentSource
+{
+public:
+    explicit SettingsLink(PanelRegistry& panels)
+        : m_panels(panels)
+    {
+    }
+    void sGetPyList() override
+    {
+        if (pSetUp* p = panel())
+            p->sGetPyList();
+    }
+    const PlayList& playList() const override
+    {
+        const pSetUp* p = panel();
+        return p ? p->playList() : m_none;
+    }
+    void sReadHJ() override
+    {
+        if (pSetUp* p = panel())
+            p->sReadHJ();
+    }
+
+private:
+    pSetUp* panel() const { return qobject_cast<pSetUp*>(m_panels.panel(Panel::Settings)); }
+
+    PanelRegistry& m_panels;
+    PlayList m_none;
+};
+
+MainPanels::MainPanels(Services services)
+    : m_s(services)
+{
+    m_alarms = std::make_unique<AlarmPanelDriver>(
+        *m_s.paths, *m_s.clock, m_s.ziYuan->List1(), calendar(), *m_s.notices, *m_s.random);
+    m_settings = std::make_unique<SettingsLink>(m_registry);
+
+    m_registry.registerPanel(Panel::Home, [this](QWidget* parent) {
+        return std::make_unique<FHead>(*m_s.paths, *m_s.clock, calendar(), parent);
+    });
+    m_registry.registerPanel(Panel::Diary, [](QWidget* parent) { return std::make_unique<pRiZhi>(parent); });
+    m_registry.registerPanel(Panel::Leisure, [](QWidget* parent) { return std::make_unique<pXiuXian>(parent); });
+    m_registry.registerPanel(Panel::Alarms, [this](QWidget* parent) {
+        auto panel = std::make_unique<pClock>(*m_s.paths, *m_s.clock, m_alarms->sounds(), *m_s.messages, parent);
+        m_alarms->attach(*panel);
+        return panel;
+    });
+    m_registry.registerPanel(Panel::Contacts, [](QWidget* parent) { return std::make_unique<pTongXun>(parent); });
+    m_registry.registerPanel(Panel::Lookups, [](QWidget* parent) { return std::make_unique<pChaXun>(parent); });
+    m_registry.registerPanel(Panel::Settings, [this](QWidget* parent) {
+        auto panel = std::make_unique<pSetUp>(*m_s.paths, *m_s.autostart, *m_s.random, parent);
+        QObject::connect(panel.get(), &pSetUp::pictureChosen, panel.get(), [this](int slot, const QPixmap& picture) {
+            applySkinPicture(slot, picture);
+        });
+        return panel;
+    });
+}
+
+MainPanels::~MainPanels() = default;
+
+void MainPanels::attach(QmMain& main)
+{
+    m_main = &main;
+}
+
+EventListOwner& MainPanels::eventList()
+{
+    return *m_alarms;
+}
+
+PlayListSource& MainPanels::playList()
+{
+    return *m_settings;
+}
+
+EnvironmentSource& MainPanels::environment()
+{
+    return *m_settings;
+}
+
+automation::Dispatch& MainPanels::calendar()
+{
+    if (automation::Control* control = m_s.ziYuan->mSelvane())
+        return *control;
+    return m_noCalendar;
+}
+
+void MainPanels::applySkinPicture(int slot, const QPixmap& picture)
+{
+    if (slot == 2) {
+        if (auto* home = qobject_cast<FHead*>(m_registry.existing(Panel::Home)))
+            home->setFrontPicture(picture);
+    } else if (m_main && slot == 0) {
+        m_main->setBackgroundPicture(picture);
+    } else if (m_main && slot == 1) {
+        m_main->setBookmarkPicture(picture);
+    }
+}
+
 MainApp::MainApp(AppPaths paths, std::unique_ptr<MessageBoxService> messages)
     : m_paths(std::move(paths))
     , m_messages(messages ? std::move(messages) : std::make_unique<QtMessageBox>())
@@ -49,8 +157,9 @@ MainApp::MainApp(AppPaths paths, std::unique_ptr<MessageBoxService> messages)
 
 MainApp::~MainApp()
 {
-    // The windows go before the services they use.
+    // The windows go before the services they use, the panels with the main window.
     m_main.reset();
+    m_panels.reset();
     m_noticeSink.reset();
     m_notice.reset();
     m_ziYuan.reset();
@@ -111,6 +220,7 @@ void MainApp::checkDatabases()
 void MainApp::loadStep()
 {
     m_clock = std::make_unique<SystemClock>();
+    m_random = std::make_unique<SystemRandom>();
     m_tray = std::make_unique<QtTrayIcon>();
     m_hotKey = std::make_unique<XcbHotKey>();
     m_windowStack = std::make_unique<XcbWindowStack>();
@@ -128,19 +238,30 @@ void MainApp::loadStep()
     m_notice = std::make_unique<InfoFrm>(*m_clock);
     m_noticeSink = std::make_unique<InfoFrmNoticeSink>(*m_notice);
 
+    MainPanels::Services p;
+    p.paths = &m_paths;
+    p.clock = m_clock.get();
+    p.messages = m_messages.get();
+    p.autostart = m_autostart.get();
+    p.random = m_random.get();
+    p.ziYuan = m_ziYuan.get();
+    p.notices = m_noticeSink.get();
+    m_panels = std::make_unique<MainPanels>(p);
+
     QmMain::Services s;
-    s.paths = &m_paths;
     s.clock = m_clock.get();
     s.lockFlags = m_lockFlags.get();
     s.passwordCheck = m_passwordCheck.get();
     s.messages = m_messages.get();
     s.windowStack = m_windowStack.get();
-    s.autostart = m_autostart.get();
     s.ziYuan = m_ziYuan.get();
-    s.notices = m_noticeSink.get();
-    s.uniform = [] { return QRandomGenerator::global()->generateDouble(); };
+    s.panels = &m_panels->registry();
+    s.eventList = &m_panels->eventList();
+    s.playList = &m_panels->playList();
+    s.environment = &m_panels->environment();
     s.initialPassword = kInitialPassword;
     m_main = std::make_unique<QmMain>(std::move(s));
+    m_panels->attach(*m_main);
 
     ExitRoutine::Parts parts;
     parts.tray = m_tray.get();
@@ -151,15 +272,15 @@ void MainApp::loadStep()
     m_exit = std::make_unique<ExitRoutine>(std::move(parts));
 
     QmMain* main = m_main.get();
-    m_ziYuan->onShowClick = [main] { main->mnShowToggle(); };
-    m_ziYuan->onPanel = [main](int panel) { main->MbtPicGoGo(panel); };
-    m_ziYuan->onExit = [this] { m_exit->run(); };
-    m_notice->onShowEvents = [main] {
-        main->MbtPicGoGo(3);
-        if (pClock* alarms = main->clockPanel())
-            alarms->cbnGoGo(0);
-    };
-    m_notice->onShutdown = [this] { m_exit->powerOffAndExit(*m_powerOff, *m_messages); };
+    QObject::connect(m_ziYuan.get(), &QmZiYuan::showClicked, main, &QmMain::mnShowToggle);
+    QObject::connect(m_ziYuan.get(), &QmZiYuan::panelChosen, main, &QmMain::goTo);
+    QObject::connect(m_ziYuan.get(), &QmZiYuan::exitClicked, main, [this] { m_exit->run(); });
+    QObject::connect(m_notice.get(), &InfoFrm::eventListClicked, main, [main, &events = m_panels->eventList()] {
+        main->goTo(Panel::Alarms);
+        events.showEventList();
+    });
+    QObject::connect(
+        m_notice.get(), &InfoFrm::shutdownDue, main, [this] { m_exit->powerOffAndExit(*m_powerOff, *m_messages); });
 
     // The notification-area icon, the hot key, then the start-up sequence.
     QIcon icon;

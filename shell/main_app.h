@@ -3,31 +3,92 @@
 #include "platform/message_box.h"
 #include "shell/common/app_paths.h"
 #include "shell/common/db_compactor.h"
+#include "shell/no_calendar.h"
+#include "shell/panel_registry.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 
+class QPixmap;
+
 namespace qm {
 
+class AlarmPanelDriver;
 class Autostart;
 class Clock;
 class ComponentRegistry;
+class EnvironmentSource;
+class EventListOwner;
 class ExitRoutine;
 class GlobalHotKey;
 class InfoFrm;
 class InfoFrmNoticeSink;
 class LockFlags;
+class NoticeSink;
 class PasswordCheck;
 class PasswordVerifier;
+class PlayListSource;
 class PowerOff;
 class QmMain;
 class QmZiYuan;
+class Random;
 class ShellOpen;
 class SingleInstance;
 class TrayIcon;
 class WindowStack;
+
+// The seven panels as the start routine makes them: one factory per panel in the registry (the
+// four pages not built yet are named empty pages), the alarm panel's wiring, and the links the
+// main window reaches the panels through. The only place that knows the panels' types.
+class MainPanels
+{
+public:
+    struct Services
+    {
+        const AppPaths* paths = nullptr;
+        const Clock* clock = nullptr;
+        MessageBoxService* messages = nullptr;
+        const Autostart* autostart = nullptr;
+        Random* random = nullptr;
+        QmZiYuan* ziYuan = nullptr; // the alarm sound queue and the calendar control
+        NoticeSink* notices = nullptr; // where the alarms show their notices
+    };
+
+    // The services must outlive the panels.
+    explicit MainPanels(Services services);
+    ~MainPanels();
+    MainPanels(const MainPanels&) = delete;
+    MainPanels& operator=(const MainPanels&) = delete;
+
+    // Sends the settings panel's skin pictures to `main` (background, bookmarks) and to the home
+    // panel. The main window docks the panels into its panel host itself.
+    void attach(QmMain& main);
+
+    // What the main window is handed.
+    PanelRegistry& registry() { return m_registry; }
+    EventListOwner& eventList();
+    PlayListSource& playList();
+    EnvironmentSource& environment();
+
+    // The alarm panel's wiring (its engine's tick).
+    AlarmPanelDriver& alarms() { return *m_alarms; }
+    // The calendar control, or a stand-in that gives no texts when it could not be created.
+    automation::Dispatch& calendar();
+
+private:
+    class SettingsLink;
+    void applySkinPicture(int slot, const QPixmap& picture);
+
+    Services m_s;
+    NoCalendar m_noCalendar;
+    std::unique_ptr<AlarmPanelDriver> m_alarms;
+    PanelRegistry m_registry; // after what its panels were handed: they go first
+    std::unique_ptr<SettingsLink> m_settings;
+    QPointer<QmMain> m_main;
+};
 
 // The program: the start routine and everything that lives from start to exit.
 class MainApp
@@ -46,6 +107,7 @@ public:
     // The notice window: InfoFrm::request() shows a notice.
     InfoFrm* notice() const { return m_notice.get(); }
     QmZiYuan* ziYuan() const { return m_ziYuan.get(); }
+    MainPanels* panels() const { return m_panels.get(); }
     // Services the panels call on.
     ShellOpen* shellOpen() const { return m_shellOpen.get(); }
     Autostart* autostart() const { return m_autostart.get(); }
@@ -66,6 +128,7 @@ private:
     std::unique_ptr<ComponentRegistry> m_registry;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<Clock> m_clock;
+    std::unique_ptr<Random> m_random;
     std::unique_ptr<MessageBoxService> m_messages;
     std::unique_ptr<TrayIcon> m_tray;
     std::unique_ptr<GlobalHotKey> m_hotKey;
@@ -77,6 +140,7 @@ private:
     std::unique_ptr<LockFlags> m_lockFlags;
     std::unique_ptr<PasswordCheck> m_passwordCheck;
     std::unique_ptr<QmZiYuan> m_ziYuan;
+    std::unique_ptr<MainPanels> m_panels;
     std::unique_ptr<QmMain> m_main;
     std::unique_ptr<InfoFrm> m_notice;
     std::unique_ptr<InfoFrmNoticeSink> m_noticeSink;

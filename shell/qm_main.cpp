@@ -3,24 +3,17 @@
 #include "platform/clock.h"
 #include "platform/media_player.h"
 #include "platform/window_stack.h"
-#include "reminders/forms/alarm_panel_driver.h"
-#include "shell/common/app_paths.h"
+#include "reminders/forms/event_list_owner.h"
 #include "shell/common/image_list.h"
 #include "shell/common/music_player.h"
 #include "shell/face_button.h"
 #include "shell/lock_flags.h"
 #include "shell/month_calendar_view.h"
+#include "shell/panel_registry.h"
 #include "shell/qm_zi_yuan.h"
 #include "shell/s_pass_word.h"
+#include "shell/settings_start_up.h"
 #include "shell/uncover_rule.h"
-
-#include "reminders/forms/f_head.h"
-#include "reminders/forms/p_clock.h"
-#include "shell/panels/p_cha_xun.h"
-#include "shell/panels/p_ri_zhi.h"
-#include "shell/panels/p_set_up.h"
-#include "shell/panels/p_tong_xun.h"
-#include "shell/panels/p_xiu_xian.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,6 +29,8 @@
 
 namespace qm {
 namespace {
+
+static_assert(PanelSwitch::PanelCount == kPanelCount);
 
 QLabel*
 textLabel(QWidget* parent, const QRect& geometry, const QString& text, const QString& style, int pixelSize, bool bold)
@@ -63,28 +58,15 @@ QmMain::QmMain(Services services, QWidget* parent)
     const QPixmap icon = ImageList::picture(QStringLiteral("app_32"));
     if (!icon.isNull())
         setWindowIcon(QIcon(icon));
-    m_alarms = std::make_unique<AlarmPanelDriver>(
-        *m_s.paths, *m_s.clock, m_s.ziYuan->List1(), calendar(), *m_s.notices, m_s.uniform);
     buildFrame();
+    m_s.panels->setHost(m_mainPic); // every panel is made docked in MainPic
     m_dayWatch.onRedraw = [this] { paintCalendar(); };
-    m_dayWatch.onNewDay = [this] { m_alarms->cGetJieri(); };
+    m_dayWatch.onNewDay = [this] { m_s.eventList->cGetJieri(); };
     m_mTime.setInterval(100);
     connect(&m_mTime, &QTimer::timeout, this, &QmMain::MTimeTick);
 }
 
-QmMain::~QmMain()
-{
-    // The panels go before the services they were handed.
-    for (QPointer<QWidget>& panel : m_panels)
-        delete panel.data();
-}
-
-automation::Dispatch& QmMain::calendar()
-{
-    if (automation::Control* control = m_s.ziYuan->mSelvane())
-        return *control;
-    return m_noCalendar;
-}
+QmMain::~QmMain() = default;
 
 void QmMain::buildFrame()
 {
@@ -207,23 +189,15 @@ void QmMain::paintCalendar()
 void QmMain::MInitMain()
 {
     MDrawCalendar();
-    ensurePanel(3);
-    pSetUp* setUp = static_cast<pSetUp*>(ensurePanel(6));
-    m_alarms->cGetJieri();
-    setUp->sGetPyList();
-    m_music = std::make_unique<MusicPlayer>(m_s.ziYuan->MMc1(), setUp->playList());
+    m_s.panels->panel(Panel::Alarms);
+    m_s.panels->panel(Panel::Settings);
+    m_s.eventList->cGetJieri();
+    m_s.playList->sGetPyList();
+    m_music = std::make_unique<MusicPlayer>(m_s.ziYuan->MMc1(), m_s.playList->playList());
     connect(m_music.get(), &MusicPlayer::changed, this, &QmMain::refreshMusic);
     m_music->start();
     m_switch.dockAtStart();
-    setUp->applyPicture = [this](int slot, const QPixmap& picture) {
-        if (slot == 0)
-            setBackgroundPicture(picture);
-        else if (slot == 1)
-            setBookmarkPicture(picture);
-        else if (FHead* home = homePanel())
-            home->setFrontPicture(picture);
-    };
-    setUp->sReadHJ();
+    m_s.environment->sReadHJ();
     m_mTime.start();
 }
 
@@ -278,65 +252,9 @@ void QmMain::setBookmarkPicture(const QPixmap& picture)
         l->setPixmap(picture);
 }
 
-QWidget* QmMain::panel(int index) const
+QWidget* QmMain::panel(Panel panel) const
 {
-    return index >= 0 && index < PanelSwitch::PanelCount ? m_panels[static_cast<std::size_t>(index)].data() : nullptr;
-}
-
-pSetUp* QmMain::setUpPanel() const
-{
-    return static_cast<pSetUp*>(panel(6));
-}
-
-pClock* QmMain::clockPanel() const
-{
-    return static_cast<pClock*>(panel(3));
-}
-
-FHead* QmMain::homePanel() const
-{
-    return static_cast<FHead*>(panel(0));
-}
-
-QWidget* QmMain::ensurePanel(int index)
-{
-    if (index < 0 || index >= PanelSwitch::PanelCount)
-        return nullptr;
-    QPointer<QWidget>& slot = m_panels[static_cast<std::size_t>(index)];
-    if (slot)
-        return slot;
-    QWidget* w = nullptr;
-    switch (index) {
-    case 0:
-        w = new FHead(*m_s.paths, *m_s.clock, calendar(), m_mainPic);
-        break;
-    case 1:
-        w = new pRiZhi(m_mainPic);
-        break;
-    case 2:
-        w = new pXiuXian(m_mainPic);
-        break;
-    case 3: {
-        auto* alarms = new pClock(*m_s.paths, *m_s.clock, m_alarms->sounds(), *m_s.messages, m_mainPic);
-        m_alarms->attach(*alarms);
-        w = alarms;
-        break;
-    }
-    case 4:
-        w = new pTongXun(m_mainPic);
-        break;
-    case 5:
-        w = new pChaXun(m_mainPic);
-        break;
-    default:
-        w = new pSetUp(*m_s.paths, *m_s.autostart, m_s.uniform, m_mainPic);
-        break;
-    }
-    // Docked: every panel is made as a child of MainPic, hidden until chosen.
-    w->hide();
-    w->move(0, 0);
-    slot = w;
-    return w;
+    return m_s.panels->existing(panel);
 }
 
 bool QmMain::isWindowVisible() const
@@ -392,13 +310,15 @@ void QmMain::dockPrompt(bool focus)
 
 void QmMain::hidePanel(int index)
 {
-    if (QWidget* w = panel(index))
+    const std::optional<Panel> which = panelNumbered(index);
+    if (QWidget* w = which ? panel(*which) : nullptr)
         w->hide();
 }
 
 void QmMain::showPanel(int index)
 {
-    if (QWidget* w = ensurePanel(index)) {
+    const std::optional<Panel> which = panelNumbered(index);
+    if (QWidget* w = which ? m_s.panels->panel(*which) : nullptr) {
         w->show();
         w->raise();
     }

@@ -2,69 +2,67 @@
 
 #include "shell/day_watch.h"
 #include "shell/main_state.h"
-#include "shell/no_calendar.h"
+#include "shell/panel.h"
 #include "shell/panel_host.h"
 #include "shell/panel_switch.h"
 
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <memory>
 
 class QLabel;
 
 namespace qm {
 
-class AlarmPanelDriver;
-class AppPaths;
-class Autostart;
 class Clock;
+class EnvironmentSource;
+class EventListOwner;
 class FaceButton;
-class FHead;
 class LockFlags;
 class MessageBoxService;
 class MonthCalendarView;
 class MusicPlayer;
-class NoticeSink;
+class PanelRegistry;
 class PasswordCheck;
+class PlayListSource;
 class QmZiYuan;
 class WindowStack;
-class pClock;
-class pSetUp;
 class sPassWord;
 
 // The main window: a skinned borderless window of 941 x 562 pixels with its title bar, the six
-// panel buttons, the panel host MainPic, the month calendar and the music buttons.
+// panel buttons, the panel host MainPic, the month calendar and the music buttons. It asks for
+// its panels by name and reaches them only through the links the start routine hands it.
 class QmMain final : public QWidget, public PanelHost
 {
     Q_OBJECT
 public:
     struct Services
     {
-        const AppPaths* paths = nullptr;
         const Clock* clock = nullptr;
         const LockFlags* lockFlags = nullptr;
         const PasswordCheck* passwordCheck = nullptr;
         MessageBoxService* messages = nullptr;
         const WindowStack* windowStack = nullptr;
-        const Autostart* autostart = nullptr;
         QmZiYuan* ziYuan = nullptr;
-        NoticeSink* notices = nullptr; // where the alarms show their notices
-        std::function<double()> uniform; // draws in [0, 1)
+        PanelRegistry* panels = nullptr; // the panels by name, docked into MainPic
+        EventListOwner* eventList = nullptr; // the alarm panel's upcoming-events list
+        PlayListSource* playList = nullptr; // the settings panel's play list
+        EnvironmentSource* environment = nullptr; // the settings panel's skins
         QString initialPassword;
     };
 
     explicit QmMain(Services services, QWidget* parent = nullptr);
     ~QmMain() override;
 
-    // The start-up sequence: calendar, alarm and settings panels, today's events, play list,
-    // first song, home panel (behind the prompt when the start lock is on), skins.
+    // The start-up sequence: calendar, alarm and settings panels (made hidden), today's events,
+    // play list, first song, home panel (behind the prompt when the start lock is on), skins.
     void MInitMain();
 
+    // Shows a panel, by its number (0-6) or by name.
     void MbtPicGoGo(int index) { m_switch.goTo(index); }
+    void goTo(Panel panel) { MbtPicGoGo(static_cast<int>(panel)); }
     void mnShowToggle() { m_switch.toggleShown(); }
     void MDrawCalendar() { m_dayWatch.redraw(); }
     // One tick of the 100 ms timer MTime.
@@ -77,14 +75,9 @@ public:
     MainState& state() { return m_state; }
     const PanelSwitch& panelSwitch() const { return m_switch; }
     QWidget* MainPic() const { return m_mainPic; }
-    QWidget* panel(int index) const;
+    // The panel if it has been made, else null.
+    QWidget* panel(Panel panel) const;
     sPassWord* prompt() const { return m_prompt; }
-    pSetUp* setUpPanel() const;
-    pClock* clockPanel() const;
-    FHead* homePanel() const;
-    AlarmPanelDriver& alarms() { return *m_alarms; }
-    // The calendar control, or a stand-in that gives no texts when it could not be created.
-    automation::Dispatch& calendar();
     MusicPlayer* music() const { return m_music.get(); }
     QLabel* mLab(int i) const { return m_mLab.at(static_cast<std::size_t>(i)); }
     QLabel* MbLab(int i) const { return m_mbLab.at(static_cast<std::size_t>(i)); }
@@ -117,7 +110,6 @@ private:
     void buildCalendarBox(QWidget* mPic);
     void paintCalendar();
     void refreshMusic();
-    QWidget* ensurePanel(int index);
 
     Services m_s;
     MainState m_state;
@@ -125,8 +117,6 @@ private:
     DayWatch m_dayWatch;
     QTimer m_mTime;
     std::unique_ptr<MusicPlayer> m_music;
-    NoCalendar m_noCalendar;
-    std::unique_ptr<AlarmPanelDriver> m_alarms;
 
     QWidget* m_mPic0 = nullptr;
     QLabel* m_mPicBackground = nullptr;
@@ -138,7 +128,6 @@ private:
     std::array<QLabel*, 4> m_mbLab{};
     std::array<QLabel*, 4> m_pyImg{};
     MonthCalendarView* m_mbPic = nullptr;
-    std::array<QPointer<QWidget>, PanelSwitch::PanelCount> m_panels{};
     sPassWord* m_prompt = nullptr;
     QPoint m_dragOffset;
     bool m_dragging = false;

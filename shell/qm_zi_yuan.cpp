@@ -81,21 +81,18 @@ void QmZiYuan::buildMenus()
     const struct
     {
         const char16_t* caption;
-        int panel;
+        Panel panel;
     } items[] = {
-        {u"首页(&H)", 0},
-        {u"休闲(&L)", 2},
-        {u"闹铃(&C)", 3},
-        {u"通讯录(&T)", 4},
-        {u"查询(&I)", 5},
-        {u"设置(&S)", 6},
+        {u"首页(&H)", Panel::Home},
+        {u"休闲(&L)", Panel::Leisure},
+        {u"闹铃(&C)", Panel::Alarms},
+        {u"通讯录(&T)", Panel::Contacts},
+        {u"查询(&I)", Panel::Lookups},
+        {u"设置(&S)", Panel::Settings},
     };
     for (const auto& item : items) {
-        const int panel = item.panel;
-        m_menu1->addAction(QString::fromUtf16(item.caption), this, [this, panel] {
-            if (onPanel)
-                onPanel(panel);
-        });
+        const Panel panel = item.panel;
+        m_menu1->addAction(QString::fromUtf16(item.caption), this, [this, panel] { emit panelChosen(panel); });
     }
     m_menu1->addSeparator();
     m_menu1->addAction(QStringLiteral("退出(&X)"), this, &QmZiYuan::mnExit_Click);
@@ -143,14 +140,12 @@ void QmZiYuan::popupEditMenu(QTextEdit* box, EditMenuState::Box kind, const QPoi
 
 void QmZiYuan::mnShow_Click()
 {
-    if (onShowClick)
-        onShowClick();
+    emit showClicked();
 }
 
 void QmZiYuan::mnExit_Click()
 {
-    if (onExit)
-        onExit();
+    emit exitClicked();
 }
 
 } // namespace qm

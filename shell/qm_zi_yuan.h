@@ -3,12 +3,12 @@
 #include "platform/automation.h"
 #include "shell/common/data_cycle.h"
 #include "shell/common/forms/edit_menu_state.h"
+#include "shell/panel.h"
 
 #include <QObject>
 #include <QPointer>
 
 #include <array>
-#include <functional>
 #include <memory>
 
 class QAction;
@@ -63,13 +63,14 @@ public:
     void popupEditMenu(QTextEdit* box, EditMenuState::Box kind, const QPoint& globalPos);
     void setEditMenu(QTextEdit* box, EditMenuState::Box kind);
 
-    // What the tray menu's items do: show/hide, a panel, exit.
-    std::function<void()> onShowClick;
-    std::function<void(int panel)> onPanel;
-    std::function<void()> onExit;
-
     void mnShow_Click();
     void mnExit_Click();
+
+signals:
+    // What the tray menu's items ask for: show or hide the window, a panel, exit.
+    void showClicked();
+    void panelChosen(qm::Panel panel);
+    void exitClicked();
 
 private:
     void buildMenus();

@@ -1,6 +1,7 @@
 #include "shell/skin_choice.h"
 
 #include "platform/autostart.h"
+#include "platform/random.h"
 #include "shell/common/app_paths.h"
 #include "shell/common/gb_text.h"
 #include "shell/common/set_file.h"
@@ -14,9 +15,9 @@ QString SkinChoice::Slot::path() const
     return index >= 0 && index < files.size() ? folder + u'/' + files.at(index) : QString();
 }
 
-SkinChoice::SkinChoice(const AppPaths& paths, std::function<double()> uniform)
+SkinChoice::SkinChoice(const AppPaths& paths, Random& random)
     : m_paths(paths)
-    , m_uniform(std::move(uniform))
+    , m_random(random)
 {
 }
 
@@ -59,7 +60,7 @@ SkinChoice::State SkinChoice::read(const Autostart& autostart) const
         slot.folder = m_paths.file(folders[i]);
         slot.files = listPictures(slot.folder);
         slot.random = random[i];
-        slot.index = chooseIndex(slot.files, names[i], slot.random, slot.random && m_uniform ? m_uniform() : 0.0);
+        slot.index = chooseIndex(slot.files, names[i], slot.random, slot.random ? m_random.uniform() : 0.0);
     }
     return state;
 }

@@ -4,12 +4,12 @@
 #include <QStringList>
 
 #include <array>
-#include <functional>
 
 namespace qm {
 
 class AppPaths;
 class Autostart;
+class Random;
 
 // The stored environment and the pictures it chooses: one picture each for the main window's
 // background, its bookmark strip and the home page, from "Skins/Bgimg", "Skins/Label" and
@@ -35,8 +35,8 @@ public:
         bool autostart = false;
     };
 
-    // `uniform` draws a number in [0, 1) for a slot with its random box ticked.
-    SkinChoice(const AppPaths& paths, std::function<double()> uniform);
+    // `random` draws for a slot with its random box ticked; both must outlive the object.
+    SkinChoice(const AppPaths& paths, Random& random);
 
     State read(const Autostart& autostart) const;
 
@@ -48,7 +48,7 @@ public:
 
 private:
     const AppPaths& m_paths;
-    std::function<double()> m_uniform;
+    Random& m_random;
 };
 
 } // namespace qm

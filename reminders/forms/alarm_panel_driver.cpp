@@ -34,10 +34,10 @@ AlarmPanelDriver::AlarmPanelDriver(const AppPaths& paths,
                                    AlarmSoundQueue& queue,
                                    automation::Dispatch& calendar,
                                    NoticeSink& notices,
-                                   std::function<double()> uniform)
+                                   Random& random)
     : m_sounds(paths, queue, clock)
     , m_refresh(
-          paths, clock, m_sounds, [&calendar](QDate date) { return chineseDateOf(calendar, date); }, std::move(uniform))
+          paths, clock, m_sounds, [&calendar](QDate date) { return chineseDateOf(calendar, date); }, random)
     , m_engine(clock, m_sounds, notices)
 {
 }
@@ -45,15 +45,15 @@ AlarmPanelDriver::AlarmPanelDriver(const AppPaths& paths,
 AlarmPanelDriver::~AlarmPanelDriver()
 {
     QObject::disconnect(m_timer);
-    if (m_panel)
-        m_panel->setEventListBuilder({});
+    QObject::disconnect(m_outdated);
 }
 
 void AlarmPanelDriver::attach(pClock& panel)
 {
     QObject::disconnect(m_timer);
+    QObject::disconnect(m_outdated);
     m_panel = &panel;
-    panel.setEventListBuilder([this] { cGetJieri(); });
+    m_outdated = QObject::connect(&panel, &pClock::eventListOutdated, &panel, [this] { cGetJieri(); });
     m_timer = QObject::connect(panel.cTimer1(), &QTimer::timeout, &panel, [this] { tick(); });
 }
 
@@ -66,6 +66,12 @@ void AlarmPanelDriver::cGetJieri()
     QFont font(QStringLiteral("宋体"));
     font.setPixelSize(12);
     m_panel->clbPic()->setPixmap(QPixmap::fromImage(EventListPainter::render(result.list, result.background, font)));
+}
+
+void AlarmPanelDriver::showEventList()
+{
+    if (m_panel)
+        m_panel->cbnGoGo(0);
 }
 
 void AlarmPanelDriver::tick()

@@ -441,8 +441,7 @@ void pClock::cRunPageButton(int index)
         return;
     }
     (void)cSaveEventPage(page);
-    if (m_cGetJieri)
-        m_cGetJieri();
+    emit eventListOutdated();
     cbnGoGo(0);
 }
 

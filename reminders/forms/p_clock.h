@@ -9,7 +9,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -38,8 +37,8 @@ class SkinButton;
 // `messages` shows the input errors and a failed save.
 //
 // The host wires:
-// - setEventListBuilder: cGetJieri, the rebuild of the upcoming-events list printed on clbPic()
-//   (run after every save; the host also runs it at start-up and on each new day);
+// - eventListOutdated(): cGetJieri, the rebuild of the upcoming-events list printed on clbPic()
+//   (after every save; the host also runs it at start-up and on each new day);
 // - cTimer1(): the running 100 ms timer of the timed alarms, the clock label ctvLab() and the
 //   sprites;
 // - cbnGoGo(0) from the notice window's link.
@@ -53,8 +52,6 @@ public:
            AlarmSounds& sounds,
            MessageBoxService& messages,
            QWidget* parent = nullptr);
-
-    void setEventListBuilder(std::function<void()> cGetJieri) { m_cGetJieri = std::move(cGetJieri); }
 
     // Shows tab `index` (0 upcoming events, 1-3 the settings pages 0-2, each loaded anew).
     void cbnGoGo(int index);
@@ -98,6 +95,10 @@ public:
     SkinButton* cbpPic(int i) const { return m_cbpPic.at(i); }
     QTimer* cTimer1() const { return m_cTimer1; }
 
+signals:
+    // A page was saved: the upcoming-events list is to be built again.
+    void eventListOutdated();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -124,7 +125,6 @@ private:
     const Clock& m_clock;
     AlarmSounds& m_sounds;
     MessageBoxService& m_messages;
-    std::function<void()> m_cGetJieri;
     SetFile m_setFile;
     QStringList m_soundItems;
 

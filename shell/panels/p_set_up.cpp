@@ -6,11 +6,11 @@
 
 namespace qm {
 
-pSetUp::pSetUp(const AppPaths& paths, const Autostart& autostart, std::function<double()> uniform, QWidget* parent)
+pSetUp::pSetUp(const AppPaths& paths, const Autostart& autostart, Random& random, QWidget* parent)
     : PanelForm(QStringLiteral("设置"), parent)
     , m_paths(paths)
     , m_autostart(autostart)
-    , m_uniform(std::move(uniform))
+    , m_random(random)
 {
 }
 
@@ -21,14 +21,14 @@ void pSetUp::sGetPyList()
 
 void pSetUp::sReadHJ()
 {
-    m_environment = SkinChoice(m_paths, m_uniform).read(m_autostart);
+    m_environment = SkinChoice(m_paths, m_random).read(m_autostart);
     for (int slot = 0; slot < 3; ++slot) {
         const QString path = m_environment.choices[static_cast<std::size_t>(slot)].path();
         if (path.isEmpty())
             continue;
         const QPixmap picture(path);
-        if (!picture.isNull() && applyPicture)
-            applyPicture(slot, picture);
+        if (!picture.isNull())
+            emit pictureChosen(slot, picture);
     }
 }
 

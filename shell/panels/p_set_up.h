@@ -4,12 +4,11 @@
 #include "shell/panels/panel_form.h"
 #include "shell/skin_choice.h"
 
-#include <functional>
-
 namespace qm {
 
 class AppPaths;
 class Autostart;
+class Random;
 
 // The settings panel, created hidden at start-up. Its music play list and its environment
 // (skins, autostart) are read here at start-up.
@@ -17,27 +16,28 @@ class pSetUp final : public PanelForm
 {
     Q_OBJECT
 public:
-    // `uniform` draws in [0, 1) for skins chosen at random.
-    pSetUp(const AppPaths& paths,
-           const Autostart& autostart,
-           std::function<double()> uniform,
-           QWidget* parent = nullptr);
+    // `random` draws the skins chosen at random; the references must outlive the panel.
+    pSetUp(const AppPaths& paths, const Autostart& autostart, Random& random, QWidget* parent = nullptr);
 
     // Reads the play list file "Music/PyList.qpx"; a missing or unreadable file is an empty list.
     void sGetPyList();
     const PlayList& playList() const { return m_playList; }
 
     // Reads records 18 and 19 and the autostart state, chooses the three skin pictures and
-    // applies them through `applyPicture` (slot, picture). A slot without a picture, or whose
-    // picture cannot be loaded, keeps the target's picture.
+    // sends each through pictureChosen. A slot without a picture, or whose picture cannot be
+    // loaded, sends nothing (its target keeps its picture).
     void sReadHJ();
-    std::function<void(int slot, const QPixmap& picture)> applyPicture;
     const SkinChoice::State& environment() const { return m_environment; }
+
+signals:
+    // A skin picture for slot 0 (the main window's background), 1 (its bookmarks) or 2 (the
+    // home panel's front page).
+    void pictureChosen(int slot, const QPixmap& picture);
 
 private:
     const AppPaths& m_paths;
     const Autostart& m_autostart;
-    std::function<double()> m_uniform;
+    Random& m_random;
     PlayList m_playList;
     SkinChoice::State m_environment;
 };

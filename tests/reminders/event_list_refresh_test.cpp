@@ -1,5 +1,6 @@
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_media_player.h"
+#include "platform/fake/fake_random.h"
 #include "reminders/alarm_sounds.h"
 #include "reminders/event_list_refresh.h"
 #include "reminders/reminder_settings.h"
@@ -64,12 +65,12 @@ protected:
     FakeMediaPlayer alarm;
     AlarmSoundQueue queue{alarm, music};
     AlarmSounds sounds{folder.paths(), queue, clock};
-    double uniform = 0.37;
+    FakeRandom random{0.37};
     EventListRefresh refresh{folder.paths(),
                              clock,
                              sounds,
                              [](QDate date) { return QStringLiteral("农历") + date.toString(QStringLiteral("M.d")); },
-                             [this] { return uniform; }};
+                             random};
     ReminderSettings settings;
 };
 
@@ -104,7 +105,7 @@ TEST_F(EventListRefreshTest, BirthdaysAndShippedFestivalsFromTheDatabases)
 
     // Festivals alone: their sound; the other background.
     settings.standard.birthdayOn = false;
-    uniform = 0.0;
+    random.script({0.0});
     const EventListRefresh::Result festivals = refresh.rebuild(settings);
     EXPECT_EQ(festivals.list.lines.size(), 3);
     EXPECT_EQ(festivals.background, 20);

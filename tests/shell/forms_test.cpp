@@ -3,6 +3,7 @@
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_media_player.h"
 #include "platform/fake/fake_message_box.h"
+#include "platform/fake/fake_random.h"
 #include "platform/fake/fake_window_stack.h"
 #include "platform/power_off.h"
 #include "reminders/forms/alarm_panel_driver.h"
@@ -16,6 +17,7 @@
 #include "shell/face_button.h"
 #include "shell/info_frm.h"
 #include "shell/lock_flags.h"
+#include "shell/main_app.h"
 #include "shell/panels/p_set_up.h"
 #include "shell/password_check.h"
 #include "shell/qm_main.h"
@@ -28,6 +30,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -60,27 +63,41 @@ public:
     QList<QStringList> shown;
 };
 
-// The main window over a temporary program folder, with fakes for every desktop service.
+// The main window and the panels as the start routine wires them, over a temporary program
+// folder, with fakes for every desktop service.
 class MainWindowTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ziYuan = std::make_unique<QmZiYuan>(folder.paths(), registry, fakePlayers());
+        MainPanels::Services p;
+        p.paths = &folder.paths();
+        p.clock = &clock;
+        p.messages = &messages;
+        p.autostart = &autostart;
+        p.random = &random;
+        p.ziYuan = ziYuan.get();
+        p.notices = &notices;
+        panels = std::make_unique<MainPanels>(p);
         QmMain::Services s;
-        s.paths = &folder.paths();
         s.clock = &clock;
         s.lockFlags = &flags;
         s.passwordCheck = &check;
         s.messages = &messages;
         s.windowStack = &stack;
-        s.autostart = &autostart;
         s.ziYuan = ziYuan.get();
-        s.notices = &notices;
-        s.uniform = [] { return 0.0; };
+        s.panels = &panels->registry();
+        s.eventList = &panels->eventList();
+        s.playList = &panels->playList();
+        s.environment = &panels->environment();
         s.initialPassword = QStringLiteral("806179");
         main = std::make_unique<QmMain>(std::move(s));
+        panels->attach(*main);
     }
+    FHead* homePanel() const { return qobject_cast<FHead*>(main->panel(Panel::Home)); }
+    pClock* clockPanel() const { return qobject_cast<pClock*>(main->panel(Panel::Alarms)); }
+    pSetUp* setUpPanel() const { return qobject_cast<pSetUp*>(main->panel(Panel::Settings)); }
     void setPasswordRecord(const QString& lockFlags, const QString& user)
     {
         SetRec rec;
@@ -98,8 +115,10 @@ protected:
     RecordingNotices notices;
     FakeWindowStack stack;
     FakeAutostart autostart;
+    FakeRandom random;
     ComponentRegistry registry;
     std::unique_ptr<QmZiYuan> ziYuan;
+    std::unique_ptr<MainPanels> panels;
     std::unique_ptr<QmMain> main;
 };
 
@@ -108,26 +127,42 @@ TEST_F(MainWindowTest, StartUpDocksHomeReadsPlayListAndFollowsTheDay)
     const QString song = folder.paths().file("Music/a.mp3");
     writeFile(song, "x");
     writeFile(folder.paths().playListPath(), "; comment\r\n" + song.toUtf8() + "\r\n/gone/b.mp3\r\n");
+    // One skin picture per folder: background red, bookmarks green, front page blue.
+    for (const auto& [skin, colour] : {std::pair{"Skins/Bgimg/a.bmp", Qt::red},
+                                       std::pair{"Skins/Label/a.bmp", Qt::green},
+                                       std::pair{"Skins/Fpage/a.bmp", Qt::blue}}) {
+        QImage picture(40, 173, QImage::Format_RGB32);
+        picture.fill(colour);
+        ASSERT_TRUE(picture.save(folder.paths().file(QString::fromLatin1(skin))));
+    }
 
     main->MInitMain();
     EXPECT_EQ(main->state().mfp(MainState::Today), "2010-12-5");
     EXPECT_EQ(main->MbLab(2)->text(), "5");
     EXPECT_EQ(main->state().mfp(MainState::ShownPanel), "0");
-    ASSERT_NE(main->homePanel(), nullptr);
-    EXPECT_TRUE(main->homePanel()->isVisibleTo(main->MainPic()));
-    EXPECT_EQ(main->homePanel()->parentWidget(), main->MainPic());
-    for (int panel : {0, 3, 6})
-        EXPECT_FALSE(main->panel(panel)->isWindow()) << panel << ": docked, not a window of its own";
-    EXPECT_FALSE(main->clockPanel()->isVisibleTo(main->MainPic())) << "the alarm panel is loaded hidden";
-    EXPECT_FALSE(main->setUpPanel()->isVisibleTo(main->MainPic()));
+    ASSERT_NE(homePanel(), nullptr);
+    EXPECT_TRUE(homePanel()->isVisibleTo(main->MainPic()));
+    EXPECT_EQ(homePanel()->parentWidget(), main->MainPic());
+    for (Panel panel : {Panel::Home, Panel::Alarms, Panel::Settings})
+        EXPECT_FALSE(main->panel(panel)->isWindow()) << panelName(panel) << ": docked, not a window of its own";
+    EXPECT_FALSE(clockPanel()->isVisibleTo(main->MainPic())) << "the alarm panel is loaded hidden";
+    EXPECT_FALSE(setUpPanel()->isVisibleTo(main->MainPic()));
     EXPECT_EQ(main->prompt(), nullptr) << "no start-up lock: no prompt";
-    EXPECT_EQ(main->setUpPanel()->playList().paths(), QStringList{song});
+    EXPECT_EQ(setUpPanel()->playList().paths(), QStringList{song});
+    EXPECT_EQ(static_cast<const FakeMediaPlayer&>(ziYuan->MMc1()).openFile(), song)
+        << "the music opens the first song of the settings panel's list";
+    // The skins were read once the home panel was there: each picture reaches its place.
+    main->show();
+    const QImage window = main->grab().toImage();
+    EXPECT_EQ(window.pixelColor(8, 34), QColor(Qt::red)) << "background";
+    EXPECT_EQ(window.pixelColor(233, 79), QColor(Qt::green)) << "bookmarks";
+    EXPECT_EQ(homePanel()->fBgPic0()->pixmap().toImage().pixelColor(5, 5), QColor(Qt::blue)) << "front page";
     EXPECT_FALSE(main->MbtPic(0)->isEnabled());
     EXPECT_TRUE(main->MTime().isActive());
     // The upcoming-events list was built for today (no calendar control here: no lunar text).
-    QLabel* listDate = main->clockPanel()->cvLab(1);
+    QLabel* listDate = clockPanel()->cvLab(1);
     EXPECT_EQ(listDate->text(), "2010年12月05日[]");
-    EXPECT_FALSE(main->clockPanel()->clbPic()->pixmap().isNull());
+    EXPECT_FALSE(clockPanel()->clbPic()->pixmap().isNull());
 
     listDate->setText(QStringLiteral("-"));
     main->MTimeTick();
@@ -143,7 +178,7 @@ TEST_F(MainWindowTest, StartUpDocksHomeReadsPlayListAndFollowsTheDay)
 TEST_F(MainWindowTest, AlarmPanelTickShowsTheClockFiresNoticesAndUnticksOneShots)
 {
     main->MInitMain();
-    pClock* panel = main->clockPanel();
+    pClock* panel = clockPanel();
     ASSERT_NE(panel, nullptr);
     // The alarm at a time, 23:59, on the fixture's clock of 23:59:59.9.
     panel->csTxt(4)->setText(QStringLiteral("23"));
@@ -151,10 +186,10 @@ TEST_F(MainWindowTest, AlarmPanelTickShowsTheClockFiresNoticesAndUnticksOneShots
     panel->cvTxt(3)->clear();
     panel->csChk(6)->setChecked(true);
 
-    main->alarms().tick();
+    panels->alarms().tick();
     EXPECT_EQ(panel->ctvLab()->text(), "23点59分59秒");
     EXPECT_TRUE(notices.shown.isEmpty()) << "an alarm fires on the second tick of its minute";
-    main->alarms().tick();
+    panels->alarms().tick();
     ASSERT_EQ(notices.shown.size(), 1);
     EXPECT_EQ(notices.shown[0], (QStringList{"12月5日 星期日", "您设定的时间到了！"}));
     EXPECT_FALSE(panel->csChk(6)->isChecked()) << "the one-shot alarm unticks its box";
@@ -162,7 +197,7 @@ TEST_F(MainWindowTest, AlarmPanelTickShowsTheClockFiresNoticesAndUnticksOneShots
     EXPECT_EQ(panel->cbPic(1)->pixmap().cacheKey(), ImageList::gImgLst(16).cacheKey());
 
     clock.advanceMs(100);
-    main->alarms().tick();
+    panels->alarms().tick();
     EXPECT_EQ(panel->ctvLab()->text(), "00点00分00秒");
     EXPECT_EQ(notices.shown.size(), 1);
 }
@@ -282,9 +317,9 @@ TEST_F(MainWindowTest, TrayMenuItemsAndShowHideCaption)
                            "-",
                            "退出(&X)"}));
     int exits = 0;
-    ziYuan->onShowClick = [this] { main->mnShowToggle(); };
-    ziYuan->onPanel = [this](int p) { main->MbtPicGoGo(p); };
-    ziYuan->onExit = [&] { ++exits; };
+    QObject::connect(ziYuan.get(), &QmZiYuan::showClicked, main.get(), &QmMain::mnShowToggle);
+    QObject::connect(ziYuan.get(), &QmZiYuan::panelChosen, main.get(), &QmMain::goTo);
+    QObject::connect(ziYuan.get(), &QmZiYuan::exitClicked, [&] { ++exits; });
 
     menu->actions()[0]->trigger();
     EXPECT_FALSE(main->isVisible());
@@ -431,10 +466,10 @@ struct NoticeRig
         parts.players = {&music, &alarm, &game};
         parts.quit = [this] { ++quits; };
         exit = std::make_unique<ExitRoutine>(parts);
-        notice.onShutdown = [this] {
+        QObject::connect(&notice, &InfoFrm::shutdownDue, [this] {
             ++shutdowns;
             exit->powerOffAndExit(powerOff, messages);
-        };
+        });
     }
     void ticks(int n)
     {
@@ -537,7 +572,8 @@ TEST(SetUpPanelTest, PlayListReadingRules)
 {
     test::TempProgramFolder folder;
     FakeAutostart autostart;
-    pSetUp setUp(folder.paths(), autostart, [] { return 0.0; });
+    FakeRandom random;
+    pSetUp setUp(folder.paths(), autostart, random);
     setUp.sGetPyList();
     EXPECT_TRUE(setUp.playList().isEmpty()) << "no play-list file: an empty list";
 

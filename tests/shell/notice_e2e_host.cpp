@@ -5,6 +5,7 @@
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_media_player.h"
 #include "platform/fake/fake_message_box.h"
+#include "platform/fake/fake_random.h"
 #include "reminders/forms/alarm_panel_driver.h"
 #include "reminders/forms/p_clock.h"
 #include "shell/common/app_paths.h"
@@ -94,7 +95,8 @@ int main(int argc, char** argv)
     qm::InfoFrmNoticeSink notices(frm);
     CountingSink sink(notices);
     qm::NoCalendar calendar;
-    qm::AlarmPanelDriver driver(paths, clock, queue, calendar, sink, [] { return 0.0; });
+    qm::FakeRandom random;
+    qm::AlarmPanelDriver driver(paths, clock, queue, calendar, sink, random);
 
     qm::FakeMessageBox messages;
     qm::pClock panel(paths, clock, driver.sounds(), messages);

@@ -1,4 +1,5 @@
 #include "platform/fake/fake_autostart.h"
+#include "platform/fake/fake_random.h"
 #include "shell/common/set_file.h"
 #include "shell/skin_choice.h"
 #include "tests/support/temp_program_folder.h"
@@ -66,11 +67,8 @@ TEST(SkinChoiceTest, ReadsRecordsFoldersAndAutostart)
     ASSERT_TRUE(SetFile(paths.setFilePath()).write({{RecSkin, skin}, {RecFrontPage, front}}).ok());
 
     FakeAutostart autostart;
-    int draws = 0;
-    const SkinChoice choice(paths, [&] {
-        ++draws;
-        return 0.7;
-    });
+    FakeRandom random{0.7};
+    const SkinChoice choice(paths, random);
     SkinChoice::State s = choice.read(autostart);
     EXPECT_FALSE(s.autostart);
     EXPECT_EQ(s.choices[0].files, (QStringList{"B1.bmp", "b2.jpg"}));
@@ -80,7 +78,7 @@ TEST(SkinChoiceTest, ReadsRecordsFoldersAndAutostart)
     EXPECT_TRUE(s.choices[2].random);
     EXPECT_EQ(s.choices[2].index, -1);
     EXPECT_TRUE(s.choices[2].path().isEmpty()); // the home page keeps its own picture
-    EXPECT_EQ(draws, 2);
+    EXPECT_EQ(random.taken(), 2);
 
     autostart.value = QStringLiteral("/opt/QmOrbel/QmOrbel");
     EXPECT_TRUE(choice.read(autostart).autostart);
@@ -92,7 +90,8 @@ TEST(SkinChoiceTest, FirstStartWithoutSettingsFileTakesTheFirstPictures)
     touch(folder.paths().file("Skins/Fpage/z.jpg"));
     touch(folder.paths().file("Skins/Fpage/m.jpg"));
     FakeAutostart autostart;
-    const SkinChoice::State s = SkinChoice(folder.paths(), [] { return 0.9; }).read(autostart);
+    FakeRandom random{0.9};
+    const SkinChoice::State s = SkinChoice(folder.paths(), random).read(autostart);
     for (const auto& slot : s.choices)
         EXPECT_FALSE(slot.random);
     EXPECT_EQ(s.choices[2].path(), folder.paths().file("Skins/Fpage/m.jpg"));

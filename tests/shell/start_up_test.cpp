@@ -6,6 +6,7 @@
 #include "shell/main_app.h"
 #include "shell/program_folder_check.h"
 #include "shell/qm_main.h"
+#include "shell/qm_zi_yuan.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_program_folder.h"
 
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -74,6 +76,7 @@ TEST(StartUpTest, StartRestoresADatabaseLeftInItsTemporaryCopyAndShowsTheWindow)
     const ScopedEnv config("XDG_CONFIG_HOME", home.path() + "/config");
     const ScopedEnv cache("XDG_CACHE_HOME", home.path() + "/cache");
     const ScopedEnv registry("GST_REGISTRY", home.path() + "/gst-registry.bin");
+    const QDate startDay = QDate::currentDate();
     {
         auto messages = std::make_unique<FakeMessageBox>();
         FakeMessageBox* shown = messages.get();
@@ -88,18 +91,39 @@ TEST(StartUpTest, StartRestoresADatabaseLeftInItsTemporaryCopyAndShowsTheWindow)
         EXPECT_EQ(app.mainWindow()->size(), QSize(941, 562));
         EXPECT_EQ(app.mainWindow()->state().mfp(MainState::ShownPanel), "0");
 
+        // The start-up made the alarm and settings panels hidden and built today's events list.
+        QmMain* main = app.mainWindow();
+        auto* alarms = qobject_cast<pClock*>(main->panel(Panel::Alarms));
+        ASSERT_NE(alarms, nullptr);
+        EXPECT_FALSE(alarms->isVisibleTo(main->MainPic()));
+        ASSERT_NE(main->panel(Panel::Settings), nullptr);
+        EXPECT_FALSE(main->panel(Panel::Settings)->isVisibleTo(main->MainPic()));
+        const QString listDate = alarms->cvLab(1)->text();
+        EXPECT_TRUE(listDate.startsWith(startDay.toString(QStringLiteral("yyyy年MM月dd日"))) ||
+                    listDate.startsWith(QDate::currentDate().toString(QStringLiteral("yyyy年MM月dd日"))))
+            << listDate.toStdString();
+
         // The alarms' notices reach the program's notice window: an interval alarm of one
         // minute is due at once and fires on the second tick.
-        pClock* alarms = app.mainWindow()->clockPanel();
-        ASSERT_NE(alarms, nullptr);
         alarms->cgTxt(0)->setText(QStringLiteral("1"));
         alarms->cvTxt(1)->setText(QStringLiteral("喝水"));
         alarms->csChk(4)->setChecked(true);
-        app.mainWindow()->alarms().tick();
-        app.mainWindow()->alarms().tick();
+        app.panels()->alarms().tick();
+        app.panels()->alarms().tick();
         ASSERT_NE(app.notice(), nullptr);
         EXPECT_TRUE(app.notice()->isVisible());
         EXPECT_EQ(app.notice()->ifLab(1)->text(), "喝水");
+
+        // The notice's link opens the alarm panel on its events list; the tray menu switches.
+        alarms->cbnGoGo(2);
+        emit app.notice()->eventListClicked();
+        EXPECT_EQ(main->state().mfp(MainState::ShownPanel), "3");
+        EXPECT_TRUE(alarms->isVisibleTo(main->MainPic()));
+        EXPECT_EQ(alarms->currentTab(), 0);
+        app.ziYuan()->menu1()->actions()[7]->trigger(); // 设置(&S)
+        EXPECT_EQ(main->state().mfp(MainState::ShownPanel), "6");
+        EXPECT_TRUE(main->panel(Panel::Settings)->isVisibleTo(main->MainPic()));
+        EXPECT_FALSE(alarms->isVisibleTo(main->MainPic()));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/linux/qt_shell_open.h"
 #include "platform/linux/single_instance.h"
+#include "platform/linux/system_random.h"
 #include "platform/linux/xcb_hot_key.h"
 #include "platform/linux/xdg_autostart.h"
 #include "tests/support/full_disk.h"
@@ -12,8 +13,31 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qm {
 namespace {
+
+// Each generator is seeded from the system's entropy: two of them never run the same sequence
+// (a fixed seed would), and every draw lies in [0, 1).
+TEST(SystemRandomTest, DrawsInTheUnitRangeFromAnEntropySeed)
+{
+    SystemRandom a;
+    SystemRandom b;
+    QList<double> first;
+    QList<double> second;
+    for (int i = 0; i < 1000; ++i) {
+        first << a.uniform();
+        second << b.uniform();
+    }
+    EXPECT_NE(first, second);
+    for (double u : first + second) {
+        ASSERT_GE(u, 0.0);
+        ASSERT_LT(u, 1.0);
+    }
+    EXPECT_GT(*std::max_element(first.begin(), first.end()), 0.9) << "spread over the range";
+    EXPECT_LT(*std::min_element(first.begin(), first.end()), 0.1);
+}
 
 TEST(SingleInstanceTest, SecondHolderOfTheSameFolderIsRefusedUntilTheFirstEnds)
 {

@@ -1,6 +1,7 @@
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_media_player.h"
 #include "platform/fake/fake_message_box.h"
+#include "platform/fake/fake_random.h"
 #include "reminders/forms/alarm_panel_driver.h"
 #include "reminders/forms/p_clock.h"
 #include "reminders/notice_sink.h"
@@ -34,7 +35,8 @@ TEST(AlarmPanelWiringTest, PanelBoxesDriveTheAlarmsAndOneShotsUntickThemselves)
     AlarmSoundQueue queue(player, music);
     CountingSink sink;
     NoCalendar calendar;
-    AlarmPanelDriver driver(folder.paths(), clock, queue, calendar, sink, [] { return 0.0; });
+    FakeRandom random;
+    AlarmPanelDriver driver(folder.paths(), clock, queue, calendar, sink, random);
     FakeMessageBox messages;
     pClock panel(folder.paths(), clock, driver.sounds(), messages);
     driver.attach(panel);

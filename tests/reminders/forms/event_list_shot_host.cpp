@@ -5,6 +5,7 @@
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_media_player.h"
 #include "platform/fake/fake_message_box.h"
+#include "platform/fake/fake_random.h"
 #include "reminders/forms/alarm_panel_driver.h"
 #include "reminders/forms/p_clock.h"
 #include "reminders/notice_sink.h"
@@ -66,7 +67,8 @@ int main(int argc, char** argv)
     // The calendar control gives the lunar date, as in the program.
     qm::selvane::Selvane1 calendar(std::make_unique<qm::FakeClock>(now));
     NoNotices notices;
-    qm::AlarmPanelDriver driver(paths, clock, queue, calendar, notices, [] { return 0.0; });
+    qm::FakeRandom random;
+    qm::AlarmPanelDriver driver(paths, clock, queue, calendar, notices, random);
     qm::FakeMessageBox messages;
     qm::pClock panel(paths, clock, driver.sounds(), messages);
     driver.attach(panel);

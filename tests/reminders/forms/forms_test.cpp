@@ -46,7 +46,7 @@ protected:
     std::unique_ptr<pClock> makePanel()
     {
         auto panel = std::make_unique<pClock>(folder.paths(), clock, sounds, messages);
-        panel->setEventListBuilder([this] { ++rebuilds; });
+        QObject::connect(panel.get(), &pClock::eventListOutdated, [this] { ++rebuilds; });
         return panel;
     }
 
