@@ -15,6 +15,7 @@
 #include "platform/media_player.h"
 #include "reminders/forms/p_clock.h"
 #include "shell/common/db_compactor.h"
+#include "shell/common/failure_text.h"
 #include "shell/common/image_list.h"
 #include "shell/common/password_hash.h"
 #include "shell/common/set_file.h"
@@ -65,7 +66,7 @@ MainApp::Start MainApp::start()
     const QString selvane = m_paths.file(QString::fromLatin1(automation::selvane1::kLibraryFileName));
     const ComponentRegistry::Result registered = m_registry->registerServer(selvane);
     if (!registered.ok) {
-        m_messages->inform(QStringLiteral("错误"), registered.error);
+        m_messages->inform(failureTitle(), registered.error);
         return Start::Failed;
     }
     ComponentRegistry::registerDataFormatting();
@@ -76,12 +77,12 @@ MainApp::Start MainApp::start()
         return Start::SecondInstance;
 
     if (!programFolderWritable(m_paths.programDir()))
-        m_messages->inform(QStringLiteral("错误"), programFolderNotWritableMessage(m_paths.programDir()));
+        m_messages->inform(failureTitle(), programFolderNotWritableMessage(m_paths.programDir()));
     // A settings file that cannot be read is told once, here; its locks then lock nothing.
     QString settingsError;
     SetFile(m_paths.setFilePath()).read(RecPassword, &settingsError);
     if (!settingsError.isEmpty())
-        m_messages->inform(QStringLiteral("错误"), settingsError);
+        m_messages->inform(failureTitle(), settingsError);
 
     // An exit that was cut short may have left a database only in its temporary copy.
     DbCompactor::recoverInterruptedCompaction(m_paths.mainDbPath(), m_paths.mainDbTempPath());
