@@ -38,7 +38,7 @@ namespace qm {
 namespace {
 
 // The InitialPassword setting: the password of a password field that was never set.
-const QString kInitialPassword = QStringLiteral("806179");
+const QString kInitialPassword = PasswordVerifier::defaultInitialPassword();
 
 } // namespace
 
