@@ -27,6 +27,9 @@ start_private_x "$work" 1280x800x24
 cp -r "$program_dir" "$work/QmOrbel"
 rm -f "$work/QmOrbel/QmOrbel.lock"
 use_private_home "$work"
+# The program runs on the X server above, whatever platform the caller chose (CTest gives the unit
+# tests offscreen).
+export QT_QPA_PLATFORM=xcb
 
 if command -v trayer >/dev/null; then
     trayer --edge bottom --align right --widthtype pixel --width 120 --height 24 >/dev/null 2>&1 &
