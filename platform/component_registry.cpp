@@ -1,5 +1,7 @@
 #include "platform/component_registry.h"
 
+#include "platform/log.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -19,22 +21,22 @@ QLibrary* ComponentRegistry::load(const QString& libraryPath, QString* error)
 {
     const QFileInfo info(libraryPath);
     const QString shown = QDir::toNativeSeparators(libraryPath);
-    if (!info.isAbsolute()) {
-        *error = QStringLiteral("控件库 %1 不是程序文件夹中的完整路径").arg(shown);
+    // The host tells the user when it can; the log keeps it in any case.
+    const auto fail = [error](const QString& why) -> QLibrary* {
+        qCWarning(qmPlatform).noquote() << why;
+        *error = why;
         return nullptr;
-    }
+    };
+    if (!info.isAbsolute())
+        return fail(QStringLiteral("控件库 %1 不是程序文件夹中的完整路径").arg(shown));
     const QString key = info.absoluteFilePath();
     if (auto it = m_libraries.find(key); it != m_libraries.end())
         return it->second.get();
-    if (!info.isFile()) {
-        *error = QStringLiteral("找不到控件库 %1").arg(shown);
-        return nullptr;
-    }
+    if (!info.isFile())
+        return fail(QStringLiteral("找不到控件库 %1").arg(shown));
     auto library = std::make_unique<QLibrary>(key);
-    if (!library->load()) {
-        *error = QStringLiteral("无法加载控件库 %1：%2").arg(shown, library->errorString());
-        return nullptr;
-    }
+    if (!library->load())
+        return fail(QStringLiteral("无法加载控件库 %1：%2").arg(shown, library->errorString()));
     return m_libraries.emplace(key, std::move(library)).first->second.get();
 }
 
@@ -42,9 +44,11 @@ template <typename Fn>
 Fn ComponentRegistry::resolve(QLibrary* library, const char* symbol, QString* error) const
 {
     auto fn = reinterpret_cast<Fn>(library->resolve(symbol));
-    if (!fn)
+    if (!fn) {
         *error = QStringLiteral("控件库 %1 没有导出 %2")
                      .arg(QDir::toNativeSeparators(library->fileName()), QString::fromLatin1(symbol));
+        qCWarning(qmPlatform).noquote() << *error;
+    }
     return fn;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/whole_file_write.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -7,30 +9,49 @@
 
 namespace qm {
 
-bool writeWholeFile(const QString& path, const QByteArray& content, QString* reason)
+bool writeWholeFile(const QString& path, const QByteArray& content, QString* reason, int* errorNumber)
 {
     QSaveFile file(path);
-    const auto fail = [&](const QString& why) {
+    // `number` is errno as the failing call left it.
+    const auto fail = [&](int number, const QString& why) {
         if (reason)
-            *reason = why;
+            *reason = why.isEmpty() && number != 0 ? qt_error_string(number) : why;
+        if (errorNumber)
+            *errorNumber = number;
         file.cancelWriting();
         return false;
     };
+    // QSaveFile turns these two away itself with a text of its own and no errno to go by.
+    if (QFileInfo(path).isDir())
+        return fail(EISDIR, {});
+    if (::access(QFile::encodeName(path).constData(), W_OK) != 0 && errno != ENOENT) {
+        const int number = errno; // EACCES, EROFS
+        return fail(number, {});
+    }
     // Unbuffered, so that each failing write says so at once. Through Qt's write buffer a full
     // disk shows only in the last flush inside commit(), which then still puts the empty or cut
     // temporary file in place of the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(file.errorString());
-    if (file.write(content) != content.size() || !file.flush() || file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int number = errno;
+        return fail(number, file.errorString());
+    }
+    if (file.write(content) != content.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        const int number = errno;
+        return fail(number, file.errorString());
+    }
     if (file.size() != content.size())
-        return fail(QStringLiteral("只写入了 %1 字节，应为 %2 字节").arg(file.size()).arg(content.size()));
+        return fail(0, QStringLiteral("只写入了 %1 字节，应为 %2 字节").arg(file.size()).arg(content.size()));
     // Space a file system hands out only when the data leaves the cache shows here, not later.
-    if (::fdatasync(file.handle()) != 0)
-        return fail(qt_error_string(errno));
+    if (::fdatasync(file.handle()) != 0) {
+        const int number = errno;
+        return fail(number, {});
+    }
     if (!file.commit()) {
+        const int number = errno;
         if (reason)
             *reason = file.errorString();
+        if (errorNumber)
+            *errorNumber = number;
         return false;
     }
     return true;

@@ -84,7 +84,8 @@ std::optional<bool> AlarmEngine::onceDue(const QString& start, const QString& mi
 
 int AlarmEngine::nextFrame(int shown, int first, int last)
 {
-    return shown < first || shown + 1 > last ? first : shown + 1;
+    // shown >= last, not shown + 1 > last: the largest frame number has no next one in an int.
+    return shown < first || shown >= last ? first : shown + 1;
 }
 
 bool AlarmEngine::enabled(int alarm, const ReminderSettings& settings, const QDateTime& now) const

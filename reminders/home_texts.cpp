@@ -51,6 +51,9 @@ DateLabels dateLabels(automation::Dispatch& calendar, QDate date)
 
 std::pair<QString, QString> solarTermCaptions(int year, int month)
 {
+    // A month outside 1-12 has no terms (and 2 * month would not fit an int for the largest).
+    if (month < 1 || month > 12)
+        return {};
     return {termCaption(year, 2 * month - 1), termCaption(year, 2 * month)};
 }
 
@@ -73,7 +76,8 @@ QString flowerLine(int month, const QString& flower)
                                       QStringLiteral("十"),
                                       QStringLiteral("十一"),
                                       QStringLiteral("十二")};
-    return names.value(month - 1) + QStringLiteral("月") + flower + QStringLiteral("开");
+    // The index in a wider type: month - 1 does not fit an int for the smallest month.
+    return names.value(qsizetype(month) - 1) + QStringLiteral("月") + flower + QStringLiteral("开");
 }
 
 std::pair<QString, QString> splitVerse(const QString& verse)

@@ -5,6 +5,7 @@
 #include "platform/message_box.h"
 #include "platform/power_off.h"
 #include "platform/tray_icon.h"
+#include "shell/common/failure_text.h"
 #include "shell/common/sound_exit.h"
 
 #include <QSqlDatabase>
@@ -40,12 +41,19 @@ void ExitRoutine::compact()
 
 void ExitRoutine::run()
 {
+    end(false);
+}
+
+void ExitRoutine::end(bool housekeepingDone)
+{
     if (m_parts.tray)
         m_parts.tray->remove();
-    stopPlayers();
+    if (!housekeepingDone)
+        stopPlayers();
     if (m_parts.hotKey)
         m_parts.hotKey->release();
-    compact();
+    if (!housekeepingDone)
+        compact();
     if (m_parts.quit)
         m_parts.quit();
 }
@@ -59,10 +67,10 @@ bool ExitRoutine::powerOffAndExit(PowerOff& powerOff, MessageBoxService& message
         QString text = QStringLiteral("无法关闭本计算机。");
         if (!result.error.isEmpty())
             text += u'\n' + result.error;
-        messages.inform(QStringLiteral("错误"), text);
+        messages.inform(failureTitle(), text);
         return false;
     }
-    run();
+    end(true);
     return true;
 }
 

@@ -33,13 +33,16 @@ public:
     void run();
 
     // The end of the timed shutdown: the program's own housekeeping (players, compaction), then
-    // the power-off request. Accepted: the exit runs. Refused: the user is told (title "错误")
-    // and the program keeps running. Returns whether the request was accepted.
+    // the power-off request. Accepted: the rest of the exit runs (the databases are compacted
+    // once, before the request). Refused: the user is told (title "错误") and the program keeps
+    // running. Returns whether the request was accepted.
     bool powerOffAndExit(PowerOff& powerOff, MessageBoxService& messages);
 
 private:
     void stopPlayers();
     void compact();
+    // The exit; `housekeepingDone` when the players are stopped and the databases compacted.
+    void end(bool housekeepingDone);
 
     Parts m_parts;
 };

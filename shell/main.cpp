@@ -7,6 +7,8 @@
 
 int main(int argc, char** argv)
 {
+    // Standard error tells who said what: "qm.storage warning: 无法保存设置文件…".
+    qSetMessagePattern(QStringLiteral("%{category} %{type}: %{message}"));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QmOrbel"));
     // The window hides to the notification area; only the exit item ends the program.

@@ -18,6 +18,7 @@
 #include "reminders/forms/f_head.h"
 #include "reminders/forms/p_clock.h"
 #include "shell/common/db_compactor.h"
+#include "shell/common/failure_text.h"
 #include "shell/common/image_list.h"
 #include "shell/common/password_hash.h"
 #include "shell/common/set_file.h"
@@ -45,7 +46,7 @@ namespace qm {
 namespace {
 
 // The InitialPassword setting: the password of a password field that was never set.
-const QString kInitialPassword = QStringLiteral("806179");
+const QString kInitialPassword = PasswordVerifier::defaultInitialPassword();
 
 } // namespace
 
@@ -174,7 +175,7 @@ MainApp::Start MainApp::start()
     const QString selvane = m_paths.file(QString::fromLatin1(automation::selvane1::kLibraryFileName));
     const ComponentRegistry::Result registered = m_registry->registerServer(selvane);
     if (!registered.ok) {
-        m_messages->inform(QStringLiteral("错误"), registered.error);
+        m_messages->inform(failureTitle(), registered.error);
         return Start::Failed;
     }
     ComponentRegistry::registerDataFormatting();
@@ -193,12 +194,12 @@ MainApp::Start MainApp::start()
     }
 
     if (!programFolderWritable(m_paths.programDir()))
-        m_messages->inform(QStringLiteral("错误"), programFolderNotWritableMessage(m_paths.programDir()));
+        m_messages->inform(failureTitle(), programFolderNotWritableMessage(m_paths.programDir()));
     // A settings file that cannot be read is told once, here; its locks then lock nothing.
     QString settingsError;
     SetFile(m_paths.setFilePath()).read(RecPassword, &settingsError);
     if (!settingsError.isEmpty())
-        m_messages->inform(QStringLiteral("错误"), settingsError);
+        m_messages->inform(failureTitle(), settingsError);
 
     checkDatabases();
 

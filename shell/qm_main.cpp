@@ -6,6 +6,7 @@
 #include "reminders/forms/event_list_owner.h"
 #include "shell/common/image_list.h"
 #include "shell/common/music_player.h"
+#include "shell/common/version.h"
 #include "shell/face_button.h"
 #include "shell/lock_flags.h"
 #include "shell/month_calendar_view.h"
@@ -103,15 +104,13 @@ void QmMain::buildFrame()
         m_mbtPic[static_cast<std::size_t>(i)] = b;
     }
     buildCalendarBox(m_mPic0);
-    m_mLab[2] = textLabel(
-        m_mPic0, QRect(880, 512, 48, 12), QStringLiteral("v10.12.1"), QStringLiteral("color:white;"), 12, false);
+    m_mLab[2] = textLabel(m_mPic0, QRect(880, 512, 48, 12), versionText(), QStringLiteral("color:white;"), 12, false);
     m_mLab[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // Title bar: the drag strip, the title, the now-playing text and the three title buttons.
     m_mLab[3] = new QLabel(this);
     m_mLab[3]->setGeometry(3, 3, 935, 25);
-    m_mLab[0] = textLabel(
-        this, QRect(28, 9, 128, 13), QStringLiteral("Quillmoor v10.12.1"), QStringLiteral("color:white;"), 12, true);
+    m_mLab[0] = textLabel(this, QRect(28, 9, 128, 13), versionTitle(), QStringLiteral("color:white;"), 12, true);
     m_mLab[1] = textLabel(
         this, QRect(748, 9, 114, 12), QStringLiteral("[点亮希望 放飞梦想]"), QStringLiteral("color:white;"), 12, false);
     m_mLab[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

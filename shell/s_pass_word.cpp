@@ -1,6 +1,7 @@
 #include "shell/s_pass_word.h"
 
 #include "platform/message_box.h"
+#include "shell/common/failure_text.h"
 #include "shell/main_state.h"
 #include "shell/password_check.h"
 
@@ -130,10 +131,10 @@ void sPassWord::PwdFp()
     const QString typed = m_pText->text();
     switch (m_check.check(typed, m_state.wholeWindowLocked())) {
     case PasswordCheck::Result::Empty:
-        m_messages.inform(QStringLiteral("错误"), QStringLiteral("请输入密码！"));
+        m_messages.inform(failureTitle(), QStringLiteral("请输入密码！"));
         break;
     case PasswordCheck::Result::Wrong:
-        m_messages.inform(QStringLiteral("错误"), QStringLiteral("密码不正确！"));
+        m_messages.inform(failureTitle(), QStringLiteral("密码不正确！"));
         break;
     case PasswordCheck::Result::Unlocked:
         m_pText->clear();

@@ -1,5 +1,7 @@
 #include "platform/linux/qt_tray_icon.h"
 
+#include "platform/log.h"
+
 #include <QCursor>
 
 namespace qm {
@@ -24,7 +26,10 @@ bool QtTrayIcon::add(const QIcon& icon, const QString& tip)
     });
     // Shown even when no notification area exists yet: one that starts later picks the icon up.
     m_icon->show();
-    return QSystemTrayIcon::isSystemTrayAvailable();
+    const bool available = QSystemTrayIcon::isSystemTrayAvailable();
+    if (!available)
+        qCWarning(qmPlatform) << "no notification area: the icon appears once one starts";
+    return available;
 }
 
 void QtTrayIcon::remove()

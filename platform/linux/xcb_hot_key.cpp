@@ -1,5 +1,7 @@
 #include "platform/linux/xcb_hot_key.h"
 
+#include "platform/log.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 
@@ -63,16 +65,22 @@ bool XcbHotKey::grab()
     if (m_grabbed)
         return true;
     m_connection = x11Connection();
-    if (!m_connection)
-        return false; // no X11 display (offscreen, Wayland)
+    if (!m_connection) {
+        qCInfo(qmPlatform) << "no X11 display: the program runs without the hot key Alt+1";
+        return false; // offscreen, Wayland
+    }
     const xcb_setup_t* setup = xcb_get_setup(m_connection);
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(setup);
-    if (!screens.rem)
+    if (!screens.rem) {
+        qCWarning(qmPlatform) << "the X server has no screen: the program runs without the hot key Alt+1";
         return false;
+    }
     m_root = screens.data->root;
     m_keycode = keycodeOf(m_connection, kKeysymDigitOne);
-    if (!m_keycode)
+    if (!m_keycode) {
+        qCWarning(qmPlatform) << "no key of the keyboard gives 1: the program runs without the hot key Alt+1";
         return false;
+    }
 
     bool refused = false;
     for (std::uint16_t extra : {std::uint16_t(0), kNumLock, kCapsLock, std::uint16_t(kNumLock | kCapsLock)}) {
@@ -89,6 +97,7 @@ bool XcbHotKey::grab()
         }
     }
     if (refused) {
+        qCWarning(qmPlatform) << "another program holds the hot key Alt+1: the program runs without it";
         ungrabAll();
         return false;
     }

@@ -1,4 +1,6 @@
 #include "platform/linux/xdg_autostart.h"
+
+#include "platform/log.h"
 #include "platform/whole_file_write.h"
 
 #include <QDir>
@@ -29,12 +31,14 @@ XdgAutostart::XdgAutostart(QString entryPath)
 {
 }
 
-QString XdgAutostart::execValue(const QString& programPath)
+std::optional<QString> XdgAutostart::execValue(const QString& programPath)
 {
     // The path is one quoted argument: ", `, $ and \ are escaped inside the quotes, % is doubled,
     // and every backslash is doubled once more because the value is a desktop-entry string.
     QString quoted;
     for (QChar ch : programPath) {
+        if (ch.category() == QChar::Other_Control)
+            return std::nullopt;
         if (ch == u'"' || ch == u'`' || ch == u'$' || ch == u'\\')
             quoted += u'\\';
         if (ch == u'%')
@@ -97,6 +101,11 @@ QString XdgAutostart::read() const
 
 bool XdgAutostart::write(const QString& programPath)
 {
+    const std::optional<QString> exec = execValue(programPath);
+    if (!exec) {
+        qCWarning(qmPlatform) << "the program path holds a control character: no autostart entry is written";
+        return false;
+    }
     if (!QDir().mkpath(QFileInfo(m_entryPath).absolutePath()))
         return false;
     const QString text = QStringLiteral("[Desktop Entry]\n"
@@ -104,7 +113,7 @@ bool XdgAutostart::write(const QString& programPath)
                                         "Name=QmOrbel\n"
                                         "Exec=%1\n"
                                         "Terminal=false\n")
-                             .arg(execValue(programPath));
+                             .arg(*exec);
     return writeWholeFile(m_entryPath, text.toUtf8());
 }
 

@@ -7,6 +7,7 @@
 #include "reminders/forms/skin_button.h"
 #include "reminders/reminder_pages.h"
 #include "shell/common/app_paths.h"
+#include "shell/common/failure_text.h"
 #include "shell/common/image_list.h"
 
 #include <QButtonGroup>
@@ -470,7 +471,7 @@ SetFile::Status pClock::cSaveEventPage(int page)
 {
     SetFile::Status status = ReminderPages::save(m_setFile, page, settings(), m_clock.today());
     if (!status)
-        m_messages.inform(QStringLiteral("错误"), status.error);
+        m_messages.inform(failureTitle(), status.error);
     return status;
 }
 
@@ -599,7 +600,7 @@ void pClock::cCheckBox(QLineEdit* box)
         // The message box and the focus coming back would make this or another box lose the
         // focus again: no check runs until both are done.
         m_checking = true;
-        m_messages.inform(QStringLiteral("错误"), o.error);
+        m_messages.inform(failureTitle(), o.error);
         box->setFocus(Qt::OtherFocusReason);
         m_checking = false;
     }

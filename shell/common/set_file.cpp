@@ -1,5 +1,8 @@
 #include "shell/common/set_file.h"
+
 #include "platform/whole_file_write.h"
+#include "shell/common/failure_text.h"
+#include "shell/common/log.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,14 +18,18 @@ QString badNumberMessage(int n)
     return QStringLiteral("设置记录号 %1 无效").arg(n);
 }
 
-QString readErrorMessage(const QString& path, const QString& reason)
+QString fileRole()
 {
-    return QStringLiteral("无法读取设置文件“%1”：%2").arg(path, reason);
+    return QStringLiteral("设置文件");
 }
 
-QString writeErrorMessage(const QString& path, const QString& reason)
+// The text of a failure (a read, or a save, also one that could not even read the file it
+// changes), logged as well: many reads leave their error untold.
+QString failure(FailedAction action, const QString& path, const FailureReason& reason)
 {
-    return QStringLiteral("无法写入设置文件“%1”：%2").arg(path, reason);
+    const QString message = failureMessage(action, fileRole(), path, reason);
+    qCWarning(qmStorage).noquote() << message;
+    return message;
 }
 
 qint64 offsetOf(int n)
@@ -48,14 +55,16 @@ SetRec SetFile::read(int n, QString* error) const
         return {};
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly) || !file.seek(offsetOf(n))) {
+        const QString message = failure(FailedAction::Read, m_path, FailureReason::fromFile(file));
         if (error)
-            *error = readErrorMessage(m_path, file.errorString());
+            *error = message;
         return {};
     }
     const QByteArray bytes = file.read(SetRec::Size);
     if (bytes.size() < SetRec::Size && file.error() != QFileDevice::NoError) {
+        const QString message = failure(FailedAction::Read, m_path, FailureReason::fromFile(file));
         if (error)
-            *error = readErrorMessage(m_path, file.errorString());
+            *error = message;
         return {};
     }
     return SetRec::fromBytes(bytes);
@@ -92,14 +101,15 @@ bool SetFile::load(QByteArray& content, QString& error) const
     content.clear();
     if (!QFileInfo::exists(m_path))
         return true;
+    // Read to be changed and written back: a failure here is a failed save.
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = readErrorMessage(m_path, file.errorString());
+        error = failure(FailedAction::Save, m_path, FailureReason::fromFile(file));
         return false;
     }
     content = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        error = readErrorMessage(m_path, file.errorString());
+        error = failure(FailedAction::Save, m_path, FailureReason::fromFile(file));
         return false;
     }
     return true;
@@ -122,8 +132,9 @@ SetFile::Status SetFile::store(QByteArray content, const Records& records)
     }
 
     QString reason;
-    if (!writeWholeFile(m_path, content, &reason))
-        return {writeErrorMessage(m_path, reason)};
+    int errorNumber = 0;
+    if (!writeWholeFile(m_path, content, &reason, &errorNumber))
+        return {failure(FailedAction::Save, m_path, FailureReason::fromErrno(errorNumber, reason))};
     return {};
 }
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace qm {
 namespace {
 
@@ -260,6 +262,32 @@ TEST_F(AlarmEngineTest, ClockLabelAndAnimationFrames)
     EXPECT_EQ(first, (QList<int>{7, 8, 9, 10, 11, 12, 13, 14, 7, 8}));
     EXPECT_EQ(second, (QList<int>{15, 16, 17, 18, 19, 15, 16, 17, 18, 19}));
     EXPECT_EQ(engine.tick(settings).clockText, QStringLiteral("08点00分00秒"));
+}
+
+// Frame numbers at the ends of int step on without overflowing (built with
+// -fsanitize=undefined, the largest frame used to overflow in shown + 1).
+TEST(AlarmEngineFrames, NextFrameAtTheLimitsOfInt)
+{
+    constexpr int max = std::numeric_limits<int>::max();
+    constexpr int min = std::numeric_limits<int>::min();
+    struct Case
+    {
+        int shown, first, last, next;
+    };
+    const Case cases[] = {
+        {13, 7, 14, 14},
+        {14, 7, 14, 7},
+        {6, 7, 14, 7},
+        {max, 7, 14, 7},
+        {min, 7, 14, 7},
+        {max, 7, max, 7},
+        {max - 1, 0, max, max},
+        {min, min, max, min + 1},
+        {max, min, max, min},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AlarmEngine::nextFrame(c.shown, c.first, c.last), c.next)
+            << c.shown << " in " << c.first << ".." << c.last;
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace qm {
@@ -89,6 +91,25 @@ TEST(HomeTexts, SolarTermCaptions)
         EXPECT_EQ(second, QString::fromUtf8(c.second)) << c.year << "-" << c.month;
         EXPECT_EQ(home_texts::captionMonth(first), c.month);
     }
+}
+
+// Months and years at the ends of int give no text or a caption of the right term, without
+// overflowing (built with -fsanitize=undefined, 2 * month and month - 1 used to overflow).
+TEST(HomeTexts, ExtremeMonthsAndYears)
+{
+    constexpr int max = std::numeric_limits<int>::max();
+    constexpr int min = std::numeric_limits<int>::min();
+    for (int month : {0, 13, -1, max, min, max / 2 + 1, min / 2 - 1}) {
+        const auto [first, second] = home_texts::solarTermCaptions(2026, month);
+        EXPECT_TRUE(first.isEmpty() && second.isEmpty()) << month;
+        EXPECT_EQ(home_texts::flowerLine(month, QStringLiteral("梅花")), QStringLiteral("月梅花开")) << month;
+    }
+    for (int year : {max, min, 0, -4713, 1000000}) {
+        const auto [first, second] = home_texts::solarTermCaptions(year, 6);
+        EXPECT_TRUE(first.isEmpty() || first.endsWith(QStringLiteral(" 芒种"))) << year;
+        EXPECT_TRUE(second.isEmpty() || second.endsWith(QStringLiteral(" 夏至"))) << year;
+    }
+    EXPECT_EQ(home_texts::flowerLine(12, QStringLiteral("水仙")), QStringLiteral("十二月水仙开"));
 }
 
 TEST(HomeTexts, VerseSplitKeepsEveryCharacter)

@@ -1,14 +1,18 @@
 #include "reminders/reminder_pages.h"
 #include "reminders/reminder_records.h"
 #include "shell/common/set_file.h"
+#include "tests/support/ordinary_user.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qm {
 namespace {
@@ -264,6 +268,73 @@ TEST_F(ReminderRecordsTest, SoundNameLongerThanItsFieldIsCutAndNoLongerFound)
     ReminderSettings loaded;
     ASSERT_TRUE(ReminderPages::load(file, 0, loaded, kSounds + QStringList{longName}, kToday).ok());
     EXPECT_EQ(loaded.sounds[SoundChime], kSounds.first());
+}
+
+// A page save that cannot write the settings file tells it as a failed save of that file, with the
+// reason in Chinese, and leaves the file as it was. Read-only folders and files stop only an
+// ordinary user: run as root, the test runs again as one.
+TEST(ReminderPagesFailedSave, TellsWhichFileCouldNotBeSavedAndWhy)
+{
+    if (!test::permissionsHold())
+        return test::runAsOrdinaryUser();
+
+    const auto readOnly = [](const QString& path) {
+        return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    };
+    struct Case
+    {
+        const char* name;
+        bool fileBefore; // the settings file exists with records in it
+        std::function<bool(const QString& folder, const QString& file)> block;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a folder in the file's place",
+         false,
+         [](const QString&, const QString& file) { return QDir().mkpath(file); },
+         QStringLiteral("这是一个文件夹，不是文件")},
+        {"a read-only program folder",
+         true,
+         [&](const QString& folder, const QString&) { return readOnly(folder); },
+         QStringLiteral("没有权限")},
+        {"a read-only program folder without the file",
+         false,
+         [&](const QString& folder, const QString&) { return readOnly(folder); },
+         QStringLiteral("没有权限")},
+        {"a read-only file",
+         true,
+         [&](const QString&, const QString& file) { return readOnly(file); },
+         QStringLiteral("没有权限")},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        SetFile file(dir.filePath(QStringLiteral("msado32.qrs")));
+        if (c.fileBefore) {
+            ASSERT_TRUE(ReminderPages::save(file, 2, filledSettings(), kToday).ok()) << c.name;
+        }
+        QFile stored(file.path());
+        const QByteArray before = stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray();
+        stored.close();
+        ASSERT_TRUE(c.block(dir.path(), file.path())) << c.name;
+
+        for (int page = 0; page < 3; ++page) {
+            const SetFile::Status status = ReminderPages::save(file, page, filledSettings(), kToday);
+            EXPECT_FALSE(status.ok()) << c.name << ", page " << page;
+            EXPECT_EQ(status.error.toStdString(),
+                      QStringLiteral("无法保存设置文件“%1”：%2").arg(file.path(), c.reason).toStdString())
+                << c.name << ", page " << page;
+        }
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (c.fileBefore) {
+            ASSERT_TRUE(stored.open(QIODevice::ReadOnly)) << c.name;
+            EXPECT_EQ(stored.readAll(), before) << c.name;
+        } else {
+            EXPECT_FALSE(QFileInfo(file.path()).isFile()) << c.name;
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  c.fileBefore ? QStringList{QStringLiteral("msado32.qrs")} : QStringList{})
+            << c.name << ": no temporary file is left behind";
+    }
 }
 
 TEST(ReminderSounds, SelectByName)

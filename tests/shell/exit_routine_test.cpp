@@ -89,7 +89,8 @@ TEST_F(ExitRoutineTest, PowerOffAcceptedExitsRefusedTellsAndKeepsRunning)
     EXPECT_EQ(messages.shown.size(), 1);
     EXPECT_FALSE(tray.added);
     EXPECT_FALSE(hotKey.grabbed);
-    EXPECT_EQ(log.last(), "quit");
+    EXPECT_EQ(log, (QStringList{"compact (tray 1, hot key 1, connections 0)", "quit"}))
+        << "compacted once, before the request";
 }
 
 } // namespace

@@ -16,4 +16,5 @@ trap cleanup EXIT
 
 source "$(dirname "$0")/../support/private_x.sh"
 start_private_x "$work" 1024x768x24
+use_private_home "$work"
 "$host" $shot

@@ -30,6 +30,9 @@ use_private_home "$work"
 lock="$XDG_RUNTIME_DIR/QmOrbel-$(printf %s "$(cd "$work/QmOrbel" && pwd -P)" | sha256sum | cut -c1-16).lock"
 # A lock file left by another computer (a program folder copied from a stick) stops nothing.
 printf '4242\nQmOrbel\nfar-away-host\n' >"$lock"
+# The program runs on the X server above, whatever platform the caller chose (CTest gives the unit
+# tests offscreen).
+export QT_QPA_PLATFORM=xcb
 
 if command -v trayer >/dev/null; then
     trayer --edge bottom --align right --widthtype pixel --width 120 --height 24 >/dev/null 2>&1 &

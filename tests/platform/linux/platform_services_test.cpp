@@ -112,6 +112,57 @@ TEST(XdgAutostartTest, WriteReadRemoveInATemporaryConfigFolder)
     EXPECT_TRUE(autostart.read().isEmpty());
 }
 
+// Whatever the program path holds, the entry keeps its own five lines and keys: a path the Exec key
+// can hold reads back as it was written, any other is refused and the entry stays as it was.
+TEST(XdgAutostartTest, NoProgramPathAddsALineOrAKeyToTheEntry)
+{
+    QTemporaryDir config;
+    XdgAutostart autostart(config.path() + QStringLiteral("/autostart/QmOrbel.desktop"));
+    const QString kept = QStringLiteral("/opt/QmOrbel/QmOrbel");
+    QFile entry(autostart.entryPath());
+    const auto entryText = [&entry] {
+        QByteArray text;
+        if (entry.open(QIODevice::ReadOnly))
+            text = entry.readAll();
+        entry.close();
+        return text;
+    };
+    ASSERT_TRUE(autostart.write(kept));
+    const QByteArray before = entryText();
+
+    struct Case
+    {
+        QString path;
+        bool representable;
+    };
+    const Case cases[] = {
+        {QStringLiteral("/tmp/a\\nHidden=true/QmOrbel"), true}, // a backslash and an n, no line break
+        {QStringLiteral("/tmp/\\\\s\\\"\"$HOME`id`/QmOrbel"), true},
+        {QStringLiteral(" /tmp/a b/%f %%u/Qm;Or|bel&'<>~*?#()"), true},
+        {QStringLiteral("/tmp/a\nHidden=true\nExec=/tmp/other/QmOrbel"), false},
+        {QStringLiteral("/tmp/a\r\nHidden=true/QmOrbel"), false},
+        {QStringLiteral("/tmp/a\rHidden=true/QmOrbel"), false},
+        {QStringLiteral("/tmp/a\tb/QmOrbel"), false},
+        {QStringLiteral("/tmp/a\u0085Hidden=true/QmOrbel"), false}, // NEXT LINE, a C1 control
+        {QStringLiteral("/tmp/a") + QChar(0) + QStringLiteral("b/QmOrbel"), false},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = c.path.toStdString();
+        EXPECT_EQ(autostart.write(c.path), c.representable) << shown;
+        EXPECT_EQ(autostart.read(), c.representable ? c.path : kept) << shown;
+        const QByteArray text = entryText();
+        QStringList keys;
+        for (const QByteArray& line : text.split('\n').mid(1))
+            keys << QString::fromUtf8(line.left(line.indexOf('=')));
+        EXPECT_EQ(keys, (QStringList{"Type", "Name", "Exec", "Terminal", ""})) << shown;
+        EXPECT_FALSE(text.contains('\r')) << shown;
+        if (!c.representable) {
+            EXPECT_EQ(text, before) << shown;
+        }
+        ASSERT_TRUE(autostart.write(kept));
+    }
+}
+
 TEST(XdgAutostartTest, OnAFullDiskAWriteFailsAndLeavesTheEntryByteForByte)
 {
     const QString disk = test::fullDiskFolder();

@@ -10,6 +10,7 @@
 #include "shell/common/image_list.h"
 #include "shell/common/set_file.h"
 #include "shell/common/sound_queue.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QApplication>
@@ -158,10 +159,36 @@ TEST_F(PClockTest, FailedSaveTellsTheUser)
     const auto panel = makePanel();
     for (int page = 0; page < 3; ++page) {
         messages.shown.clear();
-        EXPECT_FALSE(panel->cSaveEventPage(page).ok());
+        const SetFile::Status status = panel->cSaveEventPage(page);
+        EXPECT_FALSE(status.ok());
         ASSERT_EQ(messages.shown.size(), 1);
         EXPECT_EQ(messages.shown[0].title, QStringLiteral("错误"));
+        EXPECT_EQ(messages.shown[0].text, status.error);
+        EXPECT_EQ(messages.shown[0].text.toStdString(),
+                  QStringLiteral("无法保存设置文件“%1”：这是一个文件夹，不是文件")
+                      .arg(folder.paths().setFilePath())
+                      .toStdString());
     }
+}
+
+// A read-only program folder stops only an ordinary user: run as root, the test runs again as one.
+TEST_F(PClockTest, SaveButtonInAReadOnlyProgramFolderTellsTheUser)
+{
+    if (!test::permissionsHold())
+        return test::runAsOrdinaryUser();
+    const auto panel = makePanel();
+    panel->cbnGoGo(3);
+    panel->cjTxt(7)->setText(QStringLiteral("结婚纪念日"));
+    panel->cjChk(1)->setChecked(true);
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    panel->cRunPageButton(4); // the anniversary page's save button
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("错误"));
+    EXPECT_EQ(messages.shown[0].text.toStdString(),
+              QStringLiteral("无法保存设置文件“%1”：没有权限").arg(folder.paths().setFilePath()).toStdString());
+    EXPECT_FALSE(QFile::exists(folder.paths().setFilePath()));
 }
 
 TEST_F(PClockTest, RejectedBoxShowsItsMessageOnceAndKeepsTheRule)

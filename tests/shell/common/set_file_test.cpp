@@ -1,6 +1,7 @@
 #include "shell/common/app_paths.h"
 #include "shell/common/set_file.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/ordinary_user.h"
 
 #include <QDir>
 #include <QFile>
@@ -214,13 +215,17 @@ TEST_F(SetFileTest, AFailedWriteReportsAnErrorAndChangesNothing)
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("taken")));
     QString readError;
     EXPECT_EQ(blocked.read(1, &readError), SetRec{});
-    EXPECT_FALSE(readError.isEmpty());
+    EXPECT_EQ(readError, QStringLiteral("无法读取设置文件“%1”：这是一个文件夹，不是文件").arg(blocked.path()));
     bool called = false;
-    EXPECT_FALSE(blocked.update({1}, [&](SetFile::Records&) { called = true; }).ok());
+    const SetFile::Status updated = blocked.update({1}, [&](SetFile::Records&) { called = true; });
+    EXPECT_FALSE(updated.ok());
     EXPECT_FALSE(called);
     const SetFile::Status status = blocked.write({{1, sample(1)}});
     EXPECT_FALSE(status.ok());
-    EXPECT_TRUE(status.error.contains(QStringLiteral("taken")));
+    // Both are saves, though they fail at reading the file they change.
+    const QString saveError = QStringLiteral("无法保存设置文件“%1”：这是一个文件夹，不是文件").arg(blocked.path());
+    EXPECT_EQ(updated.error, saveError);
+    EXPECT_EQ(status.error, saveError);
     EXPECT_TRUE(QFileInfo(blocked.path()).isDir());
 }
 
@@ -245,7 +250,8 @@ TEST(SetFileFullDisk, AWriteFailsWithAMessageAndLeavesTheFileByteForByte)
 
     const SetFile::Status status = file.write({{1, SetRec{}}, {RecRoulette + 1, SetRec{}}});
     EXPECT_FALSE(status.ok());
-    EXPECT_TRUE(status.error.contains(file.path())) << status.error.toStdString();
+    EXPECT_EQ(status.error, QStringLiteral("无法保存设置文件“%1”：磁盘空间不足").arg(file.path()))
+        << status.error.toStdString();
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_EQ(stored.readAll(), before);
     stored.close();
@@ -261,8 +267,11 @@ TEST(SetFileFullDisk, AWriteFailsWithAMessageAndLeavesTheFileByteForByte)
     EXPECT_EQ(file.read(2), second);
 }
 
+// A read-only folder stops only an ordinary user: run as root, the test runs again as one.
 TEST_F(SetFileTest, AWriteIntoAReadOnlyFolderFailsAndLeavesTheFileAsItWas)
 {
+    if (!test::permissionsHold())
+        return test::runAsOrdinaryUser();
     SetFile file(path());
     ASSERT_TRUE(file.write({{1, sample(1)}}).ok());
     const QByteArray before = bytes();
@@ -270,7 +279,7 @@ TEST_F(SetFileTest, AWriteIntoAReadOnlyFolderFailsAndLeavesTheFileAsItWas)
     const auto permissions = folder.permissions();
     ASSERT_TRUE(folder.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     QFile probe(m_dir.filePath(QStringLiteral("probe")));
-    if (probe.open(QIODevice::WriteOnly)) { // running as root: permission bits stop nothing
+    if (probe.open(QIODevice::WriteOnly)) { // a user whom permission bits do not stop
         probe.close();
         probe.remove();
         folder.setPermissions(permissions);
@@ -280,7 +289,66 @@ TEST_F(SetFileTest, AWriteIntoAReadOnlyFolderFailsAndLeavesTheFileAsItWas)
     const SetFile::Status status = file.write({{1, sample(9)}, {3, sample(3)}});
     folder.setPermissions(permissions);
     EXPECT_FALSE(status.ok());
+    EXPECT_EQ(status.error, QStringLiteral("无法保存设置文件“%1”：没有权限").arg(path()));
     EXPECT_EQ(bytes(), before);
+}
+
+struct Logged
+{
+    QString category;
+    QtMsgType type;
+    QString text;
+};
+
+QList<Logged>& logged()
+{
+    static QList<Logged> messages;
+    return messages;
+}
+
+// Keeps what is logged while it lives.
+class LogCapture
+{
+public:
+    LogCapture()
+        : m_previous(qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            logged().append({QString::fromLatin1(context.category), type, text});
+        }))
+    {
+        logged().clear();
+    }
+    ~LogCapture() { qInstallMessageHandler(m_previous); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+private:
+    QtMessageHandler m_previous;
+};
+
+// No user may see a failure (a read whose error nobody asks for): each is logged under
+// "qm.storage" as it is told, with the file and the reason and never a record's text.
+TEST_F(SetFileTest, FailuresAreLoggedWithoutTheRecordsTexts)
+{
+    ASSERT_TRUE(QDir().mkpath(path()));
+    SetFile file(path());
+    SetRec note;
+    note.sText100 = QStringLiteral("给小林的生日惊喜");
+    note.sText50 = QStringLiteral("$q1$secret");
+
+    SetFile::Status status;
+    {
+        LogCapture capture;
+        file.read(RecPassword);
+        status = file.write({{RecPassword, note}});
+    }
+    ASSERT_EQ(logged().size(), 2);
+    EXPECT_EQ(logged()[0].text, QStringLiteral("无法读取设置文件“%1”：这是一个文件夹，不是文件").arg(path()));
+    EXPECT_EQ(logged()[1].text, status.error);
+    for (const Logged& l : logged()) {
+        EXPECT_EQ(l.category, QStringLiteral("qm.storage"));
+        EXPECT_EQ(l.type, QtWarningMsg);
+        EXPECT_FALSE(l.text.contains(QStringLiteral("生日")) || l.text.contains(QStringLiteral("secret")));
+    }
 }
 
 } // namespace qm

@@ -1,0 +1,148 @@
+#include "shell/common/failure_text.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+
+#include <cerrno>
+
+namespace qm {
+
+namespace {
+
+// SQLite's primary result codes (the low byte of an extended one).
+constexpr int SqlitePerm = 3;
+constexpr int SqliteReadOnly = 8;
+constexpr int SqliteFull = 13;
+constexpr int SqliteNotADb = 26;
+
+FailureReason::Kind kindOfErrno(int errorNumber)
+{
+    using Kind = FailureReason::Kind;
+    switch (errorNumber) {
+    case EACCES:
+    case EPERM:
+        return Kind::NoPermission;
+    case ENOSPC:
+    case EDQUOT:
+        return Kind::NoSpace;
+    case EISDIR:
+        return Kind::IsFolder;
+    case ENOENT:
+        return Kind::Missing;
+    case EROFS:
+        return Kind::ReadOnlyDisk;
+    default:
+        return Kind::Other;
+    }
+}
+
+// Qt's file classes keep only the system's text of the errno they met (qt_error_string); the
+// number is found again by comparing with the texts of the known ones.
+int errnoOfText(const QString& systemText)
+{
+    for (int n : {EACCES, EPERM, ENOSPC, EDQUOT, EISDIR, ENOENT, EROFS}) {
+        if (systemText == qt_error_string(n))
+            return n;
+    }
+    return 0;
+}
+
+} // namespace
+
+FailureReason::FailureReason(Kind kind, QString systemText)
+    : m_kind(kind)
+    , m_systemText(std::move(systemText))
+{
+}
+
+FailureReason FailureReason::fromErrno(int errorNumber, const QString& systemText)
+{
+    const QString text = systemText.isEmpty() && errorNumber != 0 ? qt_error_string(errorNumber) : systemText;
+    const Kind kind = kindOfErrno(errorNumber);
+    return {kind != Kind::Other ? kind : kindOfErrno(errnoOfText(text)), text};
+}
+
+FailureReason FailureReason::fromFile(const QFileDevice& file)
+{
+    return fromFile(file.error(), file.fileName(), file.errorString());
+}
+
+FailureReason FailureReason::fromFile(QFileDevice::FileError error, const QString& path, const QString& systemText)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return {Kind::IsFolder, systemText};
+    if (const int n = errnoOfText(systemText))
+        return fromErrno(n, systemText);
+    const bool opening = error == QFileDevice::OpenError || error == QFileDevice::ReadError;
+    if (opening && !info.exists() && !info.isSymLink())
+        return {Kind::Missing, systemText};
+    if (error == QFileDevice::PermissionsError || (opening && info.exists() && !info.isReadable()))
+        return {Kind::NoPermission, systemText};
+    return {Kind::Other, systemText};
+}
+
+FailureReason FailureReason::fromSql(const QSqlError& error)
+{
+    bool number = false;
+    const int code = error.nativeErrorCode().toInt(&number) & 0xff;
+    Kind kind = Kind::Other;
+    if (number) {
+        switch (code) {
+        case SqlitePerm:
+        case SqliteReadOnly:
+            kind = Kind::NoPermission;
+            break;
+        case SqliteFull:
+            kind = Kind::NoSpace;
+            break;
+        case SqliteNotADb:
+            kind = Kind::NotDatabase;
+            break;
+        default:
+            break;
+        }
+    }
+    return {kind, error.text()};
+}
+
+QString FailureReason::text() const
+{
+    switch (m_kind) {
+    case Kind::NoPermission:
+        return QStringLiteral("没有权限");
+    case Kind::NoSpace:
+        return QStringLiteral("磁盘空间不足");
+    case Kind::IsFolder:
+        return QStringLiteral("这是一个文件夹，不是文件");
+    case Kind::NotDatabase:
+        return QStringLiteral("不是有效的数据库文件");
+    case Kind::Missing:
+        return QStringLiteral("文件不存在");
+    case Kind::ReadOnlyDisk:
+        return QStringLiteral("磁盘只能读取，不能写入");
+    case Kind::Other:
+        break;
+    }
+    return m_systemText.isEmpty() ? QStringLiteral("原因不明") : m_systemText;
+}
+
+QString failureMessage(FailedAction action, const QString& what, const QString& path, const FailureReason& reason)
+{
+    QString verb;
+    switch (action) {
+    case FailedAction::Save:
+        verb = QStringLiteral("保存");
+        break;
+    case FailedAction::Read:
+        verb = QStringLiteral("读取");
+        break;
+    case FailedAction::Open:
+        verb = QStringLiteral("打开");
+        break;
+    }
+    return QStringLiteral("无法%1%2“%3”：%4").arg(verb, what, QDir::toNativeSeparators(path), reason.text());
+}
+
+} // namespace qm
