@@ -4,9 +4,9 @@
 #include "platform/message_box.h"
 #include "reminders/alarm_sounds.h"
 #include "reminders/forms/panel_page.h"
-#include "reminders/forms/skin_button.h"
 #include "reminders/reminder_pages.h"
 #include "shell/common/app_paths.h"
+#include "shell/common/forms/skin_button.h"
 #include "shell/common/image_list.h"
 
 #include <QButtonGroup>
@@ -131,7 +131,7 @@ void pClock::buildLeftPane()
         m_cbnPic[i] = new SkinButton(20, 21, 22, QSize(75, 24), pane);
         m_cbnPic[i]->move(tabAt[i]);
         m_cbnPic[i]->setCaption(ImageList::picture(QStringLiteral("alarm_tab_%1").arg(i)));
-        connect(m_cbnPic[i], &SkinButton::released, this, [this, i] { cbnGoGo(i); });
+        connect(m_cbnPic[i], &SkinButton::clicked, this, [this, i] { cbnGoGo(i); });
     }
     text(pane, 0, 246, QStringLiteral("§与时间赛跑"), QColor(0, 128, 128));
     text(pane, 50, 262, QStringLiteral("您将变的更有效率§"), QColor(192, 64, 0));
@@ -199,7 +199,7 @@ QWidget* pClock::soundCombo(QWidget* page, int i, int x, int y)
     m_cbpPic[i] = new SkinButton(10, 11, 12, QSize(54, 24), page);
     m_cbpPic[i]->move(x + 85 + 9, y - 2);
     m_cbpPic[i]->setCaption(ImageList::picture(QStringLiteral("caption_play")));
-    connect(m_cbpPic[i], &SkinButton::released, this, [this, i] { cQueueAlarmSound(i); });
+    connect(m_cbpPic[i], &SkinButton::clicked, this, [this, i] { cQueueAlarmSound(i); });
     return outer;
 }
 
@@ -404,10 +404,7 @@ void pClock::buildAnniversaryPage()
     for (int b = 0; b < 6; ++b) {
         m_cbmPic[b]->setCaption(
             ImageList::picture(b % 2 == 0 ? QStringLiteral("caption_save") : QStringLiteral("caption_reset")));
-        connect(m_cbmPic[b], &SkinButton::released, this, [this, b] {
-            m_cbmPic[b]->paintFace(SkinButton::Face::Normal);
-            cRunPageButton(b);
-        });
+        connect(m_cbmPic[b], &SkinButton::clicked, this, [this, b] { cRunPageButton(b); });
     }
 }
 
