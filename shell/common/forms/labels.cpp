@@ -22,8 +22,12 @@ QLabel* makeLabel(QWidget* parent, const QRect& geometry, const QString& text, c
     }
     if (look.alignment)
         l->setAlignment(look.alignment);
-    if (geometry.width() > 0) {
+    if (geometry.width() > 0 && geometry.height() > 0) {
         l->setGeometry(geometry);
+    } else if (geometry.width() > 0) {
+        l->move(geometry.topLeft());
+        // A fixed width is no resize of its own: show() still makes the label as high as its text.
+        l->setFixedWidth(geometry.width());
     } else {
         l->move(geometry.topLeft());
         l->adjustSize();
