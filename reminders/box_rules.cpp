@@ -1,6 +1,7 @@
 #include "reminders/box_rules.h"
 
 #include "shell/common/gb_text.h"
+#include "shell/common/typed_text.h"
 
 #include <QDate>
 
@@ -58,28 +59,7 @@ bool BoxRules::digitsOnly(Kind kind)
 
 QString BoxRules::filtered(Kind kind, const QString& text)
 {
-    QString out;
-    const int limit = maxLength(kind);
-    int count = 0;
-    for (qsizetype i = 0; i < text.size() && count < limit; ++i) {
-        const QChar c = text.at(i);
-        if (digitsOnly(kind)) {
-            if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-                out += c;
-                ++count;
-            }
-            continue;
-        }
-        // A character outside the basic plane is two UTF-16 units: keep them together.
-        if (c.isHighSurrogate() && i + 1 < text.size()) {
-            out += c;
-            out += text.at(++i);
-        } else {
-            out += c;
-        }
-        ++count;
-    }
-    return out;
+    return keptTypedText(text, maxLength(kind), digitsOnly(kind));
 }
 
 BoxRules::Outcome BoxRules::check(Kind kind, const QString& text, const QString& monthText, int currentYear)

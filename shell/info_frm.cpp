@@ -1,6 +1,8 @@
 #include "shell/info_frm.h"
 
 #include "platform/clock.h"
+#include "shell/common/forms/fonts.h"
+#include "shell/common/forms/labels.h"
 #include "shell/common/week_name.h"
 
 #include <QCloseEvent>
@@ -10,22 +12,6 @@
 #include <QScreen>
 
 namespace qm {
-namespace {
-
-QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y, int w, const QString& style)
-{
-    auto* l = new QLabel(text, parent);
-    l->setStyleSheet(style);
-    if (w > 0) {
-        l->setGeometry(x, y, w, 14);
-    } else {
-        l->move(x, y);
-        l->adjustSize();
-    }
-    return l;
-}
-
-} // namespace
 
 InfoFrm::InfoFrm(const Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint)
@@ -36,30 +22,29 @@ InfoFrm::InfoFrm(const Clock& clock, QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(255, 248, 232));
     setPalette(pal);
-    QFont f(QStringLiteral("宋体"));
-    f.setPixelSize(12);
-    setFont(f);
+    setFont(pixelFont(FontName::Song, 12));
 
-    makeLabel(this, QStringLiteral("响铃提示："), 8, 16, 60, QStringLiteral("color:black; background:#ffe0c0;"));
-    m_ifLab0 = makeLabel(this, QString(), 32, 52, 144, QStringLiteral("color:#0000ff;"));
-    m_ifLab0->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_ifLab1 = new QLabel(QStringLiteral("您现在有重要事情待办！"), this);
-    m_ifLab1->setGeometry(32, 66, 144, 44);
-    m_ifLab1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    const QColor peach(0xff, 0xe0, 0xc0);
+    const Qt::Alignment centredTop = Qt::AlignHCenter | Qt::AlignTop;
+    makeLabel(this, QRect(8, 16, 60, 14), QStringLiteral("响铃提示："), {.color = Qt::black, .background = peach});
+    m_ifLab0 = makeLabel(this, QRect(32, 52, 144, 14), QString(), {.color = Qt::blue, .alignment = centredTop});
+    m_ifLab1 = makeLabel(this,
+                         QRect(32, 66, 144, 44),
+                         QStringLiteral("您现在有重要事情待办！"),
+                         {.color = Qt::magenta, .alignment = centredTop});
     m_ifLab1->setWordWrap(true);
-    m_ifLab1->setStyleSheet(QStringLiteral("color:#ff00ff;"));
-    makeLabel(this, QStringLiteral("点击-"), 8, 112, 0, QString());
-    m_xlLab = makeLabel(
-        this, QStringLiteral("今日事件列表"), 40, 112, 72, QStringLiteral("color:#008000; background:#ffe0c0;"));
+    makeLabel(this, QPoint(8, 112), QStringLiteral("点击-"));
+    m_xlLab = makeLabel(this,
+                        QRect(40, 112, 72, 14),
+                        QStringLiteral("今日事件列表"),
+                        {.color = QColor(0, 0x80, 0), .background = peach});
     m_xlLab->setCursor(Qt::PointingHandCursor);
     m_xlLab->installEventFilter(this);
-    makeLabel(this, QStringLiteral("-查看更多事件"), 116, 112, 0, QString());
-    auto* line = new QLabel(this);
-    line->setGeometry(0, 128, 200, 1);
-    line->setStyleSheet(QStringLiteral("background:black;"));
-    makeLabel(this, QStringLiteral("本窗口还有"), 76, 140, 0, QString());
-    m_seconds = makeLabel(this, QStringLiteral("30"), 140, 140, 14, QStringLiteral("color:#ff0000;"));
-    makeLabel(this, QStringLiteral("秒关闭"), 156, 140, 0, QString());
+    makeLabel(this, QPoint(116, 112), QStringLiteral("-查看更多事件"));
+    makeLabel(this, QRect(0, 128, 200, 1), QString(), {.background = Qt::black}); // the line
+    makeLabel(this, QPoint(76, 140), QStringLiteral("本窗口还有"));
+    m_seconds = makeLabel(this, QRect(140, 140, 14, 14), QStringLiteral("30"), {.color = Qt::red});
+    makeLabel(this, QPoint(156, 140), QStringLiteral("秒关闭"));
 
     m_timer.setInterval(100);
     connect(&m_timer, &QTimer::timeout, this, &InfoFrm::tick);

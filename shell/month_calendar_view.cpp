@@ -1,5 +1,7 @@
 #include "shell/month_calendar_view.h"
 
+#include "shell/common/forms/fonts.h"
+
 #include <QPainter>
 
 namespace qm {
@@ -22,8 +24,7 @@ void MonthCalendarView::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), QColor(255, 255, 192));
     p.fillRect(QRect(0, 0, 92, 12), QColor(128, 192, 192));
-    QFont f(QStringLiteral("宋体"));
-    f.setPixelSize(11);
+    QFont f = pixelFont(FontName::Song, 11);
     p.setFont(f);
     const char16_t* heads[] = {u"日", u"一", u"二", u"三", u"四", u"五", u"六"};
     for (int c = 0; c < 7; ++c) {

@@ -3,7 +3,12 @@
 #include "platform/clock.h"
 #include "platform/media_player.h"
 #include "platform/window_stack.h"
+#include "reminders/forms/alarm_panel_driver.h"
 #include "reminders/forms/event_list_owner.h"
+#include "shell/common/app_paths.h"
+#include "shell/common/forms/fonts.h"
+#include "shell/common/forms/labels.h"
+#include "shell/common/forms/skin_button.h"
 #include "shell/common/image_list.h"
 #include "shell/common/music_player.h"
 #include "shell/common/version.h"
@@ -32,19 +37,6 @@ namespace qm {
 namespace {
 
 static_assert(PanelSwitch::PanelCount == kPanelCount);
-
-QLabel*
-textLabel(QWidget* parent, const QRect& geometry, const QString& text, const QString& style, int pixelSize, bool bold)
-{
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(geometry);
-    l->setStyleSheet(style);
-    QFont f(QStringLiteral("宋体"));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    l->setFont(f);
-    return l;
-}
 
 } // namespace
 
@@ -92,40 +84,41 @@ void QmMain::buildFrame()
     strip->setGeometry(261, 53, 405, 24);
     const int xs[] = {0, 68, 136, 204, 272, 341};
     for (int i = 0; i < 6; ++i) {
-        auto* b = new FaceButton(strip);
+        auto* b = new SkinButton(strip);
         b->setGeometry(xs[i], 0, 64, 21);
         b->setFace(ImageList::imgLst(PanelSwitch::FaceNormal));
         b->setCaption(ImageList::picture(QStringLiteral("panel_caption_%1").arg(i)));
-        connect(b, &FaceButton::hovered, this, [this, i](bool inside) { m_switch.hover(i, inside); });
-        connect(b, &FaceButton::released, this, [this, i](Qt::MouseButton button) {
+        connect(b, &SkinButton::hovered, this, [this, i](bool inside) { m_switch.hover(i, inside); });
+        connect(b, &SkinButton::released, this, [this, i](Qt::MouseButton button) {
             if (button == Qt::LeftButton)
                 MbtPicGoGo(i);
         });
         m_mbtPic[static_cast<std::size_t>(i)] = b;
     }
     buildCalendarBox(m_mPic0);
-    m_mLab[2] = textLabel(m_mPic0, QRect(880, 512, 48, 12), versionText(), QStringLiteral("color:white;"), 12, false);
+    const LabelLook white{.color = Qt::white, .font = pixelFont(FontName::Song, 12)};
+    m_mLab[2] = makeLabel(m_mPic0, QRect(880, 512, 48, 12), versionText(), white);
     m_mLab[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // Title bar: the drag strip, the title, the now-playing text and the three title buttons.
     m_mLab[3] = new QLabel(this);
     m_mLab[3]->setGeometry(3, 3, 935, 25);
-    m_mLab[0] = textLabel(this, QRect(28, 9, 128, 13), versionTitle(), QStringLiteral("color:white;"), 12, true);
-    m_mLab[1] = textLabel(
-        this, QRect(748, 9, 114, 12), QStringLiteral("[点亮希望 放飞梦想]"), QStringLiteral("color:white;"), 12, false);
+    m_mLab[0] = makeLabel(
+        this, QRect(28, 9, 128, 13), versionTitle(), {.color = Qt::white, .font = pixelFont(FontName::Song, 12, true)});
+    m_mLab[1] = makeLabel(this, QRect(748, 9, 114, 12), QStringLiteral("[点亮希望 放飞梦想]"), white);
     m_mLab[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel* l : m_mLab)
         l->installEventFilter(this);
 
     const int titleX[] = {892, 916, 868};
     for (int i = 0; i < 3; ++i) {
-        auto* b = new FaceButton(this);
+        auto* b = new SkinButton(this);
         b->setGeometry(titleX[i], 4, 21, 21);
         b->setFace(ImageList::imgLst(2 * i + 1));
-        connect(b, &FaceButton::hovered, this, [b, i](bool inside) {
+        connect(b, &SkinButton::hovered, this, [b, i](bool inside) {
             b->setFace(ImageList::imgLst(inside ? 2 * i + 2 : 2 * i + 1));
         });
-        connect(b, &FaceButton::released, this, [this, b, i](Qt::MouseButton button) {
+        connect(b, &SkinButton::released, this, [this, b, i](Qt::MouseButton button) {
             const bool left = button == Qt::LeftButton;
             if (i == 0 && left)
                 showMinimized();
@@ -147,16 +140,16 @@ void QmMain::buildCalendarBox(QWidget* mPic)
 {
     auto* box = new QWidget(mPic);
     box->setGeometry(764, 20, 156, 127);
-    m_mbLab[0] = textLabel(
-        box, QRect(4, 12, 50, 12), QString(), QStringLiteral("color:white; background:rgb(0,128,128);"), 12, true);
-    m_mbLab[1] = textLabel(
-        box, QRect(4, 24, 50, 12), QString(), QStringLiteral("color:white; background:rgb(0,192,0);"), 12, true);
-    m_mbLab[2] = textLabel(box, QRect(4, 36, 50, 29), QString(), QStringLiteral("color:red;"), 29, true);
-    QFont hei(QStringLiteral("黑体"));
-    hei.setPointSizeF(21.75);
-    hei.setBold(true);
-    m_mbLab[2]->setFont(hei);
-    m_mbLab[3] = textLabel(box, QRect(4, 68, 50, 12), QString(), QStringLiteral("color:rgb(0,0,255);"), 12, false);
+    const QFont song = pixelFont(FontName::Song, 12), songBold = pixelFont(FontName::Song, 12, true);
+    m_mbLab[0] = makeLabel(box,
+                           QRect(4, 12, 50, 12),
+                           QString(),
+                           {.color = Qt::white, .background = QColor(0, 128, 128), .font = songBold});
+    m_mbLab[1] = makeLabel(
+        box, QRect(4, 24, 50, 12), QString(), {.color = Qt::white, .background = QColor(0, 192, 0), .font = songBold});
+    m_mbLab[2] = makeLabel(
+        box, QRect(4, 36, 50, 29), QString(), {.color = Qt::red, .font = pointFont(FontName::Hei, 21.75, true)});
+    m_mbLab[3] = makeLabel(box, QRect(4, 68, 50, 12), QString(), {.color = Qt::blue, .font = song});
     for (QLabel* l : m_mbLab)
         l->setAlignment(Qt::AlignCenter);
     m_mbPic = new MonthCalendarView(box);
@@ -327,7 +320,7 @@ void QmMain::buttonsChanged()
 {
     for (int i = 0; i < PanelSwitch::ButtonCount; ++i) {
         const PanelSwitch::Button& b = m_switch.buttons()[static_cast<std::size_t>(i)];
-        FaceButton* button = m_mbtPic[static_cast<std::size_t>(i)];
+        SkinButton* button = m_mbtPic[static_cast<std::size_t>(i)];
         button->setEnabled(b.enabled);
         button->setFace(ImageList::imgLst(b.face));
     }

@@ -19,7 +19,6 @@ namespace qm {
 class Clock;
 class EnvironmentSource;
 class EventListOwner;
-class FaceButton;
 class LockFlags;
 class MessageBoxService;
 class MonthCalendarView;
@@ -28,6 +27,7 @@ class PanelRegistry;
 class PasswordCheck;
 class PlayListSource;
 class QmZiYuan;
+class SkinButton;
 class WindowStack;
 class sPassWord;
 
@@ -81,8 +81,8 @@ public:
     MusicPlayer* music() const { return m_music.get(); }
     QLabel* mLab(int i) const { return m_mLab.at(static_cast<std::size_t>(i)); }
     QLabel* MbLab(int i) const { return m_mbLab.at(static_cast<std::size_t>(i)); }
-    FaceButton* MbtPic(int i) const { return m_mbtPic.at(static_cast<std::size_t>(i)); }
-    FaceButton* btnPic(int i) const { return m_btnPic.at(static_cast<std::size_t>(i)); }
+    SkinButton* MbtPic(int i) const { return m_mbtPic.at(static_cast<std::size_t>(i)); }
+    SkinButton* btnPic(int i) const { return m_btnPic.at(static_cast<std::size_t>(i)); }
 
     // The skin pictures: background of MPic(0), bookmarks Mimg(0) and Mimg(1).
     void setBackgroundPicture(const QPixmap& picture);
@@ -123,8 +123,8 @@ private:
     QWidget* m_mainPic = nullptr;
     std::array<QLabel*, 4> m_mLab{};
     std::array<QLabel*, 2> m_mImg{};
-    std::array<FaceButton*, 3> m_btnPic{};
-    std::array<FaceButton*, 6> m_mbtPic{};
+    std::array<SkinButton*, 3> m_btnPic{};
+    std::array<SkinButton*, 6> m_mbtPic{};
     std::array<QLabel*, 4> m_mbLab{};
     std::array<QLabel*, 4> m_pyImg{};
     MonthCalendarView* m_mbPic = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "shell/common/forms/panel_page.h"
 
 #include <functional>
 
@@ -15,7 +15,7 @@ class PasswordCheck;
 
 // The password prompt docked over the panel host: the whole window at start and after hiding to
 // the tray, or one locked panel. A password that opens the lock hides the prompt.
-class sPassWord final : public QWidget
+class sPassWord final : public PanelPage
 {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "reminders/event_list_painter.h"
 #include "reminders/forms/p_clock.h"
+#include "shell/common/forms/fonts.h"
 #include "shell/common/image_list.h"
 
 #include <QCheckBox>
@@ -63,9 +64,8 @@ void AlarmPanelDriver::cGetJieri()
         return;
     const EventListRefresh::Result result = m_refresh.rebuild(m_panel->settings());
     m_panel->cvLab(1)->setText(result.list.dateLine);
-    QFont font(QStringLiteral("宋体"));
-    font.setPixelSize(12);
-    m_panel->clbPic()->setPixmap(QPixmap::fromImage(EventListPainter::render(result.list, result.background, font)));
+    m_panel->clbPic()->setPixmap(
+        QPixmap::fromImage(EventListPainter::render(result.list, result.background, pixelFont(FontName::Song, 12))));
 }
 
 void AlarmPanelDriver::showEventList()

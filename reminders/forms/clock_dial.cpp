@@ -1,5 +1,6 @@
 #include "reminders/forms/clock_dial.h"
 
+#include "shell/common/forms/fonts.h"
 #include "shell/common/image_list.h"
 
 #include <QPainter>
@@ -28,9 +29,7 @@ void ClockDial::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.drawPixmap(0, 0, ImageList::picture(QStringLiteral("clock_face")));
-    QFont brand(QStringLiteral("宋体"));
-    brand.setPointSizeF(7.5);
-    p.setFont(brand);
+    p.setFont(pointFont(FontName::Song, 7.5));
     p.setPen(QColor(0x80, 0x80, 0x80));
     p.drawText(QRect(24, 53, 40, 10), Qt::AlignCenter, QStringLiteral("Tamsel"));
     p.setRenderHint(QPainter::Antialiasing);

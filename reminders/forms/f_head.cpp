@@ -1,11 +1,13 @@
 #include "reminders/forms/f_head.h"
 
+#include "calendar_control/widget/ole_color.h"
 #include "platform/clock.h"
 #include "reminders/forms/clock_dial.h"
-#include "reminders/forms/panel_page.h"
 #include "reminders/home_texts.h"
 #include "shell/common/app_paths.h"
 #include "shell/common/data_cycle.h"
+#include "shell/common/forms/fonts.h"
+#include "shell/common/forms/labels.h"
 #include "shell/common/image_list.h"
 #include "shell/common/set_file.h"
 
@@ -17,16 +19,6 @@ namespace qm {
 
 namespace {
 
-QLabel* label(QWidget* parent, int x, int y, const QColor& color, const QString& text = {}, int width = 0)
-{
-    auto* l = new QLabel(text, parent);
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
-    l->move(x, y);
-    if (width > 0)
-        l->setFixedWidth(width);
-    return l;
-}
-
 // A grey 1-pixel frame around a region.
 void frameAround(QWidget* parent, const QRect& r)
 {
@@ -36,21 +28,14 @@ void frameAround(QWidget* parent, const QRect& r)
     f->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-QColor bgr(unsigned value) // a colour written &HBBGGRR
-{
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
 } // namespace
 
 FHead::FHead(const AppPaths& paths, const Clock& clock, automation::Dispatch& calendar, QWidget* parent)
-    : QWidget(parent)
+    : PanelPage(QStringLiteral("FHead"), parent)
     , m_paths(paths)
     , m_clock(clock)
     , m_calendar(calendar)
 {
-    setUpPanelPage(*this, QStringLiteral("FHead"));
-
     // Left column: avatar, banner, sex picture, line, link.
     for (int i = 0; i < 2; ++i) {
         m_fImg[i] = new QLabel(this);
@@ -64,8 +49,8 @@ FHead::FHead(const AppPaths& paths, const Clock& clock, automation::Dispatch& ca
     auto* fLin = new QFrame(this);
     fLin->setGeometry(0, 340, 158, 1);
     fLin->setStyleSheet(QStringLiteral("background: #9f9f9f;"));
-    QLabel* fLab1 = label(this, 13, 364, QColor(0x33, 0x66, 0x99), QString(), 132);
-    fLab1->setAlignment(Qt::AlignCenter);
+    QLabel* fLab1 = makeLabel(
+        this, QRect(13, 364, 132, 0), QString(), {.color = QColor(0x33, 0x66, 0x99), .alignment = Qt::AlignCenter});
     fLab1->setCursor(Qt::PointingHandCursor);
 
     // The clock and the dates.
@@ -75,29 +60,29 @@ FHead::FHead(const AppPaths& paths, const Clock& clock, automation::Dispatch& ca
     frameAround(this, QRect(202, 0, 218, 124));
     m_dial = new ClockDial(fBgPic3);
     m_dial->move(12, 8);
-    m_fTime[5] = new QLabel(fBgPic3);
-    m_fTime[5]->setGeometry(12, 104, 88, 12);
-    m_fTime[5]->setAlignment(Qt::AlignCenter);
-    m_fTime[5]->setStyleSheet(QStringLiteral("color: white; background: black;"));
-    QFont small = font();
-    small.setPixelSize(11);
-    m_fTime[5]->setFont(small);
-    const QColor green = bgr(0x008000), grey = bgr(0x808080), brown = bgr(0x0040C0);
-    label(fBgPic3, 112, 8, green, QStringLiteral("公历--"));
-    m_fTime[0] = label(fBgPic3, 112, 24, green, {}, 100);
-    label(fBgPic3, 112, 40, grey, QStringLiteral("农历--"));
-    m_fTime[1] = label(fBgPic3, 112, 56, grey, {}, 100);
-    m_fTime[2] = label(fBgPic3, 112, 72, green, {}, 100);
-    m_fTime[3] = label(fBgPic3, 112, 88, brown, {}, 100);
-    m_fTime[4] = label(fBgPic3, 112, 104, brown, {}, 100);
+    m_fTime[5] = makeLabel(fBgPic3,
+                           QRect(12, 104, 88, 12),
+                           QString(),
+                           {.color = Qt::white,
+                            .background = Qt::black,
+                            .font = pixelFont(FontName::Song, 11),
+                            .alignment = Qt::AlignCenter});
+    const LabelLook green{.color = selvane::colorFromOle(0x008000)};
+    const LabelLook grey{.color = selvane::colorFromOle(0x808080)};
+    const LabelLook brown{.color = selvane::colorFromOle(0x0040C0)};
+    makeLabel(fBgPic3, QPoint(112, 8), QStringLiteral("公历--"), green);
+    m_fTime[0] = makeLabel(fBgPic3, QRect(112, 24, 100, 0), QString(), green);
+    makeLabel(fBgPic3, QPoint(112, 40), QStringLiteral("农历--"), grey);
+    m_fTime[1] = makeLabel(fBgPic3, QRect(112, 56, 100, 0), QString(), grey);
+    m_fTime[2] = makeLabel(fBgPic3, QRect(112, 72, 100, 0), QString(), green);
+    m_fTime[3] = makeLabel(fBgPic3, QRect(112, 88, 100, 0), QString(), brown);
+    m_fTime[4] = makeLabel(fBgPic3, QRect(112, 104, 100, 0), QString(), brown);
 
     // The month: flower, verse and solar terms.
     auto* fBgPic1 = new QLabel(this);
     fBgPic1->setGeometry(431, 1, 208, 122);
     fBgPic1->setPixmap(ImageList::picture(QStringLiteral("flower_card")));
     frameAround(this, QRect(430, 0, 210, 124));
-    QFont bold = font();
-    bold.setBold(true);
     const struct
     {
         int x, y;
@@ -109,8 +94,10 @@ FHead::FHead(const AppPaths& paths, const Clock& clock, automation::Dispatch& ca
               {20, 83, 0xCC9900, ""},
               {47, 96, 0xCC9900, ""}};
     for (int i = 0; i < 5; ++i) {
-        m_fvLab[i] = label(fBgPic1, vl[i].x, vl[i].y, bgr(vl[i].color), QString::fromUtf8(vl[i].text), 180);
-        m_fvLab[i]->setFont(bold);
+        m_fvLab[i] = makeLabel(fBgPic1,
+                               QRect(vl[i].x, vl[i].y, 180, 0),
+                               QString::fromUtf8(vl[i].text),
+                               {.color = selvane::colorFromOle(vl[i].color), .bold = true});
     }
 
     m_fBgPic0 = new QLabel(this);

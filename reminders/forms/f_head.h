@@ -1,9 +1,9 @@
 #pragma once
 
 #include "reminders/clock_hands.h"
+#include "shell/common/forms/panel_page.h"
 
 #include <QString>
-#include <QWidget>
 
 #include <array>
 
@@ -31,7 +31,7 @@ class ClockDial;
 // references must outlive the form. `calendar` is the calendar control (created by the host
 // through the component registry); its methods give the lunar texts, the animal and the star
 // sign. The settings record file and the main database are found through `paths`.
-class FHead final : public QWidget
+class FHead final : public PanelPage
 {
     Q_OBJECT
 public:

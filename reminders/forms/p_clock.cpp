@@ -3,18 +3,23 @@
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "reminders/alarm_sounds.h"
-#include "reminders/forms/panel_page.h"
-#include "reminders/forms/skin_button.h"
 #include "reminders/reminder_pages.h"
 #include "shell/common/app_paths.h"
 #include "shell/common/failure_text.h"
+#include "shell/common/forms/combo_focus_frame.h"
+#include "shell/common/forms/digit_key_filter.h"
+#include "shell/common/forms/fonts.h"
+#include "shell/common/forms/labels.h"
+#include "shell/common/forms/skin_button.h"
+#include "shell/common/forms/text_select_all.h"
+#include "shell/common/forms/typed_text_rule.h"
 #include "shell/common/image_list.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -24,30 +29,15 @@ namespace qm {
 
 namespace {
 
+// The texts of the pages: black, grey and the section titles.
 const QColor kGrey(128, 128, 128);
+const LabelLook kInk{.color = Qt::black};
+const LabelLook kGreyInk{.color = kGrey};
+const LabelLook kSectionTitle{.color = QColor(0, 64, 128), .bold = true};
 
 QString css(const QColor& c)
 {
     return c.name();
-}
-
-QLabel* text(QWidget* parent, int x, int y, const QString& t, const QColor& color = Qt::black)
-{
-    auto* l = new QLabel(t, parent);
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(css(color)));
-    l->adjustSize();
-    l->move(x, y + 1);
-    return l;
-}
-
-QLabel* sectionTitle(QWidget* parent, int y, const QString& t)
-{
-    QLabel* l = text(parent, 8, y, t, QColor(0, 64, 128));
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    l->adjustSize();
-    return l;
 }
 
 void hLine(QWidget* parent, int y, const QColor& color)
@@ -77,15 +67,13 @@ QLabel* picture(QWidget* parent, int x, int y, const QPixmap& pixmap)
 
 pClock::pClock(
     const AppPaths& paths, const Clock& clock, AlarmSounds& sounds, MessageBoxService& messages, QWidget* parent)
-    : QWidget(parent)
+    : PanelPage(QStringLiteral("pClock"), parent)
     , m_paths(paths)
     , m_clock(clock)
     , m_sounds(sounds)
     , m_messages(messages)
     , m_setFile(paths.setFilePath())
 {
-    setUpPanelPage(*this, QStringLiteral("pClock"));
-
     buildLeftPane();
     buildHeader();
     for (int i = 1; i <= 4; ++i) {
@@ -132,10 +120,10 @@ void pClock::buildLeftPane()
         m_cbnPic[i] = new SkinButton(20, 21, 22, QSize(75, 24), pane);
         m_cbnPic[i]->move(tabAt[i]);
         m_cbnPic[i]->setCaption(ImageList::picture(QStringLiteral("alarm_tab_%1").arg(i)));
-        connect(m_cbnPic[i], &SkinButton::released, this, [this, i] { cbnGoGo(i); });
+        connect(m_cbnPic[i], &SkinButton::clicked, this, [this, i] { cbnGoGo(i); });
     }
-    text(pane, 0, 246, QStringLiteral("§与时间赛跑"), QColor(0, 128, 128));
-    text(pane, 50, 262, QStringLiteral("您将变的更有效率§"), QColor(192, 64, 0));
+    makeLabel(pane, QPoint(0, 247), QStringLiteral("§与时间赛跑"), {.color = QColor(0, 128, 128)});
+    makeLabel(pane, QPoint(50, 263), QStringLiteral("您将变的更有效率§"), {.color = QColor(192, 64, 0)});
     m_cbPic[1] = new QLabel(pane);
     m_cbPic[1]->setGeometry(0, 275, 158, 105);
     m_cbPic[1]->setContentsMargins(6, 0, 0, 0);
@@ -146,13 +134,10 @@ void pClock::buildHeader()
 {
     auto* strip = new QWidget(this);
     strip->setGeometry(202, 0, 438, 18);
-    m_cvLab[0] = new QLabel(QStringLiteral("今日事件列表"), strip);
-    QFont hei(QStringLiteral("黑体"));
-    hei.setPointSize(12);
-    m_cvLab[0]->setFont(hei);
-    m_cvLab[0]->setGeometry(0, 0, 300, 18);
+    m_cvLab[0] =
+        makeLabel(strip, QRect(0, 0, 300, 18), QStringLiteral("今日事件列表"), {.font = pointFont(FontName::Hei, 12)});
     picture(strip, 346, 2, ImageList::picture(QStringLiteral("clock_icon")));
-    m_ctvLab = text(strip, 364, 3, QStringLiteral("12点30分00秒"));
+    m_ctvLab = makeLabel(strip, QPoint(364, 4), QStringLiteral("12点30分00秒"), kInk);
     auto* line = new QFrame(strip);
     line->setGeometry(0, 17, 438, 1);
     line->setStyleSheet(QStringLiteral("background: #808080;"));
@@ -161,47 +146,28 @@ void pClock::buildHeader()
 void pClock::buildEventPage()
 {
     QWidget* page = m_cbgPic[1];
-    auto* top = new QLabel(page);
-    top->setGeometry(0, 0, 438, 20);
-    top->setStyleSheet(QStringLiteral("background: black;"));
-    m_cvLab[1] = new QLabel(QStringLiteral("2010年11月01日[农历庚寅年九月廿五]"), top);
-    m_cvLab[1]->setStyleSheet(QStringLiteral("color: white;"));
-    m_cvLab[1]->setGeometry(4, 3, 430, 14);
-    m_clbPic = new QLabel(page);
-    m_clbPic->setGeometry(0, 20, 438, 317);
-    m_clbPic->setStyleSheet(QStringLiteral("background: white;"));
-    auto* bottom = new QLabel(page);
-    bottom->setGeometry(0, 337, 438, 20);
-    bottom->setStyleSheet(QStringLiteral("background: black;"));
-    m_cvLab[2] = new QLabel(QStringLiteral("时间就像海绵里的水，只要愿挤，总还是有的！"), bottom);
-    m_cvLab[2]->setStyleSheet(QStringLiteral("color: white;"));
-    m_cvLab[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_cvLab[2]->setGeometry(0, 3, 434, 14);
+    QLabel* top = makeLabel(page, QRect(0, 0, 438, 20), QString(), {.background = Qt::black});
+    m_cvLab[1] = makeLabel(
+        top, QRect(4, 3, 430, 14), QStringLiteral("2010年11月01日[农历庚寅年九月廿五]"), {.color = Qt::white});
+    m_clbPic = makeLabel(page, QRect(0, 20, 438, 317), QString(), {.background = Qt::white});
+    QLabel* bottom = makeLabel(page, QRect(0, 337, 438, 20), QString(), {.background = Qt::black});
+    m_cvLab[2] = makeLabel(bottom,
+                           QRect(0, 3, 434, 14),
+                           QStringLiteral("时间就像海绵里的水，只要愿挤，总还是有的！"),
+                           {.color = Qt::white, .alignment = Qt::AlignRight | Qt::AlignVCenter});
 }
 
 QWidget* pClock::soundCombo(QWidget* page, int i, int x, int y)
 {
-    text(page, x - 36, y + 1, QStringLiteral("铃声："));
-    // Outer box with its grey rectangle, the mask that clips the combo's border, the arrow box.
-    auto* outer = new QFrame(page);
-    outer->setGeometry(x, y, 85, 18);
-    outer->setStyleSheet(QStringLiteral("QFrame { border: 1px solid rgb(159,159,159); background: white; }"));
-    auto* mask = new QWidget(outer);
-    mask->setGeometry(1, 1, 83, 16);
-    m_csCmb[i] = new QComboBox(mask);
-    m_csCmb[i]->setGeometry(-2, -2, 88, 20);
-    m_csCmb[i]->setEditable(false);
-    m_csCmb[i]->installEventFilter(this);
-    m_csbPic[i] = new QLabel(mask);
-    m_csbPic[i]->setGeometry(67, 0, 16, 16);
-    m_csbPic[i]->setPixmap(ImageList::imgLst(13));
-    m_csbPic[i]->setEnabled(false);
-    m_csbPic[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    makeLabel(page, QPoint(x - 36, y + 2), QStringLiteral("铃声："), kInk);
+    auto* frame = new ComboFocusFrame(QRect(x, y, 85, 18), page);
+    m_csCmb[i] = frame->combo();
+    m_csbPic[i] = frame->arrow();
     m_cbpPic[i] = new SkinButton(10, 11, 12, QSize(54, 24), page);
     m_cbpPic[i]->move(x + 85 + 9, y - 2);
     m_cbpPic[i]->setCaption(ImageList::picture(QStringLiteral("caption_play")));
-    connect(m_cbpPic[i], &SkinButton::released, this, [this, i] { cQueueAlarmSound(i); });
-    return outer;
+    connect(m_cbpPic[i], &SkinButton::clicked, this, [this, i] { cQueueAlarmSound(i); });
+    return frame;
 }
 
 QLineEdit* pClock::box(
@@ -212,19 +178,18 @@ QLineEdit* pClock::box(
     e->setFrame(false);
     e->setStyleSheet(
         QStringLiteral("QLineEdit { background: %1; border: 1px solid #9f9f9f; padding: 0; }").arg(css(background)));
-    const bool digits = BoxRules::digitsOnly(kind);
-    e->setAlignment(digits ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-    // The filter keeps digits only where the box wants them and cuts to the box's length on a
-    // whole character, for typed and pasted text alike.
-    connect(e, &QLineEdit::textEdited, this, [e, kind](const QString& t) {
-        const QString kept = BoxRules::filtered(kind, t);
-        if (kept == t)
-            return;
-        const int cursor = e->cursorPosition() - static_cast<int>(t.size() - kept.size());
-        e->setText(kept);
-        e->setCursorPosition(qBound(0, cursor, static_cast<int>(kept.size())));
-    });
-    e->installEventFilter(this);
+    // Every box selects its whole text when it gets the focus and on Enter; a box of numbers takes
+    // digits only; every box is cut to its length on a whole character, typed or pasted.
+    if (BoxRules::digitsOnly(kind)) {
+        e->setAlignment(Qt::AlignCenter);
+        new TextSelectAll(e, TextSelectAll::OnFocus);
+        new DigitKeyFilter(e, BoxRules::maxLength(kind));
+    } else {
+        e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        new TextSelectAll(e, TextSelectAll::OnFocus | TextSelectAll::OnEnter);
+        keepTypedText(e, [kind](const QString& t) { return BoxRules::filtered(kind, t); });
+    }
+    e->installEventFilter(this); // the focus-loss check
     m_boxes.insert(e, {kind, nullptr});
     return e;
 }
@@ -233,11 +198,11 @@ void pClock::buildStandardPage()
 {
     using K = BoxRules::Kind;
     QWidget* page = m_cbgPic[2];
-    sectionTitle(page, 4, QStringLiteral("1、自动报时"));
+    makeLabel(page, QPoint(8, 5), QStringLiteral("1、自动报时"), kSectionTitle);
     m_csChk[0] = check(page, 20, 24, QStringLiteral("整点报时"));
     m_csChk[1] = check(page, 100, 24, QStringLiteral("半点报时"));
     soundCombo(page, 0, 262, 24);
-    text(page, 20, 50, QStringLiteral("选择报时用的时间规则："), kGrey);
+    makeLabel(page, QPoint(20, 51), QStringLiteral("选择报时用的时间规则："), kGreyInk);
     const QString optionTexts[] = {QStringLiteral("12小时制"),
                                    QStringLiteral("24小时制"),
                                    QStringLiteral("提前一天"),
@@ -262,31 +227,31 @@ void pClock::buildStandardPage()
             m_optGroups[g]->addButton(m_csOpt[i], i);
         }
     }
-    text(page, 330, 50, QStringLiteral("-->"), kGrey);
-    auto* cbnLab = text(page, 356, 50, QStringLiteral("现在报时"), Qt::red);
+    makeLabel(page, QPoint(330, 51), QStringLiteral("-->"), kGreyInk);
+    auto* cbnLab = makeLabel(page, QPoint(356, 51), QStringLiteral("现在报时"), {.color = Qt::red});
     cbnLab->setCursor(Qt::PointingHandCursor);
     cbnLab->installEventFilter(this);
     cbnLab->setObjectName(QStringLiteral("cbnLab"));
     hLine(page, 74, QColor(0x99, 0xCC, 0xFF));
 
-    sectionTitle(page, 80, QStringLiteral("2、特殊事件提醒"));
+    makeLabel(page, QPoint(8, 81), QStringLiteral("2、特殊事件提醒"), kSectionTitle);
     m_csChk[2] = check(page, 20, 100, QStringLiteral("生日提醒"));
-    text(page, 100, 100, QStringLiteral("(另须在通讯录中勾选)"), kGrey);
+    makeLabel(page, QPoint(100, 101), QStringLiteral("(另须在通讯录中勾选)"), kGreyInk);
     soundCombo(page, 1, 262, 100);
-    text(page, 20, 126, QStringLiteral("设置提前闹铃的时间："), kGrey);
+    makeLabel(page, QPoint(20, 127), QStringLiteral("设置提前闹铃的时间："), kGreyInk);
     m_csChk[3] = check(page, 20, 160, QStringLiteral("节日提醒"));
-    text(page, 100, 160, QStringLiteral("(公历/农历节日提醒)"), kGrey);
+    makeLabel(page, QPoint(100, 161), QStringLiteral("(公历/农历节日提醒)"), kGreyInk);
     soundCombo(page, 2, 262, 160);
-    text(page, 20, 186, QStringLiteral("设置提前闹铃的时间："), kGrey);
+    makeLabel(page, QPoint(20, 187), QStringLiteral("设置提前闹铃的时间："), kGreyInk);
     hLine(page, 210, QColor(0xFF, 0xCC, 0x99));
 
-    sectionTitle(page, 216, QStringLiteral("3、重复闹铃事件"));
-    text(page, 20, 236, QStringLiteral("设置日期和时间："), kGrey);
+    makeLabel(page, QPoint(8, 217), QStringLiteral("3、重复闹铃事件"), kSectionTitle);
+    makeLabel(page, QPoint(20, 237), QStringLiteral("设置日期和时间："), kGreyInk);
     const QColor green(192, 255, 192);
     m_csTxt[0] = box(page, K::Hour, 124, 236, 24, green, QStringLiteral("17"));
-    text(page, 150, 236, QStringLiteral("点"));
+    makeLabel(page, QPoint(150, 237), QStringLiteral("点"), kInk);
     m_csTxt[1] = box(page, K::Minute, 166, 236, 24, green, QStringLiteral("30"));
-    text(page, 192, 236, QStringLiteral("分"));
+    makeLabel(page, QPoint(192, 237), QStringLiteral("分"), kInk);
     soundCombo(page, 3, 262, 236);
     auto* strip = new QFrame(page);
     strip->setGeometry(20, 262, 350, 21);
@@ -300,7 +265,7 @@ void pClock::buildStandardPage()
                             QStringLiteral("周六")};
     for (int i = 0; i < 7; ++i) // Sunday stands last, on the right
         m_ctChk[i] = check(page, 26 + 49 * ((i + 6) % 7), 264, days[i]);
-    text(page, 20, 290, QStringLiteral("噢铃提示文字："), kGrey);
+    makeLabel(page, QPoint(20, 291), QStringLiteral("噢铃提示文字："), kGreyInk);
     m_cvTxt[0] = box(page, K::Text, 112, 290, 258, QColor(192, 255, 255), QStringLiteral("好好上班，天天回家！"));
 
     picture(page, 8, 334, ImageList::picture(QStringLiteral("alarm_sprig_0")));
@@ -314,58 +279,58 @@ void pClock::buildCustomPage()
 {
     using K = BoxRules::Kind;
     QWidget* page = m_cbgPic[3];
-    sectionTitle(page, 4, QStringLiteral("1、临时事件设置"));
-    text(page, 20, 24, QStringLiteral("此类别为临时设置，软件退出即清除！"), kGrey);
+    makeLabel(page, QPoint(8, 5), QStringLiteral("1、临时事件设置"), kSectionTitle);
+    makeLabel(page, QPoint(20, 25), QStringLiteral("此类别为临时设置，软件退出即清除！"), kGreyInk);
     soundCombo(page, 4, 262, 24);
 
     const QColor green(192, 255, 192), yellow(255, 255, 192), orange(255, 224, 192);
     m_csChk[4] = check(page, 20, 46, QStringLiteral("开启"));
-    text(page, 70, 48, QStringLiteral("从"));
+    makeLabel(page, QPoint(70, 49), QStringLiteral("从"), kInk);
     m_csTxt[2] = box(page, K::Hour, 86, 48, 22, green, QStringLiteral("08"));
-    text(page, 110, 48, QStringLiteral("点"));
+    makeLabel(page, QPoint(110, 49), QStringLiteral("点"), kInk);
     m_csTxt[3] = box(page, K::Minute, 126, 48, 22, green, QStringLiteral("30"));
-    text(page, 150, 48, QStringLiteral("分开始，每隔"));
+    makeLabel(page, QPoint(150, 49), QStringLiteral("分开始，每隔"), kInk);
     m_cgTxt[0] = box(page, K::MinuteCount, 226, 48, 28, green, QStringLiteral("50"));
-    text(page, 256, 48, QStringLiteral("分钟响铃一次。"));
-    text(page, 38, 66, QStringLiteral("提示文字："), kGrey);
+    makeLabel(page, QPoint(256, 49), QStringLiteral("分钟响铃一次。"), kInk);
+    makeLabel(page, QPoint(38, 67), QStringLiteral("提示文字："), kGreyInk);
     m_cvTxt[1] = box(page, K::Text, 100, 66, 270, green, QStringLiteral("保护视力，注意健康！"));
 
     m_csChk[5] = check(page, 20, 90, QStringLiteral("开启"));
     connect(m_csChk[5], &QCheckBox::clicked, this, [this] {
         m_csvLab->setText(m_clock.now().time().toString(QStringLiteral("HH:mm:ss")));
     });
-    text(page, 70, 92, QStringLiteral("从现在开始"));
+    makeLabel(page, QPoint(70, 93), QStringLiteral("从现在开始"), kInk);
     m_cgTxt[1] = box(page, K::MinuteCount, 138, 92, 28, yellow, QStringLiteral("30"));
-    text(page, 168, 92, QStringLiteral("分钟后响铃。"));
+    makeLabel(page, QPoint(168, 93), QStringLiteral("分钟后响铃。"), kInk);
     m_csvLab = new QLabel(QStringLiteral("00:00"), page);
     m_csvLab->move(300, 92);
     m_csvLab->hide();
-    text(page, 38, 110, QStringLiteral("提示文字："), kGrey);
+    makeLabel(page, QPoint(38, 111), QStringLiteral("提示文字："), kGreyInk);
     m_cvTxt[2] = box(page, K::Text, 100, 110, 270, yellow, QStringLiteral("您设定的时间到了！"));
 
     m_csChk[6] = check(page, 20, 134, QStringLiteral("开启"));
-    text(page, 70, 136, QStringLiteral("在"));
+    makeLabel(page, QPoint(70, 137), QStringLiteral("在"), kInk);
     m_csTxt[4] = box(page, K::Hour, 86, 136, 22, orange, QStringLiteral("11"));
-    text(page, 110, 136, QStringLiteral("点"));
+    makeLabel(page, QPoint(110, 137), QStringLiteral("点"), kInk);
     m_csTxt[5] = box(page, K::Minute, 126, 136, 22, orange, QStringLiteral("30"));
-    text(page, 150, 136, QStringLiteral("分响铃。"));
-    text(page, 38, 154, QStringLiteral("提示文字："), kGrey);
+    makeLabel(page, QPoint(150, 137), QStringLiteral("分响铃。"), kInk);
+    makeLabel(page, QPoint(38, 155), QStringLiteral("提示文字："), kGreyInk);
     m_cvTxt[3] = box(page, K::Text, 100, 154, 270, orange, QStringLiteral("您设定的时间到了！"));
     hLine(page, 176, QColor(0x99, 0xCC, 0xFF));
 
-    sectionTitle(page, 182, QStringLiteral("2、日程事件设置"));
-    text(page, 20, 200, QStringLiteral("设置后请保存，请经常查看事件列表！"), kGrey);
+    makeLabel(page, QPoint(8, 183), QStringLiteral("2、日程事件设置"), kSectionTitle);
+    makeLabel(page, QPoint(20, 201), QStringLiteral("设置后请保存，请经常查看事件列表！"), kGreyInk);
     soundCombo(page, 5, 262, 200);
     const QColor rows[] = {{192, 255, 192}, {255, 192, 255}, {192, 255, 255}, {255, 192, 192}, {192, 192, 255}};
     for (int k = 0; k < 5; ++k) {
         const int y = 224 + 20 * k;
         m_csChk[7 + k] = check(page, 20, y - 1, QStringLiteral("开启"));
-        text(page, 70, y, QStringLiteral("在"));
+        makeLabel(page, QPoint(70, y + 1), QStringLiteral("在"), kInk);
         m_csTxt[6 + 2 * k] = box(page, K::Month, 86, y, 22, rows[k], QStringLiteral("11"));
-        text(page, 110, y, QStringLiteral("月"));
+        makeLabel(page, QPoint(110, y + 1), QStringLiteral("月"), kInk);
         m_csTxt[7 + 2 * k] = box(page, K::Day, 126, y, 22, rows[k], QStringLiteral("01"));
         m_boxes[m_csTxt[7 + 2 * k]].monthBox = m_csTxt[6 + 2 * k];
-        text(page, 150, y, QStringLiteral("日"));
+        makeLabel(page, QPoint(150, y + 1), QStringLiteral("日"), kInk);
         m_cvTxt[4 + k] = box(page, K::Text, 170, y, 250, rows[k], QStringLiteral("您有重要的事情！"));
     }
 
@@ -380,21 +345,21 @@ void pClock::buildAnniversaryPage()
 {
     using K = BoxRules::Kind;
     QWidget* page = m_cbgPic[4];
-    text(page, 0, 6, QStringLiteral("※※轻轻一点鼠标※※重要时刻时时提醒※※"), QColor(0, 0, 255));
+    makeLabel(page, QPoint(0, 7), QStringLiteral("※※轻轻一点鼠标※※重要时刻时时提醒※※"), {.color = QColor(0, 0, 255)});
     soundCombo(page, 6, 290, 6);
     const QColor rows[] = {
         {192, 255, 192}, {255, 255, 192}, {255, 192, 192}, {192, 255, 255}, {255, 224, 192}, {255, 192, 255}};
     for (int k = 0; k < 6; ++k) {
         const int y = 30 + 20 * k;
         m_cjChk[k] = check(page, 10, y - 1, QStringLiteral("设置"));
-        text(page, 62, y, QStringLiteral("在"));
+        makeLabel(page, QPoint(62, y + 1), QStringLiteral("在"), kInk);
         m_cjTxt[4 * k] = box(page, K::Year, 78, y, 36, rows[k], QStringLiteral("2010"));
-        text(page, 116, y, QStringLiteral("年"));
+        makeLabel(page, QPoint(116, y + 1), QStringLiteral("年"), kInk);
         m_cjTxt[4 * k + 1] = box(page, K::Month, 132, y, 22, rows[k], QStringLiteral("11"));
-        text(page, 156, y, QStringLiteral("月"));
+        makeLabel(page, QPoint(156, y + 1), QStringLiteral("月"), kInk);
         m_cjTxt[4 * k + 2] = box(page, K::Day, 172, y, 22, rows[k], QStringLiteral("01"));
         m_boxes[m_cjTxt[4 * k + 2]].monthBox = m_cjTxt[4 * k + 1];
-        text(page, 196, y, QStringLiteral("日"));
+        makeLabel(page, QPoint(196, y + 1), QStringLiteral("日"), kInk);
         m_cjTxt[4 * k + 3] = box(page, K::Memo, 214, y, 216, rows[k], QStringLiteral("今天是个重要的日子！"));
     }
     picture(page, 0, 158, ImageList::picture(QStringLiteral("anniversary_picture")));
@@ -405,10 +370,7 @@ void pClock::buildAnniversaryPage()
     for (int b = 0; b < 6; ++b) {
         m_cbmPic[b]->setCaption(
             ImageList::picture(b % 2 == 0 ? QStringLiteral("caption_save") : QStringLiteral("caption_reset")));
-        connect(m_cbmPic[b], &SkinButton::released, this, [this, b] {
-            m_cbmPic[b]->paintFace(SkinButton::Face::Normal);
-            cRunPageButton(b);
-        });
+        connect(m_cbmPic[b], &SkinButton::clicked, this, [this, b] { cRunPageButton(b); });
     }
 }
 
@@ -610,31 +572,9 @@ void pClock::cCheckBox(QLineEdit* box)
 
 bool pClock::eventFilter(QObject* watched, QEvent* event)
 {
-    if (auto* combo = qobject_cast<QComboBox*>(watched)) {
-        const int i = static_cast<int>(std::find(m_csCmb.begin(), m_csCmb.end(), combo) - m_csCmb.begin());
-        if (i < SoundListCount && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-            m_csbPic[i]->setPixmap(ImageList::imgLst(event->type() == QEvent::FocusIn ? 14 : 13));
-        return false;
-    }
     if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && m_boxes.contains(edit)) {
-        switch (event->type()) {
-        case QEvent::FocusIn:
-            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
-            break;
-        case QEvent::FocusOut:
+        if (event->type() == QEvent::FocusOut)
             cCheckBox(edit);
-            break;
-        case QEvent::KeyPress: {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                edit->selectAll();
-                return true;
-            }
-            break;
-        }
-        default:
-            break;
-        }
         return false;
     }
     if (watched->objectName() == QLatin1String("cbnLab") && event->type() == QEvent::MouseButtonRelease) {

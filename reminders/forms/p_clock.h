@@ -2,11 +2,11 @@
 
 #include "reminders/box_rules.h"
 #include "reminders/reminder_settings.h"
+#include "shell/common/forms/panel_page.h"
 #include "shell/common/set_file.h"
 
 #include <QHash>
 #include <QStringList>
-#include <QWidget>
 
 #include <array>
 
@@ -43,7 +43,7 @@ class SkinButton;
 //   sprites;
 // - cbnGoGo(0) from the notice window's link.
 // The alarm engine and the event list read the pages through settings().
-class pClock final : public QWidget
+class pClock final : public PanelPage
 {
     Q_OBJECT
 public:

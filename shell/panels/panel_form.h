@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QWidget>
+#include "shell/common/forms/panel_page.h"
 
 class QLabel;
 
 namespace qm {
 
-// A panel of the main window: a borderless 640 x 380 page docked into the panel host. Its
-// contents come with the panel's own subsystem; until then it shows its name.
-class PanelForm : public QWidget
+// A panel of the main window whose contents come with the panel's own subsystem; until then it
+// shows its name.
+class PanelForm : public PanelPage
 {
     Q_OBJECT
 public:

@@ -6,7 +6,7 @@
 #include "reminders/clock_hands.h"
 #include "reminders/forms/f_head.h"
 #include "reminders/forms/p_clock.h"
-#include "reminders/forms/skin_button.h"
+#include "shell/common/forms/skin_button.h"
 #include "shell/common/image_list.h"
 #include "shell/common/set_file.h"
 #include "shell/common/sound_queue.h"
@@ -244,30 +244,6 @@ TEST_F(PClockTest, FocusLossCheckRunsOnceWhileItsMessageIsShown)
     panel.cjTxt(0)->setFocus(); // leaving the emptied memo
     EXPECT_EQ(focusMessages.shown, QStringList{QStringLiteral("请输入纪念内容！")});
     EXPECT_TRUE(memo->hasFocus());
-}
-
-TEST(SkinButtonFaces, MouseMovesPressesAndReleases)
-{
-    SkinButton button(10, 11, 12, QSize(54, 24));
-    int releases = 0;
-    QObject::connect(&button, &SkinButton::released, [&] { ++releases; });
-    // On the right edge the pointer is still inside; one pixel further it is out.
-    QMouseEvent moveIn(QEvent::MouseMove, QPointF(54, 10), QPointF(54, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&button, &moveIn);
-    EXPECT_EQ(button.face(), SkinButton::Face::Hover);
-    QMouseEvent moveOut(
-        QEvent::MouseMove, QPointF(55, 10), QPointF(55, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&button, &moveOut);
-    EXPECT_EQ(button.face(), SkinButton::Face::Normal);
-    QTest::mousePress(&button, Qt::RightButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(&button, Qt::RightButton, {}, QPoint(5, 5));
-    EXPECT_EQ(button.face(), SkinButton::Face::Normal);
-    EXPECT_EQ(releases, 0);
-    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(button.face(), SkinButton::Face::Pressed);
-    QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(releases, 1);
-    EXPECT_EQ(button.face(), SkinButton::Face::Pressed); // until the pointer moves again
 }
 
 TEST_F(PClockTest, NumberBoxesTakeDigitsOnly)

@@ -15,6 +15,7 @@
 #include "reminders/forms/p_clock.h"
 #include "reminders/reminder_pages.h"
 #include "shell/common/app_paths.h"
+#include "shell/common/forms/fonts.h"
 #include "shell/common/sound_queue.h"
 
 #include <QApplication>
@@ -81,9 +82,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: reminders_host --program-dir DIR --out-dir DIR\n");
         return 2;
     }
-    // The typefaces the forms ask for, on the free fonts of the system.
-    QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"));
-    QFont::insertSubstitution(QStringLiteral("黑体"), QStringLiteral("WenQuanYi Zen Hei"));
+    qm::installFontSubstitutions();
 
     namespace ids = qm::automation::selvane1;
     QTemporaryDir copy;

@@ -1,0 +1,43 @@
+#include "shell/common/forms/labels.h"
+
+#include <QLabel>
+
+namespace qm {
+
+QLabel* makeLabel(QWidget* parent, const QRect& geometry, const QString& text, const LabelLook& look)
+{
+    auto* l = new QLabel(text, parent);
+    QString style;
+    if (look.color.isValid())
+        style += QStringLiteral("color: %1;").arg(look.color.name());
+    if (look.background.isValid())
+        style += QStringLiteral("background: %1;").arg(look.background.name());
+    if (!style.isEmpty())
+        l->setStyleSheet(style);
+    if (look.font || look.bold) {
+        QFont f = look.font.value_or(l->font());
+        if (look.bold)
+            f.setBold(true);
+        l->setFont(f);
+    }
+    if (look.alignment)
+        l->setAlignment(look.alignment);
+    if (geometry.width() > 0 && geometry.height() > 0) {
+        l->setGeometry(geometry);
+    } else if (geometry.width() > 0) {
+        l->move(geometry.topLeft());
+        // A fixed width is no resize of its own: show() still makes the label as high as its text.
+        l->setFixedWidth(geometry.width());
+    } else {
+        l->move(geometry.topLeft());
+        l->adjustSize();
+    }
+    return l;
+}
+
+QLabel* makeLabel(QWidget* parent, QPoint at, const QString& text, const LabelLook& look)
+{
+    return makeLabel(parent, QRect(at, QSize(0, 0)), text, look);
+}
+
+} // namespace qm
