@@ -187,7 +187,7 @@ MainApp::Start MainApp::start()
     case SingleInstance::Outcome::HeldElsewhere:
         return Start::SecondInstance;
     case SingleInstance::Outcome::Unavailable:
-        m_messages->inform(QStringLiteral("错误"), m_instance->errorText());
+        m_messages->inform(failureTitle(), m_instance->errorText());
         break;
     case SingleInstance::Outcome::Held:
         break;
@@ -214,7 +214,7 @@ void MainApp::checkDatabases()
     m_recoveries = DbCompactor::recoverAtStart(m_paths);
     for (const DbCompactor::Recovery& recovery : std::as_const(m_recoveries)) {
         if (!recovery.message.isEmpty())
-            m_messages->inform(QStringLiteral("错误"), recovery.message);
+            m_messages->inform(failureTitle(), recovery.message);
     }
 }
 

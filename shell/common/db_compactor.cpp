@@ -1,4 +1,5 @@
 #include "shell/common/db_compactor.h"
+#include "shell/common/log.h"
 
 #include "shell/common/app_paths.h"
 #include "shell/common/data_cycle.h"
@@ -114,6 +115,39 @@ QString restoreFailedMessage(const QString& dbPath, const DbHealth& db, const QS
     else
         text += QStringLiteral("\n\n两个文件都保持原样。");
     return text;
+}
+
+// What start-up recovery decided and how the exit's compaction went: nobody is at the screen for
+// the latter, and the former's messages say less than a log needs.
+void logRecovery(const DbCompactor::Recovery& r)
+{
+    switch (r.status) {
+    case DbCompactor::Recovery::NothingToDo:
+        return;
+    case DbCompactor::Recovery::Restored:
+        qCWarning(qmStorage).noquote() << "restored" << r.dbPath << "from its temporary copy"
+                                       << (r.keptAside.isEmpty()
+                                               ? QString()
+                                               : QStringLiteral("; the unusable file kept as ") + r.keptAside);
+        return;
+    case DbCompactor::Recovery::StaleTempRemoved:
+        qCInfo(qmStorage).noquote() << "removed the leftover temporary copy beside" << r.dbPath;
+        return;
+    case DbCompactor::Recovery::Unusable:
+        qCWarning(qmStorage).noquote() << r.dbPath << "is unusable and has no healthy copy:" << r.error;
+        return;
+    case DbCompactor::Recovery::LeftAlone:
+        qCWarning(qmStorage).noquote() << "left" << r.dbPath << "and its temporary copy alone:" << r.error;
+        return;
+    }
+}
+
+void logCompaction(const DbCompactor::Compaction& c)
+{
+    if (c.status == DbCompactor::Compaction::Failed)
+        qCWarning(qmStorage).noquote() << "compaction of" << c.dbPath << "failed:" << c.error;
+    else if (!c.error.isEmpty())
+        qCWarning(qmStorage).noquote() << c.error;
 }
 
 } // namespace
@@ -240,14 +274,20 @@ DbCompactor::recoverInterruptedCompaction(const QString& dbPath, const QString& 
 
 QList<DbCompactor::Recovery> DbCompactor::recoverAtStart(const AppPaths& paths, const QDateTime& now)
 {
-    return {recoverInterruptedCompaction(paths.mainDbPath(), paths.mainDbTempPath(), now),
-            recoverInterruptedCompaction(paths.journalDbPath(), paths.journalDbTempPath(), now)};
+    const QList<Recovery> results{recoverInterruptedCompaction(paths.mainDbPath(), paths.mainDbTempPath(), now),
+                                  recoverInterruptedCompaction(paths.journalDbPath(), paths.journalDbTempPath(), now)};
+    for (const Recovery& r : results)
+        logRecovery(r);
+    return results;
 }
 
 QList<DbCompactor::Compaction> DbCompactor::compactAllOnExit(const AppPaths& paths)
 {
-    return {compactOnExit(paths.mainDbPath(), paths.mainDbTempPath()),
-            compactOnExit(paths.journalDbPath(), paths.journalDbTempPath())};
+    const QList<Compaction> results{compactOnExit(paths.mainDbPath(), paths.mainDbTempPath()),
+                                    compactOnExit(paths.journalDbPath(), paths.journalDbTempPath())};
+    for (const Compaction& c : results)
+        logCompaction(c);
+    return results;
 }
 
 } // namespace qm
