@@ -351,9 +351,7 @@ bool QmMain::isWindowMinimised() const
 
 void QmMain::showWindowNormal()
 {
-    showNormal();
-    raise();
-    activateWindow();
+    m_restore.restore();
 }
 
 void QmMain::minimiseWindow()

@@ -5,6 +5,7 @@
 #include "shell/no_calendar.h"
 #include "shell/panel_host.h"
 #include "shell/panel_switch.h"
+#include "shell/window_restore.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -142,6 +143,8 @@ private:
     sPassWord* m_prompt = nullptr;
     QPoint m_dragOffset;
     bool m_dragging = false;
+
+    WindowRestore m_restore{*this}; // shows the window again after a hide to the tray
 };
 
 } // namespace qm
