@@ -1,5 +1,7 @@
 #include "shell/window_restore.h"
 
+#include "shell/own_windows.h"
+
 #include <QWidget>
 #include <QWindow>
 
@@ -62,7 +64,7 @@ void WindowRestore::check()
 
 void WindowRestore::raiseAndActivate()
 {
-    m_window.raise();
+    OwnWindows::raiseBelowStayOnTop(m_window);
     m_window.activateWindow();
 }
 
