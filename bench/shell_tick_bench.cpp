@@ -32,7 +32,7 @@ void BM_KeepUncoveredDecision(benchmark::State& state)
     for (auto _ : state) {
         const QList<bool> usable = qm::UncoverRule::usable(window, QSize(1280, 800), 0);
         QList<std::optional<bool>> other;
-        for (auto owner : stack.ownersAt(qm::UncoverRule::corners(window), 1))
+        for (auto owner : stack.ownersAt(qm::UncoverRule::corners(window), {1}))
             other.append(owner == qm::WindowStack::Owner::Other);
         benchmark::DoNotOptimize(qm::UncoverRule::shouldRaise(usable, other));
     }

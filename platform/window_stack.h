@@ -14,8 +14,9 @@ public:
     enum class Owner { Own, Other, Unknown };
 
     virtual ~WindowStack() = default;
-    // For each screen point: is the topmost window there `own` (or its frame), another, or unknown?
-    virtual QList<Owner> ownersAt(const QList<QPoint>& points, WId own) const = 0;
+    // For each screen point: is the topmost window there one of the `own` windows (or its frame),
+    // another program's, or unknown?
+    virtual QList<Owner> ownersAt(const QList<QPoint>& points, const QList<WId>& own) const = 0;
 };
 
 } // namespace qm

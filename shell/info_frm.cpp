@@ -74,8 +74,11 @@ void InfoFrm::load()
 
 void InfoFrm::request(const QString& dateLine, const QString& message)
 {
+    // Without a window manager nothing keeps the notice on top: each notice raises it again.
     if (!isVisible())
         load();
+    else
+        raise();
     m_countdown.request(message);
     m_seconds->setText(m_countdown.secondsLeft());
     m_timer.start();

@@ -12,6 +12,7 @@
 #include "shell/common/version.h"
 #include "shell/lock_flags.h"
 #include "shell/month_calendar_view.h"
+#include "shell/own_windows.h"
 #include "shell/panel_registry.h"
 #include "shell/qm_zi_yuan.h"
 #include "shell/s_pass_word.h"
@@ -218,14 +219,16 @@ bool QmMain::MKeepUncovered()
     const QList<bool> usable = UncoverRule::usable(frame, scr->geometry().size(), taskbar);
     if (!usable.contains(true))
         return false;
-    const QList<WindowStack::Owner> owners = m_s.windowStack->ownersAt(UncoverRule::corners(frame), winId());
+    // The program's own windows (the notice) are no reason to raise the main window over them.
+    const QList<WindowStack::Owner> owners =
+        m_s.windowStack->ownersAt(UncoverRule::corners(frame), OwnWindows::shownIds(*this));
     QList<std::optional<bool>> other;
     for (WindowStack::Owner o : owners)
         other.append(o == WindowStack::Owner::Unknown ? std::optional<bool>()
                                                       : std::optional<bool>(o == WindowStack::Owner::Other));
     if (!UncoverRule::shouldRaise(usable, other))
         return false;
-    raise();
+    OwnWindows::raiseBelowStayOnTop(*this);
     show();
     return true;
 }
@@ -258,9 +261,7 @@ bool QmMain::isWindowMinimised() const
 
 void QmMain::showWindowNormal()
 {
-    showNormal();
-    raise();
-    activateWindow();
+    m_restore.restore();
 }
 
 void QmMain::minimiseWindow()

@@ -5,6 +5,7 @@
 #include "shell/panel.h"
 #include "shell/panel_host.h"
 #include "shell/panel_switch.h"
+#include "shell/window_restore.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -131,6 +132,8 @@ private:
     sPassWord* m_prompt = nullptr;
     QPoint m_dragOffset;
     bool m_dragging = false;
+
+    WindowRestore m_restore{*this}; // shows the window again after a hide to the tray
 };
 
 } // namespace qm

@@ -8,7 +8,7 @@ packages=(
     build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-multimedia-dev libqt6sql6-sqlite
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-    xvfb xauth xdotool imagemagick espeak-ng sox sqlite3 trayer libxcb1-dev
+    xvfb xauth xdotool x11-utils openbox imagemagick espeak-ng sox sqlite3 trayer libxcb1-dev
     fonts-wqy-microhei fonts-wqy-zenhei fonts-arphic-ukai fonts-arphic-uming
 )
 missing=()

@@ -5,6 +5,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -41,15 +42,23 @@ xcb_window_t topLevelOf(xcb_connection_t* c, xcb_window_t window)
 
 } // namespace
 
-QList<WindowStack::Owner> XcbWindowStack::ownersAt(const QList<QPoint>& points, WId own) const
+QList<WindowStack::Owner> XcbWindowStack::ownersAt(const QList<QPoint>& points, const QList<WId>& own) const
 {
     QList<Owner> result(points.size(), Owner::Unknown);
     xcb_connection_t* c = x11Connection();
-    if (!c || !own)
+    if (!c || own.isEmpty())
         return result;
-    const xcb_window_t ownTop = topLevelOf(c, static_cast<xcb_window_t>(own));
+    // The first window is the asking one: without it nothing can be told.
+    std::vector<xcb_window_t> ownTops;
+    for (WId id : own) {
+        const xcb_window_t top = id ? topLevelOf(c, static_cast<xcb_window_t>(id)) : 0;
+        if (top)
+            ownTops.push_back(top);
+        else if (ownTops.empty())
+            return result;
+    }
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    if (!ownTop || !screen)
+    if (!screen)
         return result;
     Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, screen->root), nullptr));
     if (!tree)
@@ -84,7 +93,8 @@ QList<WindowStack::Owner> XcbWindowStack::ownersAt(const QList<QPoint>& points, 
     for (int p = 0; p < points.size(); ++p) {
         for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
             if (it->rect.contains(points[p])) {
-                result[p] = it->id == ownTop ? Owner::Own : Owner::Other;
+                const bool isOwn = std::find(ownTops.begin(), ownTops.end(), it->id) != ownTops.end();
+                result[p] = isOwn ? Owner::Own : Owner::Other;
                 break;
             }
         }

@@ -8,7 +8,7 @@ namespace qm {
 class XcbWindowStack final : public WindowStack
 {
 public:
-    QList<Owner> ownersAt(const QList<QPoint>& points, WId own) const override;
+    QList<Owner> ownersAt(const QList<QPoint>& points, const QList<WId>& own) const override;
 };
 
 } // namespace qm

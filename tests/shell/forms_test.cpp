@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -370,6 +371,37 @@ TEST_F(MainWindowTest, KeepUncoveredAsksTheStackOnlyForTheShownWindowAndSkipsOff
     main->showMinimized();
     main->MTimeTick();
     EXPECT_EQ(stack.queries, before);
+}
+
+TEST_F(MainWindowTest, KeepUncoveredNeverRaisesOverTheProgramsOwnNotice)
+{
+    main->MInitMain();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    main->show();
+    main->move(screen->geometry().right() - 500, 0); // only the left corners count
+    const QList<QPoint> corners = UncoverRule::corners(main->frameGeometry());
+    InfoFrm notice(clock);
+    notice.request(InfoFrm::dateLine(clock.today()), QStringLiteral("该开会了"));
+    ASSERT_TRUE(notice.isVisible());
+    const WId noticeId = notice.winId();
+    const WId foreignId = noticeId + 0x100000;
+
+    const struct
+    {
+        const char* name;
+        QHash<QPoint, WId> windowAt;
+        bool raised;
+    } cases[] = {
+        {"the notice over the top-left corner", {{corners[2], noticeId}}, false},
+        {"the notice over both left corners", {{corners[2], noticeId}, {corners[3], noticeId}}, false},
+        {"another program's window over the top-left corner", {{corners[2], foreignId}}, true},
+        {"the notice and another program's window", {{corners[2], noticeId}, {corners[3], foreignId}}, true},
+    };
+    for (const auto& c : cases) {
+        stack.windowAt = c.windowAt;
+        EXPECT_EQ(main->MKeepUncovered(), c.raised) << c.name;
+    }
 }
 
 TEST(QmZiYuanTest, CalculatorCreatedFromTheProgramFolderLibraryWithItsColours)

@@ -1,18 +1,29 @@
 // The weekly alarm end to end on a real X server, wired as the main window wires it: the alarm
 // panel's own 100 ms timer drives the engine on a fixed clock that moves 100 ms a tick; the weekly alarm set in the
 // panel fires, and the notice window appears at the bottom right of the screen with its countdown, then closes by
-// itself. Run by notice_e2e.sh under a private Xvfb; writes a screenshot to the path given.
+// itself. The main window, shown with its keep-uncovered timer where the notice covers one of its corners, stays
+// below the notice, also when it raises itself over another program's window. Run by notice_e2e.sh under a private
+// Xvfb without a window manager; writes a screenshot to the path given.
+#include "platform/component_registry.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_media_player.h"
 #include "platform/fake/fake_message_box.h"
 #include "platform/fake/fake_random.h"
+#include "platform/linux/xcb_window_stack.h"
 #include "reminders/forms/alarm_panel_driver.h"
+#include "reminders/forms/event_list_owner.h"
 #include "reminders/forms/p_clock.h"
 #include "shell/common/app_paths.h"
+#include "shell/common/password_hash.h"
 #include "shell/common/sound_queue.h"
 #include "shell/info_frm.h"
 #include "shell/info_frm_notice_sink.h"
+#include "shell/lock_flags.h"
 #include "shell/no_calendar.h"
+#include "shell/panel_registry.h"
+#include "shell/password_check.h"
+#include "shell/qm_main.h"
+#include "shell/qm_zi_yuan.h"
 #include "tests/support/private_home.h"
 
 #include <QApplication>
@@ -28,7 +39,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -67,6 +81,90 @@ public:
 
 private:
     qm::NoticeSink& m_next;
+};
+
+// Drops the notices of the main window's own alarm driver: the panel's driver above shows them.
+// The main window's new-day rebuild of an events list it does not have here.
+class NoEventList final : public qm::EventListOwner
+{
+public:
+    void cGetJieri() override { }
+    void showEventList() override { }
+};
+
+class NoNotices final : public qm::NoticeSink
+{
+public:
+    void showNotice(const QString&, const QString&) override { }
+};
+
+xcb_connection_t* qtConnection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Whether `upper` is stacked above `lower` among the root window's children (no window manager:
+// the program's windows are children of the root window themselves).
+bool above(WId upper, WId lower)
+{
+    xcb_connection_t* c = qtConnection();
+    if (!c)
+        return false;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, screen->root), nullptr);
+    if (!tree)
+        return false;
+    const xcb_window_t* children = xcb_query_tree_children(tree); // bottom to top
+    int u = -1;
+    int l = -1;
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+        if (children[i] == upper)
+            u = i;
+        if (children[i] == lower)
+            l = i;
+    }
+    std::free(tree);
+    return u >= 0 && l >= 0 && u > l;
+}
+
+// A window of another program, on a connection of its own, shown on top of the others.
+class ForeignWindow
+{
+public:
+    explicit ForeignWindow(const QRect& r)
+        : m_c(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(m_c))
+            return;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data;
+        m_id = xcb_generate_id(m_c);
+        const uint32_t background[] = {screen->black_pixel};
+        xcb_create_window(m_c,
+                          XCB_COPY_FROM_PARENT,
+                          m_id,
+                          screen->root,
+                          static_cast<int16_t>(r.x()),
+                          static_cast<int16_t>(r.y()),
+                          static_cast<uint16_t>(r.width()),
+                          static_cast<uint16_t>(r.height()),
+                          0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen->root_visual,
+                          XCB_CW_BACK_PIXEL,
+                          background);
+        xcb_map_window(m_c, m_id);
+        std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); // mapped when this returns
+    }
+    ~ForeignWindow() { xcb_disconnect(m_c); }
+    ForeignWindow(const ForeignWindow&) = delete;
+    ForeignWindow& operator=(const ForeignWindow&) = delete;
+
+    WId id() const { return m_id; }
+
+private:
+    xcb_connection_t* m_c;
+    xcb_window_t m_id = 0;
 };
 
 } // namespace
@@ -114,6 +212,37 @@ int main(int argc, char** argv)
     panel.csCmb(3)->setCurrentText(QStringLiteral("Week.wav"));
     panel.show();
 
+    // The main window with the program's services, keeping itself uncovered on its 100 ms timer; the
+    // notice will cover its bottom-right corner.
+    const qm::PasswordVerifier verifier;
+    const qm::LockFlags lockFlags(paths.setFilePath());
+    const qm::PasswordCheck passwordCheck(paths.setFilePath(), verifier);
+    qm::ComponentRegistry registry;
+    qm::QmZiYuan ziYuan(paths,
+                        registry,
+                        {std::make_unique<qm::FakeMediaPlayer>(),
+                         std::make_unique<qm::FakeMediaPlayer>(),
+                         std::make_unique<qm::FakeMediaPlayer>()});
+    const qm::XcbWindowStack windowStack;
+    qm::PanelRegistry noPanels; // the main window here only keeps itself uncovered
+    qm::QmMain::Services services;
+    services.panels = &noPanels;
+    NoEventList noEventList;
+    services.eventList = &noEventList;
+    services.clock = &clock;
+    services.lockFlags = &lockFlags;
+    services.passwordCheck = &passwordCheck;
+    services.messages = &messages;
+    services.windowStack = &windowStack;
+    services.ziYuan = &ziYuan;
+    services.initialPassword = verifier.initialPassword();
+    qm::QmMain mainWindow(std::move(services));
+    mainWindow.move(0, 150);
+    mainWindow.show();
+    int mainTicks = 0;
+    QObject::connect(&mainWindow.MTime(), &QTimer::timeout, [&] { ++mainTicks; });
+    mainWindow.MTime().start();
+
     check(waitFor([&] { return frm.isVisible(); }, 10000), QStringLiteral("the notice window opens"));
     const int firedAt = ticks;
     waitFor([&] { return ticks >= firedAt + 5; }, 10000);
@@ -136,6 +265,33 @@ int main(int argc, char** argv)
     const QRect frame = frm.frameGeometry();
     check(frame.right() == screen->geometry().right(), QStringLiteral("right edge on the screen's right edge"));
     check(frame.bottom() == screen->availableGeometry().bottom(), QStringLiteral("bottom edge on the screen's bottom"));
+
+    // The main window keeps itself uncovered, but never over the notice. The notice's countdown waits
+    // meanwhile (it is counted below).
+    frm.Timer1().stop();
+    const WId mainId = mainWindow.winId();
+    const WId noticeId = frm.winId();
+    check(mainWindow.frameGeometry().contains(frame.topLeft()),
+          QStringLiteral("the notice covers the main window's corner"));
+    const int seenTicks = mainTicks;
+    waitFor([&] { return mainTicks >= seenTicks + 5; }, 10000);
+    check(above(noticeId, mainId), QStringLiteral("the notice stays above the main window"));
+    ForeignWindow other(QRect(0, 150, 100, 100));
+    check(waitFor([&] { return above(mainId, other.id()); }, 10000),
+          QStringLiteral("the main window raises itself over another program's window"));
+    check(above(noticeId, mainId), QStringLiteral("the notice is still above the main window"));
+    // A pixel of the notice's background where it overlaps the main window.
+    const QPoint overlap = frame.topLeft() + QPoint(10, 40);
+    const QColor noticeColour = frm.palette().color(QPalette::Window);
+    QColor pixel;
+    waitFor(
+        [&] {
+            pixel = screen->grabWindow(0, overlap.x(), overlap.y(), 1, 1).toImage().pixelColor(0, 0);
+            return pixel == noticeColour;
+        },
+        5000);
+    check(pixel == noticeColour, QStringLiteral("the notice shows over the main window (pixel %1)").arg(pixel.name()));
+    frm.Timer1().start();
     if (!shot.isEmpty())
         check(screen->grabWindow(0).save(shot), QStringLiteral("screenshot ") + shot);
 

@@ -3,7 +3,8 @@
 # its window, takes a screenshot, checks the single instance (also after a kill -9), the Alt+1 hot
 # key (also with a second program holding it), the notification-area icon and dragging by the
 # title bar, and ends the program through its tray menu (opened from the
-# settings title button), which compacts the databases. Usage: smoke.sh <program folder> [screenshot.png]
+# settings title button), which compacts the databases; then, under a window manager, hides and
+# shows the window many times. Usage: smoke.sh <program folder> [screenshot.png]
 set -euo pipefail
 program_dir=${1:?program folder}
 shot=${2:-}
@@ -11,11 +12,13 @@ shot=${2:-}
 work=$(mktemp -d)
 pid=""
 tray_pid=""
+wm_pid=""
 xvfb_pid=""
 cleanup() {
     set +e
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
     [ -n "$tray_pid" ] && kill "$tray_pid" 2>/dev/null
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
     return 0
@@ -144,4 +147,77 @@ wait_for 20 bash -c "! kill -0 $pid" || fail "the exit item did not end the prog
 wait "$pid" || fail "the program ended with an error"
 [ -z "$tray_pid" ] || ! has_tray_icon || fail "the icon outlived the program"
 [ ! -e "$work/QmOrbel/qmst.qdk" ] && [ ! -e "$work/QmOrbel/qmdt.qdk" ] || fail "compaction left a temporary file"
+# Under a window manager (openbox), Alt+1 hides the window and shows it again: mapped, not
+# minimised, on top and active, every time; also when it was minimised (by the window manager or
+# by its own title button) before it was hidden.
+with_window_manager() {
+    command -v openbox >/dev/null || fail "openbox is not installed (tools/setup.sh installs it)"
+    [ -z "$tray_pid" ] || kill "$tray_pid"
+    tray_pid=""
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    wm_running() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *"window id"* ]]; }
+    wait_for 10 wm_running ||
+        { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
+
+    rm -f "$work/QmOrbel/QmOrbel.lock"
+    QT_QPA_PLATFORM=xcb "$work/QmOrbel/QmOrbel" >>"$work/out.log" 2>&1 &
+    pid=$!
+    wait_for 20 visible || { cat "$work/out.log" >&2; fail "no window under openbox"; }
+    local win
+    win=$(visible | head -1)
+
+    # What the window manager says of the window, on one line.
+    wm_state() {
+        echo "$(xwininfo -id "$win" | grep 'Map State') |" \
+            "$(xprop -id "$win" _NET_WM_STATE WM_STATE | tr -s '\t\n' ' ') |" \
+            "$(xprop -root _NET_CLIENT_LIST_STACKING _NET_ACTIVE_WINDOW | tr -s '\t\n' ' ')"
+    }
+    # Not minimised, topmost of the managed windows and active (the last of the stacking list,
+    # bottom to top, and the active window are both this window).
+    shown_normal() {
+        local own root top active
+        own=$(xprop -id "$win" _NET_WM_STATE WM_STATE)
+        [[ $own != *_NET_WM_STATE_HIDDEN* && $own == *"window state: Normal"* ]] || return 1
+        root=$(xprop -root _NET_CLIENT_LIST_STACKING _NET_ACTIVE_WINDOW)
+        top=$(grep _NET_CLIENT_LIST_STACKING <<<"$root" | sed 's/.*[#,] //')
+        active=$(grep _NET_ACTIVE_WINDOW <<<"$root" | sed 's/.*# //')
+        [ $((top)) -eq "$win" ] && [ $((active)) -eq "$win" ]
+    }
+    mapped() { [[ $(xwininfo -id "$win") == *"Map State: IsViewable"* ]]; }
+    minimised() { [[ $(xprop -id "$win" WM_STATE) == *"window state: Iconic"* ]]; }
+    withdrawn() { [[ $(xprop -id "$win" WM_STATE) != *"window state"* ]]; }
+    # Alt+1 twice; then the window must be shown normally, and stay so.
+    hide_and_show() { # hide_and_show <cycle name>
+        xdotool key alt+1
+        wait_for 5 withdrawn || fail "$1: Alt+1 did not hide the window ($(wm_state))"
+        xdotool key alt+1
+        wait_for 5 shown_normal || fail "$1: Alt+1 did not show the window normally ($(wm_state))"
+        sleep 0.3
+        shown_normal && mapped || fail "$1: the window did not stay shown normally ($(wm_state))"
+    }
+
+    wait_for 5 shown_normal || fail "the window was not shown normally under openbox ($(wm_state))"
+    for ((cycle = 1; cycle <= 20; cycle++)); do
+        hide_and_show "openbox, cycle $cycle"
+    done
+    for ((cycle = 1; cycle <= 4; cycle++)); do
+        if ((cycle % 2)); then
+            xdotool windowminimize "$win"
+        else # the title bar's minimise button
+            eval "$(xdotool getwindowgeometry --shell "$win")"
+            xdotool mousemove $((X + 902)) $((Y + 14)) click 1
+        fi
+        wait_for 5 minimised || fail "openbox, minimise cycle $cycle: the window was not minimised ($(wm_state))"
+        hide_and_show "openbox, minimise cycle $cycle"
+    done
+
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    kill "$wm_pid"
+    wait "$wm_pid" 2>/dev/null || true
+    wm_pid=""
+}
+with_window_manager
+
 echo "smoke: 1 passed, 0 failed"
