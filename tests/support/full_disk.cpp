@@ -1,12 +1,11 @@
 #include "tests/support/full_disk.h"
 
+#include "tests/support/test_copy.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <string>
 
 namespace qm::test {
 namespace {
@@ -17,16 +16,7 @@ const QString Size = QStringLiteral("size=64k");
 // Starts `arguments` under `unshare -rm` (a user and mount namespace of their own) and waits for them.
 bool runUnshared(QProcess& process, const QStringList& arguments)
 {
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral("unshare"), QStringList{QStringLiteral("-rm")} + arguments);
-    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-std::string output(QProcess& process)
-{
-    if (process.error() == QProcess::FailedToStart)
-        return process.errorString().toStdString();
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).toStdString();
+    return runToEnd(process, QStringLiteral("unshare"), QStringList{QStringLiteral("-rm")} + arguments);
 }
 
 } // namespace
@@ -51,9 +41,8 @@ void runOnFullDisk()
                       Size,
                       QStringLiteral("tmpfs"),
                       mountPoint.path()}))
-        GTEST_SKIP() << "no tmpfs can be mounted in a user and mount namespace here: " << output(probe);
+        GTEST_SKIP() << "no tmpfs can be mounted in a user and mount namespace here: " << processOutput(probe);
 
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(FolderVariable), mountPoint.path());
     QProcess copy;
@@ -67,9 +56,9 @@ void runOnFullDisk()
                      Size,
                      mountPoint.path(),
                      QCoreApplication::applicationFilePath(),
-                     QString::fromUtf8(test->test_suite_name()) + u'.' + QString::fromUtf8(test->name())}))
+                     currentTestName()}))
         << "the copy on the full disk failed:\n"
-        << output(copy);
+        << processOutput(copy);
 }
 
 void fillDisk(const QString& folder)

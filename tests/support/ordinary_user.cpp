@@ -1,5 +1,7 @@
 #include "tests/support/ordinary_user.h"
 
+#include "tests/support/test_copy.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -15,20 +17,12 @@ const QString Nobody = QStringLiteral("65534");
 // Starts `arguments` as the user and group "nobody", without root's other groups, and waits.
 bool runAsNobody(QProcess& process, const QStringList& arguments)
 {
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral("setpriv"),
-                  QStringList{QStringLiteral("--reuid=") + Nobody,
-                              QStringLiteral("--regid=") + Nobody,
-                              QStringLiteral("--clear-groups")} +
-                      arguments);
-    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-std::string output(QProcess& process)
-{
-    if (process.error() == QProcess::FailedToStart)
-        return process.errorString().toStdString();
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).toStdString();
+    return runToEnd(process,
+                    QStringLiteral("setpriv"),
+                    QStringList{QStringLiteral("--reuid=") + Nobody,
+                                QStringLiteral("--regid=") + Nobody,
+                                QStringLiteral("--clear-groups")} +
+                        arguments);
 }
 
 } // namespace
@@ -44,15 +38,11 @@ void runAsOrdinaryUser()
     // The copy must be able to start at all: setpriv there, the binary reachable for "nobody".
     QProcess probe;
     if (!runAsNobody(probe, {binary, QStringLiteral("--gtest_list_tests")}))
-        GTEST_SKIP() << "this test binary cannot run as the user nobody here: " << output(probe);
+        GTEST_SKIP() << "this test binary cannot run as the user nobody here: " << processOutput(probe);
 
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     QProcess copy;
-    const bool ran = runAsNobody(copy,
-                                 {binary,
-                                  QStringLiteral("--gtest_filter=") + QString::fromUtf8(test->test_suite_name()) +
-                                      u'.' + QString::fromUtf8(test->name())});
-    const std::string shown = output(copy);
+    const bool ran = runAsNobody(copy, {binary, QStringLiteral("--gtest_filter=") + currentTestName()});
+    const std::string shown = processOutput(copy);
     // It passed this one test: it did not skip it or find none. (The marker is not spelled out in
     // the assertion, whose text would otherwise make CTest count a failure as a skip.)
     const bool passed = ran && shown.find("[  PASSED  ] 1 test.") != std::string::npos;
