@@ -4,6 +4,7 @@
 #include "platform/media_player.h"
 #include "platform/window_stack.h"
 #include "reminders/forms/event_list_owner.h"
+#include "shell/common/forms/fit_text.h"
 #include "shell/common/forms/fonts.h"
 #include "shell/common/forms/labels.h"
 #include "shell/common/forms/skin_button.h"
@@ -193,7 +194,14 @@ void QmMain::MInitMain()
 
 void QmMain::refreshMusic()
 {
-    m_mLab[1]->setText(m_music->label());
+    // A long song name is cut at its end so "[正在播放- " and "]" stay in the label's width; the
+    // whole text is the label's tool tip then.
+    const QString song = m_music->songName();
+    QLabel* playing = m_mLab[1];
+    playing->setText(song.isEmpty()
+                         ? m_music->label()
+                         : fitPart(playing->fontMetrics(), playing->width(), song, &MusicPlayer::nowPlayingLabel));
+    playing->setToolTip(playing->text() == m_music->label() ? QString() : m_music->label());
     m_pyImg[1]->setPixmap(ImageList::imgLst(m_music->buttonImage()));
 }
 

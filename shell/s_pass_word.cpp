@@ -74,7 +74,8 @@ sPassWord::sPassWord(const PasswordCheck& check,
     m_pText->setEchoMode(QLineEdit::Password);
     m_pText->setMaxLength(15);
     m_pText->setAttribute(Qt::WA_InputMethodEnabled, false);
-    m_pText->setStyleSheet(QStringLiteral("background:white; border:none;"));
+    // One "*" (42) for each typed character, not the style's dot.
+    m_pText->setStyleSheet(QStringLiteral("background:white; border:none; lineedit-password-character: 42;"));
     new TextSelectAll(m_pText, TextSelectAll::OnDoubleClick);
     makeLabel(pbPic, QPoint(333, 356), QStringLiteral("-->"), {.color = Qt::white});
     m_pBtnLab = makeLabel(pbPic, QRect(360, 356, 30, 12), QStringLiteral("Login"), {.color = QColor(0xff, 0xff, 0x80)});

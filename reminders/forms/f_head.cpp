@@ -6,11 +6,13 @@
 #include "reminders/home_texts.h"
 #include "shell/common/app_paths.h"
 #include "shell/common/data_cycle.h"
+#include "shell/common/forms/fit_text.h"
 #include "shell/common/forms/fonts.h"
 #include "shell/common/forms/labels.h"
 #include "shell/common/image_list.h"
 #include "shell/common/set_file.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
@@ -18,6 +20,9 @@
 namespace qm {
 
 namespace {
+
+// The lunar date's font is made no smaller than this to fit its box.
+constexpr int SmallestLunarPixels = 9;
 
 // A grey 1-pixel frame around a region.
 void frameAround(QWidget* parent, const QRect& r)
@@ -73,7 +78,9 @@ FHead::FHead(const AppPaths& paths, const Clock& clock, automation::Dispatch& ca
     makeLabel(fBgPic3, QPoint(112, 8), QStringLiteral("公历--"), green);
     m_fTime[0] = makeLabel(fBgPic3, QRect(112, 24, 100, 0), QString(), green);
     makeLabel(fBgPic3, QPoint(112, 40), QStringLiteral("农历--"), grey);
-    m_fTime[1] = makeLabel(fBgPic3, QRect(112, 56, 100, 0), QString(), grey);
+    // The lunar date reaches to the box's right edge and is as high as a line of the page's font,
+    // whatever font size fShowDates gives it.
+    m_fTime[1] = makeLabel(fBgPic3, QRect(112, 56, 105, QFontMetrics(font()).height()), QString(), grey);
     m_fTime[2] = makeLabel(fBgPic3, QRect(112, 72, 100, 0), QString(), green);
     m_fTime[3] = makeLabel(fBgPic3, QRect(112, 88, 100, 0), QString(), brown);
     m_fTime[4] = makeLabel(fBgPic3, QRect(112, 104, 100, 0), QString(), brown);
@@ -118,6 +125,8 @@ void FHead::fShowDates()
 {
     const home_texts::DateLabels l = home_texts::dateLabels(m_calendar, m_clock.today());
     m_fTime[0]->setText(l.gregorian);
+    // A leap month's long date ("庚子年(闰)十二月三十") is set smaller so it shows whole.
+    m_fTime[1]->setFont(fontToFit(font(), l.lunar, m_fTime[1]->width(), SmallestLunarPixels));
     m_fTime[1]->setText(l.lunar);
     m_fTime[2]->setText(l.weekday);
     m_fTime[3]->setText(l.animal);

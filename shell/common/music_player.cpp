@@ -81,7 +81,7 @@ bool MusicPlayer::openNeighbour(int step)
         m_position = neighbour(step);
         if (m_position >= 0 && m_position < count)
             ++songsTried;
-        m_label = nowPlayingLabel(m_list.name(m_position));
+        showSong(m_list.name(m_position));
         m_player.command(QStringLiteral("stop"));
         m_player.command(QStringLiteral("close"));
         m_player.setFileName(m_list.path(m_position));
@@ -95,7 +95,14 @@ bool MusicPlayer::openNeighbour(int step)
 void MusicPlayer::showIdle()
 {
     m_label = idleLabel();
+    m_songName.clear();
     m_buttonImage = IdleImage;
+}
+
+void MusicPlayer::showSong(const QString& name)
+{
+    m_songName = name;
+    m_label = nowPlayingLabel(name);
 }
 
 void MusicPlayer::previous()
@@ -131,7 +138,7 @@ void MusicPlayer::playPause()
     // No "stop" or "close" first: a song already open stays where it is.
     m_player.setFileName(m_list.path(m_position));
     m_player.command(QStringLiteral("open"));
-    m_label = nowPlayingLabel(m_list.name(m_position));
+    showSong(m_list.name(m_position));
     if (m_player.mode() != MediaPlayer::ModePlaying) {
         m_player.command(QStringLiteral("play"));
         m_buttonImage = PlayingImage;
@@ -159,7 +166,7 @@ void MusicPlayer::stop()
 void MusicPlayer::playEntry(int index)
 {
     m_position = index;
-    m_label = nowPlayingLabel(m_list.name(index));
+    showSong(m_list.name(index));
     m_player.command(QStringLiteral("stop"));
     m_player.command(QStringLiteral("close"));
     m_player.setFileName(m_list.path(index));
@@ -186,7 +193,7 @@ void MusicPlayer::onStatus()
         m_player.setFileName(path);
         m_player.command(QStringLiteral("open"));
         m_player.command(QStringLiteral("play"));
-        m_label = nowPlayingLabel(m_list.name(m_position));
+        showSong(m_list.name(m_position));
         if (m_player.mode() != MediaPlayer::ModeNotOpen) {
             emit changed();
             return;

@@ -47,6 +47,8 @@ public:
     void setPosition(int position);
 
     QString label() const { return m_label; }
+    // The song the label names; empty while the label is the idle one.
+    QString songName() const { return m_songName; }
     int buttonImage() const { return m_buttonImage; }
 
 signals:
@@ -58,11 +60,13 @@ private:
     bool openNeighbour(int step);
     int neighbour(int step) const;
     void showIdle();
+    void showSong(const QString& name);
 
     MediaPlayer& m_player;
     const PlayList& m_list;
     int m_position = 0;
     QString m_label;
+    QString m_songName;
     int m_buttonImage = IdleImage;
 };
 

@@ -12,6 +12,7 @@
 #include "reminders/notice_sink.h"
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/image_list.h"
+#include "shell/common/music_player.h"
 #include "shell/common/password_hash.h"
 #include "shell/common/set_file.h"
 #include "shell/exit_routine.h"
@@ -235,6 +236,60 @@ TEST_F(MainWindowTest, StartLockDocksPromptThatOpensWithTheUserPassword)
     main->MbtPicGoGo(3); // the alarm panel has its own lock
     EXPECT_TRUE(main->isPromptVisible());
     EXPECT_EQ(main->state().mfp(MainState::ShownPanel), "3");
+}
+
+// The now-playing label of the title bar has a fixed width and keeps its text's right end in
+// place: a long song name is cut so "[正在播放- " and "]" both show, and the whole text is its tip.
+TEST_F(MainWindowTest, NowPlayingLabelCutsALongSongNameAndKeepsItsEnds)
+{
+    const QString shortSong = folder.paths().file("Music/a.mp3");
+    const QString longSong = folder.paths().file("Music/月亮代表我的心 - 邓丽君 经典老歌珍藏版 Remastered.mp3");
+    writeFile(shortSong, "x");
+    writeFile(longSong, "x");
+    QStringEncoder gb18030("GB18030"); // the play list's encoding
+    writeFile(folder.paths().playListPath(), gb18030(shortSong + "\r\n" + longSong + "\r\n"));
+    main->MInitMain();
+    QLabel* label = main->mLab(1);
+    const int width = label->width();
+
+    main->music()->playEntry(1);
+    const QString shown = label->text();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("[正在播放- 月亮"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("…]"))) << shown.toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), width);
+    EXPECT_EQ(label->width(), width);
+    EXPECT_EQ(label->toolTip(), main->music()->label());
+
+    main->music()->playEntry(0);
+    EXPECT_EQ(label->text(), QStringLiteral("[正在播放- a.mp3]"));
+    EXPECT_TRUE(label->toolTip().isEmpty());
+}
+
+// Every typed character shows as one "*", drawn as a box showing "***" draws it.
+TEST(sPassWordTest, TypedCharactersShowAsStars)
+{
+    test::TempProgramFolder folder;
+    const PasswordVerifier verifier(QStringLiteral("806179"));
+    const PasswordCheck check(folder.paths().setFilePath(), verifier);
+    MainState state;
+    FakeMessageBox messages;
+    sPassWord prompt(check, state, messages, QStringLiteral("806179"), QStringLiteral("v10.12.1"));
+    prompt.show();
+    QLineEdit* box = prompt.pText();
+    box->insert(QStringLiteral("a1密"));
+    EXPECT_EQ(box->text(), QStringLiteral("a1密"));
+    EXPECT_EQ(box->displayText(), QStringLiteral("***"));
+
+    QLineEdit plain(QStringLiteral("***"), box->parentWidget());
+    plain.setGeometry(box->geometry().translated(0, -30));
+    plain.setFrame(false);
+    plain.setFont(box->font());
+    plain.setStyleSheet(QStringLiteral("background:white; border:none;"));
+    plain.show();
+    EXPECT_EQ(box->grab().toImage(), plain.grab().toImage());
+
+    box->insert(QStringLiteral("bcdefghijklmnopq"));
+    EXPECT_EQ(box->displayText(), QString(15, QLatin1Char('*'))) << "at most 15 characters";
 }
 
 // Whatever is typed into the prompt (up to its 15 characters, Chinese included) ends in one of

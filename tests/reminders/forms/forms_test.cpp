@@ -6,6 +6,7 @@
 #include "reminders/clock_hands.h"
 #include "reminders/forms/f_head.h"
 #include "reminders/forms/p_clock.h"
+#include "shell/common/forms/combo_focus_frame.h"
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/image_list.h"
 #include "shell/common/set_file.h"
@@ -19,9 +20,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 
@@ -98,6 +103,83 @@ TEST_F(PClockTest, ComboArrowShowsTheFocus)
     QFocusEvent out(QEvent::FocusOut);
     QApplication::sendEvent(panel->csCmb(2), &out);
     EXPECT_TRUE(arrowIs(2, 13));
+}
+
+// The chosen tab shows face 22 of `ImgLst` (the face a button of faces 22 shows) and takes no
+// click, whatever the pointer did over it and after any round of tab switches by the mouse.
+TEST_F(PClockTest, ChosenTabKeepsItsFaceThroughPointerMovesAndTabSwitches)
+{
+    const auto panel = makePanel();
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    const QPoint away(400, 370);
+    const auto checkChosen = [&](int chosen, const char* when) {
+        for (int i = 0; i < 4; ++i) {
+            SkinButton* tab = panel->cbnPic(i);
+            SkinButton pressedFace(22, 22, 22, tab->size());
+            pressedFace.setCaption(ImageList::picture(QStringLiteral("alarm_tab_%1").arg(i)));
+            const bool isChosen = i == chosen;
+            EXPECT_EQ(tab->isEnabled(), !isChosen) << when << ", tab " << i;
+            EXPECT_EQ(tab->face(), isChosen ? SkinButton::Face::Pressed : SkinButton::Face::Normal)
+                << when << ", tab " << i;
+            if (isChosen) {
+                EXPECT_EQ(tab->grab().toImage(), pressedFace.grab().toImage()) << when << ", tab " << i;
+            }
+        }
+        EXPECT_EQ(panel->currentTab(), chosen) << when;
+    };
+
+    // Over the chosen tab and off it, by movement and by enter and leave events alone.
+    QTest::mouseMove(panel.get(), panel->cbnPic(0)->mapTo(panel.get(), QPoint(37, 12)));
+    QTest::mouseMove(panel.get(), away);
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QApplication::sendEvent(panel->cbnPic(0), &enter);
+    QApplication::sendEvent(panel->cbnPic(0), &leave);
+    QTest::mouseClick(panel->cbnPic(0), Qt::LeftButton, {}, QPoint(10, 10));
+    checkChosen(0, "after hovering and leaving");
+
+    // A round of switches by the mouse: onto a tab, click, stay, leave; a click on the chosen one
+    // does nothing.
+    for (int tab : {1, 2, 3, 0, 2, 1, 0}) {
+        SkinButton* button = panel->cbnPic(tab);
+        const QPoint over = button->mapTo(panel.get(), QPoint(37, 12));
+        QTest::mouseMove(panel.get(), over);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(37, 12));
+        QTest::mouseMove(panel.get(), over + QPoint(1, 1));
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(37, 12));
+        QTest::mouseMove(panel.get(), away);
+        QApplication::sendEvent(button, &leave);
+        checkChosen(tab, "after choosing it");
+    }
+}
+
+TEST_F(PClockTest, SoundListsShowNamesWholeOrCutWithAnEllipsis)
+{
+    const auto panel = makePanel();
+    panel->show();
+    for (int i = 0; i < 7; ++i) {
+        QComboBox* combo = panel->csCmb(i);
+        EXPECT_EQ(combo->font().family(), panel->font().family()) << i;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        const int room =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width() -
+            2;
+        const auto* frame = qobject_cast<const ComboFocusFrame*>(combo->parentWidget()->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        for (int item = 0; item < combo->count(); ++item) {
+            combo->setCurrentIndex(item);
+            const QString name = combo->currentText();
+            const QString shown = frame->shownText();
+            if (combo->fontMetrics().horizontalAdvance(name) <= room) {
+                EXPECT_EQ(shown, name) << i;
+            } else {
+                EXPECT_EQ(shown.back(), QChar(0x2026)) << i << " " << name.toStdString();
+                EXPECT_TRUE(name.startsWith(shown.chopped(1))) << i;
+                EXPECT_LE(combo->fontMetrics().horizontalAdvance(shown), room) << i;
+            }
+        }
+    }
 }
 
 TEST_F(PClockTest, SavedPagesComeBackInTheNextRun)
@@ -302,16 +384,16 @@ public:
     automation::InvokeResult invoke(automation::DispId id, automation::InvokeKind, const QVariantList&) override
     {
         ++calls;
-        static const QHash<automation::DispId, QString> texts = {{ids::GetChineseYear, QStringLiteral("庚寅年")},
-                                                                 {ids::GetChineseMonth, QStringLiteral("九月")},
-                                                                 {ids::GetChineseDay, QStringLiteral("廿五")},
-                                                                 {ids::GetChineseAnimal, QStringLiteral("虎")},
-                                                                 {ids::GetConstellation, QStringLiteral("天蝎座")}};
         return automation::InvokeResult::success(texts.value(id));
     }
     void advise(automation::EventSink*) override { }
     void unadvise(automation::EventSink*) override { }
     int calls = 0;
+    QHash<automation::DispId, QString> texts = {{ids::GetChineseYear, QStringLiteral("庚寅年")},
+                                                {ids::GetChineseMonth, QStringLiteral("九月")},
+                                                {ids::GetChineseDay, QStringLiteral("廿五")},
+                                                {ids::GetChineseAnimal, QStringLiteral("虎")},
+                                                {ids::GetConstellation, QStringLiteral("天蝎座")}};
 };
 
 TEST(FHeadForm, LoadShowsTodayTheMonthAndTheDefaultAvatar)
@@ -349,6 +431,46 @@ TEST(FHeadForm, LoadShowsTodayTheMonthAndTheDefaultAvatar)
     EXPECT_EQ(head.fTime(0)->text(), QStringLiteral("2010年12月1日"));
     EXPECT_EQ(head.fvLab(3)->text(), QStringLiteral("12月07日 大雪"));
     EXPECT_EQ(head.fvLab(0)->text(), QStringLiteral("十二月水仙开"));
+}
+
+// Every lunar date shows whole inside the clock box: the longest ones (a leap month with a
+// three-character name and a two-character day) in a smaller font, the others in the page's.
+TEST(FHeadForm, LunarDateShowsWholeInsideItsBox)
+{
+    const test::TempProgramFolder folder;
+    FakeClock clock;
+    FixedCalendar calendar;
+    FHead head(folder.paths(), clock, calendar);
+    QLabel* lunar = head.fTime(1);
+    const int boxWidth = lunar->parentWidget()->width();
+    const struct
+    {
+        const char* year;
+        const char* month;
+        const char* day;
+    } dates[] = {
+        {"庚子年(闰)", "十二月", "三十"},
+        {"癸丑年(闰)", "十一月", "二十"},
+        {"庚子年(闰)", "四月", "初一"},
+        {"庚寅年", "十一月", "廿五"},
+        {"庚寅年", "九月", "初十"},
+    };
+    for (const auto& d : dates) {
+        calendar.texts[ids::GetChineseYear] = QString::fromUtf8(d.year);
+        calendar.texts[ids::GetChineseMonth] = QString::fromUtf8(d.month);
+        calendar.texts[ids::GetChineseDay] = QString::fromUtf8(d.day);
+        head.fShowDates();
+        head.show(); // a label first shown with the smaller font keeps room for the page's
+        const QString whole = QString::fromUtf8(d.year) + QString::fromUtf8(d.month) + QString::fromUtf8(d.day);
+        const QFontMetrics metrics(lunar->font());
+        EXPECT_EQ(lunar->text(), whole);
+        EXPECT_LE(metrics.horizontalAdvance(whole), lunar->width()) << whole.toStdString();
+        EXPECT_GE(lunar->height(), metrics.height()) << whole.toStdString();
+        EXPECT_LT(lunar->geometry().right(), boxWidth - 1) << "inside the box's grey frame";
+        const bool fitsThePageFont = QFontMetrics(head.font()).horizontalAdvance(whole) <= lunar->width();
+        EXPECT_EQ(QFontInfo(lunar->font()).pixelSize() == QFontInfo(head.font()).pixelSize(), fitsThePageFont)
+            << whole.toStdString() << ": made smaller only when needed";
+    }
 }
 
 TEST(FHeadForm, SavedProfileShowsItsAvatarAndSexPicture)

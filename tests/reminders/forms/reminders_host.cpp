@@ -1,7 +1,7 @@
 // Shows the home panel and the four pages of the alarm panel on a throw-away copy of a program
 // folder, with a fixed clock and a few saved reminders, and saves one picture of each.
 //
-//   reminders_host --program-dir DIR --out-dir DIR
+//   reminders_host --program-dir DIR --out-dir DIR [--date YYYY-MM-DD]
 //
 // Pictures: fhead.png, pclock_0.png (upcoming events) … pclock_3.png (anniversaries).
 
@@ -75,11 +75,15 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("program-dir"), QStringLiteral("Program folder"), QStringLiteral("dir")});
     parser.addOption({QStringLiteral("out-dir"), QStringLiteral("Folder of the pictures"), QStringLiteral("dir")});
+    parser.addOption({QStringLiteral("date"), QStringLiteral("Today (default 2026-12-17)"), QStringLiteral("date")});
     parser.process(app);
     const QString source = QDir(parser.value(QStringLiteral("program-dir"))).absolutePath();
     const QString out = parser.value(QStringLiteral("out-dir"));
-    if (source.isEmpty() || out.isEmpty() || !QDir().mkpath(out)) {
-        std::fprintf(stderr, "usage: reminders_host --program-dir DIR --out-dir DIR\n");
+    const QDate today = parser.isSet(QStringLiteral("date"))
+                            ? QDate::fromString(parser.value(QStringLiteral("date")), Qt::ISODate)
+                            : QDate(2026, 12, 17);
+    if (source.isEmpty() || out.isEmpty() || !today.isValid() || !QDir().mkpath(out)) {
+        std::fprintf(stderr, "usage: reminders_host --program-dir DIR --out-dir DIR [--date YYYY-MM-DD]\n");
         return 2;
     }
     qm::installFontSubstitutions();
@@ -107,7 +111,7 @@ int main(int argc, char** argv)
     }
     calendar.control->initProperties();
 
-    qm::FakeClock clock(QDateTime(QDate(2026, 12, 17), QTime(10, 8, 36)));
+    qm::FakeClock clock(QDateTime(today, QTime(10, 8, 36)));
     saveSample(paths, clock.today());
     qm::FakeMediaPlayer alarmPlayer;
     qm::FakeMediaPlayer musicPlayer;

@@ -113,6 +113,7 @@ TEST_F(MusicPlayerTest, WhenNoSongOpensSkippingStopsAfterOnePass)
         EXPECT_EQ(dead.mode(), MediaPlayer::ModeNotOpen);
         EXPECT_EQ(deadMusic.position(), 1) << "button " << button;
         EXPECT_EQ(deadMusic.label(), MusicPlayer::idleLabel());
+        EXPECT_TRUE(deadMusic.songName().isEmpty()) << "button " << button;
         EXPECT_EQ(deadMusic.buttonImage(), MusicPlayer::IdleImage);
     }
 }
@@ -125,6 +126,7 @@ TEST_F(MusicPlayerTest, PlayPausePausesAndResumesInPlaceAndStopRewinds)
     EXPECT_EQ(player.mode(), MediaPlayer::ModePlaying);
     EXPECT_EQ(music.buttonImage(), MusicPlayer::PlayingImage);
     EXPECT_EQ(music.label(), QStringLiteral("[正在播放- a.mp3]"));
+    EXPECT_EQ(music.songName(), QStringLiteral("a.mp3")) << "the name the window may cut to its label";
 
     player.advanceTo(1200);
     music.playPause();

@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -110,6 +113,67 @@ TEST(ComboFocusFrame, ArrowShowsTheFocus)
     EXPECT_TRUE(frame->arrow()->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_EQ(frame->childAt(frame->arrow()->mapTo(frame, QPoint(8, 8))), frame->combo())
         << "a click on the arrow reaches the list";
+}
+
+// The list takes the form's font and shows a name whole when its text field has room for it,
+// else cut at its end with "…"; the arrow picture lies beside the field and shows its face as drawn.
+TEST(ComboFocusFrame, ClosedListShowsNamesInTheFormsFontCutOnlyWhenTooLong)
+{
+    QWidget window;
+    QFont formFont(QStringLiteral("Serif"));
+    formFont.setPixelSize(13);
+    window.setFont(formFont);
+    auto* frame = new ComboFocusFrame(QRect(0, 0, 85, 18), &window);
+    QComboBox* combo = frame->combo();
+    const QStringList names = {QStringLiteral("Bell.wav"),
+                               QStringLiteral("SCHOOLBE.WAV"),
+                               QStringLiteral("一首名字很长很长的铃声.wav"),
+                               QStringLiteral("W")};
+    combo->addItems(names);
+    window.show();
+    EXPECT_EQ(combo->font().family(), formFont.family());
+    EXPECT_EQ(QFontInfo(combo->font()).pixelSize(), 13);
+
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    EXPECT_GT(frame->arrow()->mapTo(frame, QPoint(0, 0)).x(), combo->mapTo(frame, field.topRight()).x() - 1)
+        << "the arrow covers no text";
+    const int room = field.width() - 2;
+    const QFontMetrics metrics(combo->font());
+    int whole = 0, cut = 0;
+    for (int i = 0; i < names.size(); ++i) {
+        combo->setCurrentIndex(i);
+        const QString shown = frame->shownText();
+        const std::string name = names[i].toStdString();
+        if (metrics.horizontalAdvance(names[i]) <= room) {
+            EXPECT_EQ(shown, names[i]) << name;
+            ++whole;
+        } else {
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << name;
+            EXPECT_TRUE(names[i].startsWith(shown.chopped(1))) << name;
+            EXPECT_LE(metrics.horizontalAdvance(shown), room) << name;
+            ++cut;
+        }
+    }
+    EXPECT_GT(whole, 0);
+    EXPECT_GT(cut, 0);
+
+    // Every opaque pixel of the face is shown as drawn (a disabled label would grey them).
+    const QImage face = ImageList::imgLstImage(ComboFocusFrame::IdleFace).convertToFormat(QImage::Format_ARGB32);
+    const QImage shownArrow = frame->arrow()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    int opaque = 0, differing = 0;
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+            if (qAlpha(face.pixel(x, y)) < 255)
+                continue;
+            ++opaque;
+            differing += shownArrow.pixel(x, y) != face.pixel(x, y);
+        }
+    }
+    EXPECT_GT(opaque, 100);
+    EXPECT_EQ(differing, 0) << "the arrow is painted as its face";
 }
 
 } // namespace
