@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 
@@ -142,6 +143,17 @@ private:
     sPassWord* m_prompt = nullptr;
     QPoint m_dragOffset;
     bool m_dragging = false;
+
+    // What the keep-uncovered check last asked the window stack about.
+    struct StackLook
+    {
+        quint64 generation = 0;
+        QRect frame;
+        QList<bool> usable;
+        WId own = 0;
+        bool operator==(const StackLook&) const = default;
+    };
+    std::optional<StackLook> m_stackLook;
 };
 
 } // namespace qm

@@ -36,6 +36,8 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace qm {
 namespace {
 
@@ -335,6 +337,33 @@ TEST_F(MainWindowTest, KeepUncoveredAsksTheStackOnlyForTheShownWindowAndSkipsOff
     main->showMinimized();
     main->MTimeTick();
     EXPECT_EQ(stack.queries, before);
+}
+
+TEST_F(MainWindowTest, KeepUncoveredAsksTheStackAgainOnlyAfterAChange)
+{
+    main->MInitMain();
+    main->show();
+    main->move(0, 0);
+    main->MTimeTick();
+    const struct
+    {
+        const char* name;
+        std::function<void()> change;
+        bool asks;
+    } cases[] = {
+        {"nothing changed", [] {}, false},
+        {"another window moved or was restacked", [this] { stack.restack(); }, true},
+        {"nothing changed since", [] {}, false},
+        {"the window itself moved", [this] { main->move(0, 10); }, true},
+        {"a corner became covered", [this] { stack.others = {UncoverRule::corners(main->frameGeometry())[2]}; }, true},
+    };
+    for (const auto& c : cases) {
+        const int before = stack.queries;
+        c.change();
+        for (int i = 0; i < 10; ++i)
+            main->MTimeTick();
+        EXPECT_EQ(stack.queries - before, c.asks ? 1 : 0) << c.name;
+    }
 }
 
 TEST(QmZiYuanTest, CalculatorCreatedFromTheProgramFolderLibraryWithItsColours)
