@@ -48,7 +48,7 @@ public:
     void attach(pClock& panel);
     // Rebuilds the upcoming-events list of the attached panel (start-up, new day, saves).
     void cGetJieri();
-    // One tick of the panel's timer.
+    // One tick of the panel's timer (the animations show only while the panel is on the screen).
     void tick();
 
 private:

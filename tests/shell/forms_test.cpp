@@ -160,13 +160,18 @@ TEST_F(MainWindowTest, AlarmPanelTickShowsTheClockFiresNoticesAndUnticksOneShots
     ASSERT_EQ(notices.shown.size(), 1);
     EXPECT_EQ(notices.shown[0], (QStringList{"12月5日 星期日", "您设定的时间到了！"}));
     EXPECT_FALSE(panel->csChk(6)->isChecked()) << "the one-shot alarm unticks its box";
-    EXPECT_EQ(panel->cbPic(0)->pixmap().cacheKey(), ImageList::gImgLst(8).cacheKey());
-    EXPECT_EQ(panel->cbPic(1)->pixmap().cacheKey(), ImageList::gImgLst(16).cacheKey());
+    // The window is hidden: the animations keep the pictures the panel was made with.
+    EXPECT_EQ(panel->cbPic(0)->pixmap().cacheKey(), ImageList::gImgLst(7).cacheKey());
+    EXPECT_EQ(panel->cbPic(1)->pixmap().cacheKey(), ImageList::gImgLst(15).cacheKey());
 
+    main->show();
+    main->MbtPicGoGo(3);
     clock.advanceMs(100);
     main->alarms().tick();
     EXPECT_EQ(panel->ctvLab()->text(), "00点00分00秒");
     EXPECT_EQ(notices.shown.size(), 1);
+    EXPECT_EQ(panel->cbPic(0)->pixmap().cacheKey(), ImageList::gImgLst(9).cacheKey());
+    EXPECT_EQ(panel->cbPic(1)->pixmap().cacheKey(), ImageList::gImgLst(17).cacheKey());
 }
 
 TEST_F(MainWindowTest, StartLockDocksPromptThatOpensWithTheUserPassword)
