@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QLabel;
 
@@ -134,6 +135,16 @@ private:
     bool m_dragging = false;
 
     WindowRestore m_restore{*this}; // shows the window again after a hide to the tray
+    // What the keep-uncovered check last asked the window stack about.
+    struct StackLook
+    {
+        quint64 generation = 0;
+        QRect frame;
+        QList<bool> usable;
+        QList<WId> own; // the program's own shown windows
+        bool operator==(const StackLook&) const = default;
+    };
+    std::optional<StackLook> m_stackLook;
 };
 
 } // namespace qm

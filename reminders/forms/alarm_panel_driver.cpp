@@ -79,12 +79,19 @@ void AlarmPanelDriver::tick()
     if (!m_panel)
         return;
     const AlarmTick t = m_engine.tick(m_panel->settings());
-    m_panel->ctvLab()->setText(t.clockText);
-    // A frame that cannot be had keeps the picture shown.
-    for (const auto& [box, frame] : {std::pair{0, t.firstFrame}, std::pair{1, t.secondFrame}}) {
-        const QPixmap picture = ImageList::gImgLst(frame);
-        if (!picture.isNull())
-            m_panel->cbPic(box)->setPixmap(picture);
+    // Labels and pictures are set only when they change. The clock label is kept current (a
+    // hidden label does not paint); the animations step only while the panel is on the screen.
+    QLabel* clockLabel = m_panel->ctvLab();
+    if (clockLabel->text() != t.clockText)
+        clockLabel->setText(t.clockText);
+    if (m_panel->isVisible() && !m_panel->window()->isMinimized()) {
+        // A frame that cannot be had keeps the picture shown.
+        for (const auto& [box, frame] : {std::pair{0, t.firstFrame}, std::pair{1, t.secondFrame}}) {
+            const QPixmap picture = ImageList::gImgLst(frame);
+            QLabel* label = m_panel->cbPic(box);
+            if (!picture.isNull() && label->pixmap().cacheKey() != picture.cacheKey())
+                label->setPixmap(picture);
+        }
     }
     if (t.untickOnce)
         untick(m_panel->csChk(5));

@@ -51,7 +51,7 @@ public:
     void cGetJieri() override;
     // Shows the attached panel's upcoming-events tab.
     void showEventList() override;
-    // One tick of the panel's timer.
+    // One tick of the panel's timer (the animations show only while the panel is on the screen).
     void tick();
 
 private:

@@ -166,7 +166,17 @@ void FHead::fLoadAvatar()
 
 void FHead::tick()
 {
+    // Off the screen (window hidden or minimised, another panel shown) the clock waits;
+    // showEvent() brings it up to date. The first tick is part of the form's load.
+    if (m_tickSecond >= 0 && (!isVisible() || window()->isMinimized()))
+        return;
     const QDateTime now = m_clock.now();
+    // Hands, digital time and dates change with the second at the most.
+    const int second = now.time().msecsSinceStartOfDay() / 1000;
+    if (second == m_tickSecond && now.date() == m_tickDate)
+        return;
+    m_tickSecond = second;
+    m_tickDate = now.date();
     m_dial->setTime(now.time());
     m_fTime[5]->setText(ClockHands::digitalTime(now.time()));
     if (home_texts::gregorianDate(now.date()) != m_fTime[0]->text())
@@ -175,6 +185,13 @@ void FHead::tick()
         fShowSolarTerms();
         fShowMonthFlower();
     }
+}
+
+void FHead::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_tickSecond = -1;
+    tick();
 }
 
 void FHead::setFrontPicture(const QPixmap& picture)

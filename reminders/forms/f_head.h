@@ -3,6 +3,7 @@
 #include "reminders/clock_hands.h"
 #include "shell/common/forms/panel_page.h"
 
+#include <QDate>
 #include <QString>
 
 #include <array>
@@ -46,7 +47,8 @@ public:
     void fShowMonthFlower();
     // The avatar (fImg(0)) and the sex picture (fImg(1)) from the profile record.
     void fLoadAvatar();
-    // One tick of the clock timer: hands, digital time, new day, new month.
+    // One tick of the clock timer: hands, digital time, new day, new month; nothing within the
+    // second last shown, nor while the panel is off the screen.
     void tick();
 
     // Pictures other panels set: fImg(0) the avatar, fImg(1) the sex picture (the settings panel
@@ -64,6 +66,9 @@ public:
     ClockHands::Line hms1(int i) const;
     QTimer* fTimer1() const { return m_timer; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void setPicture(int i, const QPixmap& picture);
 
@@ -76,6 +81,9 @@ private:
     std::array<QLabel*, 2> m_fImg{};
     QLabel* m_fBgPic0;
     QTimer* m_timer;
+    // The day and second the clock shows (none before the first tick).
+    QDate m_tickDate;
+    int m_tickSecond = -1;
 };
 
 } // namespace qm

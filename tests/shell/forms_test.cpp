@@ -41,6 +41,8 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace qm {
 namespace {
 
@@ -195,13 +197,18 @@ TEST_F(MainWindowTest, AlarmPanelTickShowsTheClockFiresNoticesAndUnticksOneShots
     ASSERT_EQ(notices.shown.size(), 1);
     EXPECT_EQ(notices.shown[0], (QStringList{"12月5日 星期日", "您设定的时间到了！"}));
     EXPECT_FALSE(panel->csChk(6)->isChecked()) << "the one-shot alarm unticks its box";
-    EXPECT_EQ(panel->cbPic(0)->pixmap().cacheKey(), ImageList::gImgLst(8).cacheKey());
-    EXPECT_EQ(panel->cbPic(1)->pixmap().cacheKey(), ImageList::gImgLst(16).cacheKey());
+    // The window is hidden: the animations keep the pictures the panel was made with.
+    EXPECT_EQ(panel->cbPic(0)->pixmap().cacheKey(), ImageList::gImgLst(7).cacheKey());
+    EXPECT_EQ(panel->cbPic(1)->pixmap().cacheKey(), ImageList::gImgLst(15).cacheKey());
 
+    main->show();
+    main->MbtPicGoGo(3);
     clock.advanceMs(100);
     panels->alarms().tick();
     EXPECT_EQ(panel->ctvLab()->text(), "00点00分00秒");
     EXPECT_EQ(notices.shown.size(), 1);
+    EXPECT_EQ(panel->cbPic(0)->pixmap().cacheKey(), ImageList::gImgLst(9).cacheKey());
+    EXPECT_EQ(panel->cbPic(1)->pixmap().cacheKey(), ImageList::gImgLst(17).cacheKey());
 }
 
 TEST_F(MainWindowTest, StartLockDocksPromptThatOpensWithTheUserPassword)
@@ -456,6 +463,33 @@ TEST_F(MainWindowTest, KeepUncoveredNeverRaisesOverTheProgramsOwnNotice)
     for (const auto& c : cases) {
         stack.windowAt = c.windowAt;
         EXPECT_EQ(main->MKeepUncovered(), c.raised) << c.name;
+    }
+}
+
+TEST_F(MainWindowTest, KeepUncoveredAsksTheStackAgainOnlyAfterAChange)
+{
+    main->MInitMain();
+    main->show();
+    main->move(0, 0);
+    main->MTimeTick();
+    const struct
+    {
+        const char* name;
+        std::function<void()> change;
+        bool asks;
+    } cases[] = {
+        {"nothing changed", [] {}, false},
+        {"another window moved or was restacked", [this] { stack.restack(); }, true},
+        {"nothing changed since", [] {}, false},
+        {"the window itself moved", [this] { main->move(0, 10); }, true},
+        {"a corner became covered", [this] { stack.others = {UncoverRule::corners(main->frameGeometry())[2]}; }, true},
+    };
+    for (const auto& c : cases) {
+        const int before = stack.queries;
+        c.change();
+        for (int i = 0; i < 10; ++i)
+            main->MTimeTick();
+        EXPECT_EQ(stack.queries - before, c.asks ? 1 : 0) << c.name;
     }
 }
 

@@ -41,6 +41,7 @@ TEST(AlarmPanelWiringTest, PanelBoxesDriveTheAlarmsAndOneShotsUntickThemselves)
     pClock panel(folder.paths(), clock, driver.sounds(), messages);
     driver.attach(panel);
     panel.cTimer1()->stop(); // the test ticks by hand
+    panel.show(); // the animations step only on the screen
 
     panel.cgTxt(1)->setText(QStringLiteral("30"));
     panel.cvTxt(2)->setText(QStringLiteral("喝水"));

@@ -4,6 +4,7 @@
 #include "platform/fake/fake_message_box.h"
 #include "reminders/alarm_sounds.h"
 #include "reminders/clock_hands.h"
+#include "reminders/forms/clock_dial.h"
 #include "reminders/forms/f_head.h"
 #include "reminders/forms/p_clock.h"
 #include "shell/common/forms/combo_focus_frame.h"
@@ -421,7 +422,9 @@ TEST(FHeadForm, LoadShowsTodayTheMonthAndTheDefaultAvatar)
               ImageList::gImgLstImage(1).convertToFormat(head.fImg(1)->pixmap().toImage().format()));
     EXPECT_TRUE(head.fTimer1()->isActive());
 
-    // Ticks within the day call nothing; the first day of a month changes dates, terms and flower.
+    // Shown, ticks within the day call nothing; the first day of a month changes dates, terms
+    // and flower.
+    head.show();
     const int calls = calendar.calls;
     clock.set(QDateTime(QDate(2010, 11, 1), QTime(3, 0, 1)));
     head.tick();
@@ -471,6 +474,55 @@ TEST(FHeadForm, LunarDateShowsWholeInsideItsBox)
         EXPECT_EQ(QFontInfo(lunar->font()).pixelSize() == QFontInfo(head.font()).pixelSize(), fitsThePageFont)
             << whole.toStdString() << ": made smaller only when needed";
     }
+}
+
+// Counts the paint events of the widgets it watches.
+class PaintCount final : public QObject
+{
+public:
+    explicit PaintCount(QWidget* watched) { watched->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+TEST(FHeadForm, ClockPaintsOnceASecondAndWaitsWhileHidden)
+{
+    const test::TempProgramFolder folder(true);
+    FakeClock clock(QDateTime(QDate(2010, 11, 1), QTime(3, 0, 0, 950)));
+    FixedCalendar calendar;
+    FHead head(folder.paths(), clock, calendar);
+    head.fTimer1()->stop(); // the test ticks by hand
+    head.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&head));
+    QCoreApplication::processEvents();
+    ClockDial* dial = nullptr; // not a Q_OBJECT: findChild() cannot tell it from other widgets
+    for (QWidget* w : head.findChildren<QWidget*>())
+        dial = dial ? dial : dynamic_cast<ClockDial*>(w);
+    ASSERT_NE(dial, nullptr);
+    PaintCount dialPaints(dial);
+    PaintCount timePaints(head.fTime(5));
+    for (int i = 0; i < 10; ++i) { // 03:00:01.050 to 03:00:01.950
+        clock.advanceMs(100);
+        head.tick();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(dialPaints.paints, 1);
+    EXPECT_EQ(timePaints.paints, 1);
+    EXPECT_EQ(head.fTime(5)->text(), QStringLiteral("03点00分01秒"));
+
+    // Hidden, the clock waits; shown again, it is brought up to date before it paints.
+    head.hide();
+    clock.advanceMs(5000);
+    head.tick();
+    EXPECT_EQ(head.fTime(5)->text(), QStringLiteral("03点00分01秒"));
+    head.show();
+    EXPECT_EQ(head.fTime(5)->text(), QStringLiteral("03点00分06秒"));
 }
 
 TEST(FHeadForm, SavedProfileShowsItsAvatarAndSexPicture)

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Idle CPU of the running program: QmOrbel is started from a temporary copy of a built program
+# folder under a private Xvfb (with a notification area when trayer is there) and left alone.
+# Once it has settled, its user+system CPU time is read from /proc/PID/stat before and after
+# <seconds> (default 20) in each of three states: the home panel shown, the alarm panel shown
+# (chosen by clicking its panel button) and the window hidden (Alt+1, the global hot key).
+# Prints the scheduler ticks used and the share of one core per state. Run by hand:
+#   bench/idle_cpu.sh <program folder> [seconds, default 20]
+set -euo pipefail
+program_dir=${1:?program folder}
+seconds=${2:-20}
+
+work=$(mktemp -d)
+pid=""
+tray_pid=""
+xvfb_pid=""
+cleanup() {
+    set +e
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -n "$tray_pid" ] && kill "$tray_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+    return 0
+}
+trap cleanup EXIT
+
+source "$(dirname "$0")/../tests/support/private_x.sh"
+start_private_x "$work" 1280x800x24
+cp -r "$program_dir" "$work/QmOrbel"
+use_private_home "$work"
+if command -v trayer >/dev/null; then
+    trayer --edge bottom --align right --widthtype pixel --width 120 --height 24 >/dev/null 2>&1 &
+    tray_pid=$!
+    sleep 0.5
+fi
+
+hz=$(getconf CLK_TCK)
+# utime + stime of the program, in scheduler ticks (fields 14 and 15; the name in field 2 may
+# hold blanks, so count from the closing parenthesis).
+cpu_ticks() { sed 's/^.*) //' "/proc/$pid/stat" | awk '{ print $12 + $13 }'; }
+window_id() { xdotool search --onlyvisible --name '^Quillmoor$' 2>/dev/null | head -1; }
+alive() { kill -0 "$pid" 2>/dev/null || { cat "$work/err.log" >&2; echo "idle_cpu: the program ended" >&2; exit 1; }; }
+wait_shown() { # <yes|no>
+    for ((i = 0; i < 500; i++)); do
+        if [ "$1" = yes ]; then [ -n "$(window_id)" ] && return 0; else [ -z "$(window_id)" ] && return 0; fi
+        sleep 0.02
+    done
+    echo "idle_cpu: the window did not become shown=$1" >&2
+    exit 1
+}
+# Clicks the panel button <index> (0 home, 3 alarms): the buttons lie in a strip at (264, 82) of
+# the window, 64 x 21 each, at x = 0, 68, 136, 204, 272, 341 in the strip.
+click_panel() {
+    local xs=(0 68 136 204 272 341) win x y
+    win=$(window_id)
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    x=$((X + 264 + ${xs[$1]} + 32))
+    y=$((Y + 82 + 10))
+    xdotool mousemove "$x" "$y" click 1
+    # Leave the pointer off the window, so no hover face changes during the measurement.
+    xdotool mousemove 0 0
+}
+measure() { # <label>
+    alive
+    sleep 3 # let the switch and its repaints pass
+    local before after
+    before=$(cpu_ticks)
+    sleep "$seconds"
+    alive
+    after=$(cpu_ticks)
+    awk -v l="$1" -v t=$((after - before)) -v s="$seconds" -v hz="$hz" \
+        'BEGIN { printf "%-12s %4d ticks in %d s  %5.2f %% of a core\n", l, t, s, 100 * t / (hz * s) }'
+}
+
+rm -f "$work/QmOrbel/QmOrbel.lock"
+"$work/QmOrbel/QmOrbel" 2>"$work/err.log" >/dev/null &
+pid=$!
+wait_shown yes
+sleep 2 # start-up work (sound lists, first song, first paints) settles
+echo "clock ticks per second: $hz"
+measure home
+click_panel 3
+measure alarms
+click_panel 0
+xdotool key alt+1
+wait_shown no
+measure hidden
+xdotool key alt+1
+wait_shown yes
