@@ -12,7 +12,6 @@
 #include "shell/common/image_list.h"
 #include "shell/common/music_player.h"
 #include "shell/common/version.h"
-#include "shell/face_button.h"
 #include "shell/lock_flags.h"
 #include "shell/month_calendar_view.h"
 #include "shell/panel_registry.h"
