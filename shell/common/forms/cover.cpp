@@ -150,8 +150,10 @@ bool Cover::eventFilter(QObject* watched, QEvent* event)
     auto* widget = static_cast<QWidget*>(watched);
     if (isInput(event->type()))
         return covers(widget);
-    if (event->type() != QEvent::Hide || !widget->isHidden())
-        return false; // a window that hides hides its children without hiding them for good
+    // Sent once the widget itself was hidden and the focus has moved on from it; a window that
+    // hides hides its children without hiding them for good, and sends none of them this.
+    if (event->type() != QEvent::HideToParent)
+        return false;
     if (widget == m_keep) {
         uncover();
         return false;
