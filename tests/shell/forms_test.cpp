@@ -207,6 +207,30 @@ TEST_F(MainWindowTest, AlarmPanelTickShowsTheClockFiresNoticesAndUnticksOneShots
     EXPECT_EQ(notices.shown.size(), 1);
 }
 
+// The alarms go on behind the locked window: a one-shot alarm fires and unticks its box although
+// the panel takes no input from the user.
+TEST_F(MainWindowTest, OneShotAlarmsUntickBehindTheLockedWindow)
+{
+    setPasswordRecord(QStringLiteral("100000000000"), QStringLiteral("secret-1"));
+    main->MInitMain();
+    ASSERT_TRUE(main->isPromptVisible());
+    pClock* panel = clockPanel();
+    panel->csTxt(4)->setText(QStringLiteral("23"));
+    panel->csTxt(5)->setText(QStringLiteral("59"));
+    panel->csChk(6)->setChecked(true);
+    panel->cgTxt(1)->setText(QStringLiteral("1"));
+    panel->csvLab()->setText(QStringLiteral("23:58:59"));
+    panel->csChk(5)->setChecked(true);
+    ASSERT_FALSE(panel->csChk(6)->isEnabled()) << "shut off behind the prompt";
+
+    panels->alarms().tick();
+    panels->alarms().tick();
+    EXPECT_EQ(notices.shown.size(), 2);
+    EXPECT_FALSE(panel->csChk(5)->isChecked());
+    EXPECT_FALSE(panel->csChk(6)->isChecked());
+    EXPECT_EQ(panel->csvLab()->text(), "23:59:59") << "the once-after box's click action ran";
+}
+
 TEST_F(MainWindowTest, StartLockDocksPromptThatOpensWithTheUserPassword)
 {
     setPasswordRecord(QStringLiteral("100100000000"), QStringLiteral("secret-1"));
