@@ -86,6 +86,9 @@ TEST_F(BoxGuardTest, EveryWayOutOfARejectedBoxShowsTheMessageAndStops)
          [&] { QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, 10)); },
          [&] { return check->isChecked(); }},
         {"click a button without focus", [&] { QTest::mouseClick(save, Qt::LeftButton); }, [&] { return saves > 0; }},
+        {"click a check box through the window system",
+         [&] { QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, check->mapTo(&window, QPoint(5, 10))); },
+         [&] { return check->isChecked(); }},
         {"an action that asks",
          [&] {
              if (guard->allowLeave())

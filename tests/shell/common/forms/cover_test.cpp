@@ -107,6 +107,7 @@ TEST_F(CoverTest, CoveredPanelTakesNoFocusKeysOrClicksAndComesBackAsItWas)
     QTest::keyClicks(box, QStringLiteral("99"));
     QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, 10));
     QTest::mouseClick(label, Qt::LeftButton);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, label->mapTo(&window, QPoint(5, 10)));
     EXPECT_FALSE(check->isChecked());
     EXPECT_EQ(box->text(), "17");
     EXPECT_EQ(labelClicks.clicks, 0);
