@@ -19,9 +19,14 @@ public:
 
     virtual bool isPromptVisible() const = 0;
     // Show the password prompt docked in front of the panel host; `focus` puts the keyboard
-    // focus into its password box.
+    // focus into its password box. What it stands in front of takes no input until it goes: the
+    // shown panel, and with the whole window locked (the lock mark set before) the panel and
+    // music buttons too.
     virtual void dockPrompt(bool focus) = 0;
 
+    // Whether the shown panel lets go: false when a box of it holds the focus with a rejected
+    // value (the panel has shown why and kept the focus there).
+    virtual bool mayLeaveShownPanel() = 0;
     virtual void hidePanel(int index) = 0;
     // Show panel `index` (0-6) docked into the panel host.
     virtual void showPanel(int index) = 0;

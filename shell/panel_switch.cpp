@@ -21,8 +21,8 @@ void PanelSwitch::dockAtStart()
     m_host.showPanel(0);
     m_state.setMfp(MainState::ShownPanel, QStringLiteral("0"));
     if (m_flags.isLocked(1)) {
-        m_host.dockPrompt(false);
         m_state.setMfp(MainState::LockMark, MainState::WholeWindowLocked);
+        m_host.dockPrompt(false);
     }
     for (int i = 1; i < ButtonCount; ++i)
         m_buttons[static_cast<std::size_t>(i)] = {true, FaceNormal};
@@ -36,6 +36,8 @@ void PanelSwitch::goTo(int index)
         m_host.setShowItemCaption(u"隐藏窗口");
     }
     if (m_host.isPromptVisible() && m_state.wholeWindowLocked())
+        return;
+    if (!m_host.mayLeaveShownPanel())
         return;
 
     bool ok = false;
@@ -69,8 +71,8 @@ void PanelSwitch::toggleShown()
     }
     m_host.minimiseWindow();
     if (m_flags.isLocked(1)) {
-        m_host.dockPrompt(true);
         m_state.setMfp(MainState::LockMark, MainState::WholeWindowLocked);
+        m_host.dockPrompt(true);
     }
     m_host.hideWindow();
     m_host.setShowItemCaption(u"显示窗口");

@@ -30,10 +30,11 @@ public:
     PanelSwitch(PanelHost& host, MainState& state, const LockFlags& flags);
 
     // The start-up docking: home panel shown, its button chosen, the whole-window lock docked
-    // when the start-up flag is set (without moving the focus).
+    // when the start-up flag is set (without moving the focus). The lock mark is set before the
+    // prompt docks, so that the prompt knows what it stands in front of.
     void dockAtStart();
     // Show panel `index`, restoring the window first; nothing but the restore while the whole
-    // window is locked.
+    // window is locked or while the shown panel does not let go.
     void goTo(int index);
     // Hide the window to the tray (locking it when the start-up flag is set) or show it again.
     void toggleShown();

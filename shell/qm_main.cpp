@@ -4,6 +4,7 @@
 #include "platform/media_player.h"
 #include "platform/window_stack.h"
 #include "reminders/forms/event_list_owner.h"
+#include "shell/common/forms/box_guard.h"
 #include "shell/common/forms/fit_text.h"
 #include "shell/common/forms/fonts.h"
 #include "shell/common/forms/labels.h"
@@ -303,11 +304,22 @@ void QmMain::dockPrompt(bool focus)
         m_prompt = new sPassWord(
             *m_s.passwordCheck, m_state, *m_s.messages, m_s.initialPassword, m_mLab[2]->text(), m_mainPic);
         m_prompt->move(0, 0);
+        // Showing another panel takes the prompt of a locked panel away with it.
+        connect(&m_promptCover, &Cover::partHidden, m_prompt, &QWidget::hide);
     }
     m_prompt->show();
     m_prompt->raise();
+    QList<QWidget*> covered{m_mainPic};
+    if (m_state.wholeWindowLocked())
+        covered << m_mbtPic[0]->parentWidget() << m_pyImg[0] << m_pyImg[1] << m_pyImg[2] << m_pyImg[3];
+    m_promptCover.cover(covered, m_prompt); // goes when the prompt does
     if (focus)
         m_prompt->pText()->setFocus();
+}
+
+bool QmMain::mayLeaveShownPanel()
+{
+    return BoxGuard::allowLeaving(m_mainPic);
 }
 
 void QmMain::hidePanel(int index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/common/forms/cover.h"
 #include "shell/day_watch.h"
 #include "shell/main_state.h"
 #include "shell/panel.h"
@@ -85,6 +86,7 @@ public:
     QLabel* MbLab(int i) const { return m_mbLab.at(static_cast<std::size_t>(i)); }
     SkinButton* MbtPic(int i) const { return m_mbtPic.at(static_cast<std::size_t>(i)); }
     SkinButton* btnPic(int i) const { return m_btnPic.at(static_cast<std::size_t>(i)); }
+    QLabel* pyImg(int i) const { return m_pyImg.at(static_cast<std::size_t>(i)); }
 
     // The skin pictures: background of MPic(0), bookmarks Mimg(0) and Mimg(1).
     void setBackgroundPicture(const QPixmap& picture);
@@ -99,6 +101,7 @@ public:
     void setShowItemCaption(const char16_t* caption) override;
     bool isPromptVisible() const override;
     void dockPrompt(bool focus) override;
+    bool mayLeaveShownPanel() override;
     void hidePanel(int index) override;
     void showPanel(int index) override;
     void buttonsChanged() override;
@@ -131,6 +134,7 @@ private:
     std::array<QLabel*, 4> m_pyImg{};
     MonthCalendarView* m_mbPic = nullptr;
     sPassWord* m_prompt = nullptr;
+    Cover m_promptCover; // what the prompt stands in front of
     QPoint m_dragOffset;
     bool m_dragging = false;
 

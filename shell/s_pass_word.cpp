@@ -84,6 +84,17 @@ sPassWord::sPassWord(const PasswordCheck& check,
     connect(m_pText, &QLineEdit::returnPressed, this, &sPassWord::PwdFp);
 }
 
+bool sPassWord::event(QEvent* event)
+{
+    // Hidden, with no other widget to take the focus: it is let go rather than kept out of sight.
+    if (event->type() == QEvent::HideToParent) {
+        QWidget* focus = window()->focusWidget();
+        if (focus && isAncestorOf(focus))
+            focus->clearFocus();
+    }
+    return PanelPage::event(event);
+}
+
 bool sPassWord::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_pBtnLab && event->type() == QEvent::MouseButtonRelease) {

@@ -14,7 +14,8 @@ class MessageBoxService;
 class PasswordCheck;
 
 // The password prompt docked over the panel host: the whole window at start and after hiding to
-// the tray, or one locked panel. A password that opens the lock hides the prompt.
+// the tray, or one locked panel. A password that opens the lock hides the prompt. A hidden prompt
+// keeps no focus: nothing typed reaches its password box.
 class sPassWord final : public PanelPage
 {
     Q_OBJECT
@@ -33,6 +34,7 @@ public:
     QLabel* pBtnLab() const { return m_pBtnLab; }
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

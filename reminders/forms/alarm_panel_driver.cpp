@@ -21,11 +21,14 @@ QString chineseDateOf(automation::Dispatch& calendar, QDate date)
     return r.ok() ? r.value.toString() : QString();
 }
 
-// The one-shot alarms untick their box the way a click does, so the box's own click action runs.
+// The one-shot alarms untick their box the way a click does, so the box's own click action runs,
+// also while the panel is shut off behind the password prompt (a disabled box takes no click).
 void untick(QCheckBox* box)
 {
-    if (box && box->isChecked())
-        box->click();
+    if (!box || !box->isChecked())
+        return;
+    box->setChecked(false);
+    emit box->clicked(false);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "reminders/reminder_pages.h"
 #include "shell/common/app_paths.h"
 #include "shell/common/failure_text.h"
+#include "shell/common/forms/box_guard.h"
 #include "shell/common/forms/combo_focus_frame.h"
 #include "shell/common/forms/digit_key_filter.h"
 #include "shell/common/forms/fonts.h"
@@ -73,6 +74,7 @@ pClock::pClock(
     , m_sounds(sounds)
     , m_messages(messages)
     , m_setFile(paths.setFilePath())
+    , m_guard(new BoxGuard(messages, this))
 {
     buildLeftPane();
     buildHeader();
@@ -189,8 +191,8 @@ QLineEdit* pClock::box(
         new TextSelectAll(e, TextSelectAll::OnFocus | TextSelectAll::OnEnter);
         keepTypedText(e, [kind](const QString& t) { return BoxRules::filtered(kind, t); });
     }
-    e->installEventFilter(this); // the focus-loss check
     m_boxes.insert(e, {kind, nullptr});
+    m_guard->add(e, [this, e] { return boxError(e); });
     return e;
 }
 
@@ -376,7 +378,7 @@ void pClock::buildAnniversaryPage()
 
 void pClock::cbnGoGo(int index)
 {
-    if (index < 0 || index > 3)
+    if (index < 0 || index > 3 || !m_guard->allowLeave())
         return;
     for (int i = 0; i < 4; ++i) {
         const bool chosen = i == index;
@@ -400,9 +402,13 @@ void pClock::cRunPageButton(int index)
         return;
     const int page = index / 2;
     if (index % 2 == 1) {
-        cLoadEventPage(page);
+        if (m_guard->allowLeave())
+            cLoadEventPage(page);
         return;
     }
+    // Nothing is written while a box of the page is rejected.
+    if (!m_guard->checkAll(m_cbgPic[page + 2]))
+        return;
     (void)cSaveEventPage(page);
     emit eventListOutdated();
     cbnGoGo(0);
@@ -553,30 +559,23 @@ void pClock::writeControls(const ReminderSettings& s, int page)
 
 void pClock::cCheckBox(QLineEdit* box)
 {
-    const auto it = m_boxes.constFind(box);
-    if (it == m_boxes.cend() || m_checking)
-        return;
-    const QString month = it->monthBox ? it->monthBox->text() : QString();
-    const BoxRules::Outcome o = BoxRules::check(it->kind, box->text(), month, m_clock.today().year());
-    if (!o.error.isEmpty()) {
-        // The message box and the focus coming back would make this or another box lose the
-        // focus again: no check runs until both are done.
-        m_checking = true;
-        m_messages.inform(failureTitle(), o.error);
-        box->setFocus(Qt::OtherFocusReason);
-        m_checking = false;
-    }
+    (void)m_guard->check(box);
+}
+
+std::optional<QString> pClock::boxError(QLineEdit* box)
+{
+    const BoxInfo info = m_boxes.value(box);
+    const QString month = info.monthBox ? info.monthBox->text() : QString();
+    const BoxRules::Outcome o = BoxRules::check(info.kind, box->text(), month, m_clock.today().year());
     if (o.text != box->text())
         box->setText(o.text);
+    if (o.error.isEmpty())
+        return std::nullopt;
+    return o.error;
 }
 
 bool pClock::eventFilter(QObject* watched, QEvent* event)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && m_boxes.contains(edit)) {
-        if (event->type() == QEvent::FocusOut)
-            cCheckBox(edit);
-        return false;
-    }
     if (watched->objectName() == QLatin1String("cbnLab") && event->type() == QEvent::MouseButtonRelease) {
         m_sounds.speakCurrentTime(m_csOpt[0]->isChecked() ? HourStyle::TwelveHour : HourStyle::TwentyFourHour);
         return true;

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -22,6 +23,7 @@ namespace qm {
 
 class AlarmSounds;
 class AppPaths;
+class BoxGuard;
 class Clock;
 class MessageBoxService;
 class SkinButton;
@@ -66,7 +68,9 @@ public:
     SetFile::Status cSaveEventPage(int page);
     // Plays the sound chosen in list i (the preview buttons).
     void cQueueAlarmSound(int i);
-    // The focus-loss check of a box (also run when the box loses the focus).
+    // The check of a box, run when the focus leaves it: a rejection is shown and brings the focus
+    // back. While the box that holds the focus is rejected, no other control of the panel and no
+    // tab, save or reset takes a click; a save first checks every box of its page.
     void cCheckBox(QLineEdit* box);
 
     // What the pages hold now.
@@ -118,6 +122,8 @@ private:
     QWidget* soundCombo(QWidget* page, int i, int x, int y);
     QLineEdit*
     box(QWidget* page, BoxRules::Kind kind, int x, int y, int width, const QColor& background, const QString& text);
+    // Runs the rule of a box, correcting its text; the message of a rejection.
+    std::optional<QString> boxError(QLineEdit* box);
     void writeControls(const ReminderSettings& s, int page);
     void setSound(int i, const QString& name);
 
@@ -150,7 +156,7 @@ private:
     QLabel* m_clbPic = nullptr;
     QTimer* m_cTimer1 = nullptr;
     QHash<QLineEdit*, BoxInfo> m_boxes;
-    bool m_checking = false; // a rejection is being shown and the focus put back
+    BoxGuard* m_guard = nullptr;
     int m_tab = 0;
 };
 

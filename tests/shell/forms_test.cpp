@@ -10,6 +10,7 @@
 #include "reminders/forms/f_head.h"
 #include "reminders/forms/p_clock.h"
 #include "reminders/notice_sink.h"
+#include "reminders/reminder_records.h"
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/image_list.h"
 #include "shell/common/music_player.h"
@@ -27,8 +28,11 @@
 #include "shell/uncover_rule.h"
 #include "tests/support/temp_program_folder.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -38,6 +42,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStringEncoder>
+#include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -211,6 +216,30 @@ TEST_F(MainWindowTest, AlarmPanelTickShowsTheClockFiresNoticesAndUnticksOneShots
     EXPECT_EQ(panel->cbPic(1)->pixmap().cacheKey(), ImageList::gImgLst(17).cacheKey());
 }
 
+// The alarms go on behind the locked window: a one-shot alarm fires and unticks its box although
+// the panel takes no input from the user.
+TEST_F(MainWindowTest, OneShotAlarmsUntickBehindTheLockedWindow)
+{
+    setPasswordRecord(QStringLiteral("100000000000"), QStringLiteral("secret-1"));
+    main->MInitMain();
+    ASSERT_TRUE(main->isPromptVisible());
+    pClock* panel = clockPanel();
+    panel->csTxt(4)->setText(QStringLiteral("23"));
+    panel->csTxt(5)->setText(QStringLiteral("59"));
+    panel->csChk(6)->setChecked(true);
+    panel->cgTxt(1)->setText(QStringLiteral("1"));
+    panel->csvLab()->setText(QStringLiteral("23:58:59"));
+    panel->csChk(5)->setChecked(true);
+    ASSERT_FALSE(panel->csChk(6)->isEnabled()) << "shut off behind the prompt";
+
+    panels->alarms().tick();
+    panels->alarms().tick();
+    EXPECT_EQ(notices.shown.size(), 2);
+    EXPECT_FALSE(panel->csChk(5)->isChecked());
+    EXPECT_FALSE(panel->csChk(6)->isChecked());
+    EXPECT_EQ(panel->csvLab()->text(), "23:59:59") << "the once-after box's click action ran";
+}
+
 TEST_F(MainWindowTest, StartLockDocksPromptThatOpensWithTheUserPassword)
 {
     setPasswordRecord(QStringLiteral("100100000000"), QStringLiteral("secret-1"));
@@ -297,6 +326,303 @@ TEST(sPassWordTest, TypedCharactersShowAsStars)
 
     box->insert(QStringLiteral("bcdefghijklmnopq"));
     EXPECT_EQ(box->displayText(), QString(15, QLatin1Char('*'))) << "at most 15 characters";
+}
+
+// What the controls of a form hold: ticks, texts, chosen items.
+QStringList valuesOf(const QWidget* form)
+{
+    QStringList values;
+    for (const QWidget* w : form->findChildren<QWidget*>()) {
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+            values << QString::number(b->isChecked());
+        else if (const auto* e = qobject_cast<const QLineEdit*>(w))
+            values << e->text();
+        else if (const auto* c = qobject_cast<const QComboBox*>(w))
+            values << QString::number(c->currentIndex());
+    }
+    return values;
+}
+
+// Which widgets of a form are enabled, the form first.
+QList<bool> enabledOf(const QWidget* form)
+{
+    QList<bool> enabled{form->isEnabled()};
+    for (const QWidget* w : form->findChildren<QWidget*>())
+        enabled << w->isEnabled();
+    return enabled;
+}
+
+// The shown controls of a form that a click could work: buttons, boxes, lists, skinned buttons
+// and the labels that work as links.
+QList<QWidget*> clickableIn(const QWidget* form)
+{
+    QList<QWidget*> found;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                             qobject_cast<QComboBox*>(w) || qobject_cast<SkinButton*>(w) ||
+                             w->cursor().shape() == Qt::PointingHandCursor;
+        if (control && w->isVisible())
+            found << w;
+    }
+    return found;
+}
+
+bool inside(const QWidget* outer, const QWidget* w)
+{
+    return outer && w && (outer == w || outer->isAncestorOf(w));
+}
+
+enum class Lock { StartUp, ShownAgain, Panel };
+
+struct LockCase
+{
+    const char* name;
+    Lock lock;
+    int tab; // the alarm panel's tab shown before the lock
+};
+
+void PrintTo(const LockCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// The prompt in front of what it locks, under each kind of lock.
+class PromptCoverTest : public MainWindowTest, public testing::WithParamInterface<LockCase>
+{
+protected:
+    void showActive()
+    {
+        main->show();
+        QApplication::setActiveWindow(main.get());
+    }
+    void typePassword(const QString& password)
+    {
+        main->prompt()->pText()->setText(password);
+        emit main->prompt()->pText()->returnPressed();
+    }
+    QStringList playerLogs() const
+    {
+        QStringList logs;
+        for (const MediaPlayer* p : {&ziYuan->MMc1(), &ziYuan->MMc2(), &ziYuan->MMc3()})
+            logs += static_cast<const FakeMediaPlayer*>(p)->log();
+        return logs;
+    }
+};
+
+TEST_P(PromptCoverTest, NothingBehindThePromptTakesKeysOrClicksAndTheRightPasswordGivesItBack)
+{
+    const LockCase c = GetParam();
+    const QString song = folder.paths().file("Music/a.mp3");
+    writeFile(song, "x");
+    writeFile(folder.paths().playListPath(), song.toUtf8() + "\r\n");
+    const QString password = QStringLiteral("secret-1");
+    setPasswordRecord(c.lock == Lock::Panel ? QStringLiteral("000100000000") : QStringLiteral("100100000000"),
+                      password);
+    main->MInitMain();
+    showActive();
+
+    QWidget* covered = homePanel();
+    QWidget* focusBefore = nullptr;
+    QStringList valuesBefore;
+    QList<bool> enabledBefore;
+    if (c.lock != Lock::StartUp) {
+        if (c.lock == Lock::ShownAgain)
+            typePassword(password);
+        main->MbtPicGoGo(3);
+        typePassword(password); // the alarm panel's own lock, opened once
+        ASSERT_FALSE(main->isPromptVisible());
+        covered = clockPanel();
+        clockPanel()->cbnGoGo(c.tab);
+        focusBefore = c.tab == 2 ? clockPanel()->cgTxt(0) : clockPanel()->csTxt(0);
+        focusBefore->setFocus();
+        ASSERT_TRUE(focusBefore->hasFocus());
+        valuesBefore = valuesOf(covered);
+        enabledBefore = enabledOf(covered);
+        if (c.lock == Lock::ShownAgain) {
+            main->mnShowToggle(); // to the tray, locked
+            main->mnShowToggle();
+            showActive();
+        } else {
+            main->MbtPicGoGo(0);
+            main->MbtPicGoGo(3); // coming back: the lock asks again
+        }
+    }
+    const bool whole = c.lock != Lock::Panel;
+    ASSERT_TRUE(main->isPromptVisible());
+    sPassWord* prompt = main->prompt();
+    const QString shownPanel = main->state().mfp(MainState::ShownPanel);
+    const QStringList logsBefore = playerLogs();
+    EXPECT_FALSE(covered->isEnabled());
+    for (int i = 0; i < PanelSwitch::ButtonCount; ++i)
+        EXPECT_EQ(main->MbtPic(i)->isEnabled(), !whole && i != 3) << c.name << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(main->pyImg(i)->isEnabled(), !whole) << c.name << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(main->btnPic(i)->isEnabled()) << c.name << ": the title bar stays usable";
+
+    for (int i = 0; i < 40; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : main.get(), Qt::Key_Tab);
+        ASSERT_TRUE(inside(prompt, QApplication::focusWidget())) << c.name << ": Tab " << i + 1;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("50"));
+    QList<QWidget*> clicks = clickableIn(covered);
+    ASSERT_FALSE(c.lock != Lock::StartUp && clicks.size() < 10) << c.name << ": the panel's controls are there";
+    for (int i = 0; whole && i < 4; ++i)
+        clicks << main->pyImg(i);
+    for (int i = 0; whole && i < PanelSwitch::ButtonCount; ++i)
+        clicks << main->MbtPic(i); // a panel lock leaves them to switch away
+    for (QWidget* w : clicks) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, w->height() / 2));
+        ASSERT_TRUE(inside(prompt, QApplication::focusWidget())) << c.name << ": a click took the focus";
+    }
+    EXPECT_EQ(prompt->pText()->text(), " 50") << c.name << ": the keys went to the prompt";
+    if (c.lock != Lock::StartUp) {
+        EXPECT_EQ(valuesOf(covered), valuesBefore) << c.name;
+        EXPECT_EQ(clockPanel()->currentTab(), c.tab) << c.name;
+    }
+    EXPECT_EQ(main->state().mfp(MainState::ShownPanel), shownPanel) << c.name;
+    EXPECT_EQ(playerLogs(), logsBefore) << c.name << ": no music or sound button worked";
+    EXPECT_TRUE(messages.shown.isEmpty()) << c.name;
+    EXPECT_TRUE(main->isPromptVisible()) << c.name;
+
+    typePassword(password);
+    EXPECT_FALSE(main->isPromptVisible()) << c.name;
+    EXPECT_FALSE(inside(prompt, main->focusWidget())) << c.name << ": the hidden prompt keeps no focus";
+    EXPECT_TRUE(covered->isEnabled()) << c.name;
+    if (c.lock != Lock::StartUp) {
+        EXPECT_EQ(enabledOf(covered), enabledBefore) << c.name << ": every control as it was";
+        EXPECT_FALSE(clockPanel()->cbnPic(c.tab)->isEnabled()) << c.name << ": the shown tab stays disabled";
+        EXPECT_EQ(valuesOf(covered), valuesBefore) << c.name;
+    }
+    if (c.lock == Lock::ShownAgain) {
+        EXPECT_EQ(QApplication::focusWidget(), focusBefore) << c.name << ": the focus is back in its box";
+    }
+    const int chosen = main->state().mfp(MainState::ShownPanel).toInt();
+    for (int i = 0; i < PanelSwitch::ButtonCount; ++i)
+        EXPECT_EQ(main->MbtPic(i)->isEnabled(), i != chosen) << c.name << ": the chosen panel's button stays disabled";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(main->pyImg(i)->isEnabled()) << c.name;
+}
+
+std::string lockCaseName(const testing::TestParamInfo<LockCase>& info)
+{
+    switch (info.param.lock) {
+    case Lock::StartUp:
+        return "StartUp";
+    case Lock::ShownAgain:
+        return "ShownAgain";
+    case Lock::Panel:
+        break;
+    }
+    return "PanelLock";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLock,
+                         PromptCoverTest,
+                         testing::Values(LockCase{"whole window at start", Lock::StartUp, 0},
+                                         LockCase{"whole window shown again from the tray", Lock::ShownAgain, 1},
+                                         LockCase{"alarm panel opened once and come back to", Lock::Panel, 2}),
+                         lockCaseName);
+
+TEST_F(MainWindowTest, SwitchingAwayFromALockedPanelTakesThePromptAndItsCoverAway)
+{
+    setPasswordRecord(QStringLiteral("000100000000"), QStringLiteral("secret-1"));
+    main->MInitMain();
+    main->show();
+    QApplication::setActiveWindow(main.get());
+    main->MbtPicGoGo(3);
+    ASSERT_TRUE(main->isPromptVisible());
+    pClock* alarms = clockPanel();
+    EXPECT_FALSE(alarms->isEnabled());
+
+    QTest::mouseClick(main->MbtPic(0), Qt::LeftButton);
+    EXPECT_EQ(main->state().mfp(MainState::ShownPanel), "0");
+    EXPECT_FALSE(main->isPromptVisible()) << "the prompt went with its panel";
+    EXPECT_TRUE(alarms->isEnabled());
+    EXPECT_TRUE(homePanel()->isEnabled());
+    EXPECT_FALSE(inside(main->prompt(), main->focusWidget())) << "a hidden prompt keeps no focus";
+
+    main->MbtPicGoGo(3); // locked again on the way back
+    EXPECT_TRUE(main->isPromptVisible());
+    EXPECT_FALSE(alarms->isEnabled());
+}
+
+// A month box of the schedule holding "13" is left in every way the window offers: each attempt
+// shows the month message once, brings the focus back and does nothing else; the settings file
+// keeps its record 7. With a month that passes, the same action runs.
+TEST_F(MainWindowTest, RejectedMonthBoxKeepsTheFocusAgainstEveryAction)
+{
+    main->MInitMain();
+    main->show();
+    QApplication::setActiveWindow(main.get());
+    const QString setFile = folder.paths().setFilePath();
+    const auto fileBytes = [&] {
+        QFile f(setFile);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+    };
+    pClock* alarms = nullptr;
+    QLineEdit* month = nullptr;
+    const auto typeMonth = [&](const QString& text) {
+        month->setFocus();
+        month->selectAll();
+        QTest::keyClicks(month, text);
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void()> act;
+        std::function<bool()> ran;
+    } actions[] = {
+        {"click 保存",
+         [&] { QTest::mouseClick(alarms->cbmPic(2), Qt::LeftButton); },
+         [&] { return alarms->currentTab() == 0; }},
+        {"a save run without a click (a menu, a key)",
+         [&] { alarms->cRunPageButton(2); },
+         [&] { return alarms->currentTab() == 0; }},
+        {"click a page tab",
+         [&] { QTest::mouseClick(alarms->cbnPic(1), Qt::LeftButton); },
+         [&] { return alarms->currentTab() == 1; }},
+        {"click a panel button",
+         [&] { QTest::mouseClick(main->MbtPic(0), Qt::LeftButton); },
+         [&] { return main->state().mfp(MainState::ShownPanel) == "0"; }},
+        {"Tab", [&] { QTest::keyClick(month, Qt::Key_Tab); }, [&] { return !month->hasFocus(); }},
+        {"click another box",
+         [&] { QTest::mouseClick(alarms->csTxt(11), Qt::LeftButton); },
+         [&] { return alarms->csTxt(11)->hasFocus(); }},
+        {"click a check box",
+         [&] { QTest::mouseClick(alarms->csChk(9), Qt::LeftButton, {}, QPoint(4, 8)); },
+         [&] { return alarms->csChk(9)->isChecked(); }},
+    };
+    for (const auto& a : actions) {
+        main->MbtPicGoGo(3);
+        alarms = clockPanel();
+        alarms->cbnGoGo(2);
+        alarms->csChk(9)->setChecked(false);
+        month = alarms->csTxt(10); // schedule row 3: record 7
+        typeMonth(QStringLiteral("13"));
+        ASSERT_TRUE(month->hasFocus()) << a.name;
+        messages.shown.clear();
+        const QByteArray before = fileBytes();
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            a.act();
+            ASSERT_EQ(messages.shown.size(), attempt) << a.name << ": one message each attempt";
+            EXPECT_EQ(messages.shown.last().title, "错误") << a.name;
+            EXPECT_EQ(messages.shown.last().text, "请输入正确的月份！") << a.name;
+            EXPECT_TRUE(month->hasFocus()) << a.name;
+            EXPECT_FALSE(a.ran()) << a.name;
+            EXPECT_EQ(month->text(), "13") << a.name;
+            EXPECT_EQ(alarms->currentTab(), 2) << a.name;
+            EXPECT_EQ(main->state().mfp(MainState::ShownPanel), "3") << a.name;
+            EXPECT_EQ(fileBytes(), before) << a.name << ": nothing written";
+        }
+        typeMonth(QStringLiteral("12"));
+        a.act();
+        EXPECT_TRUE(a.ran()) << a.name << ": a month that passes lets the action run";
+        EXPECT_EQ(messages.shown.size(), 2) << a.name;
+    }
+    EXPECT_EQ(ScheduleRecord::fromRec(SetFile(setFile).read(7)).month, "12") << "the save that ran wrote the month";
 }
 
 // Whatever is typed into the prompt (up to its 15 characters, Chinese included) ends in one of

@@ -40,7 +40,9 @@ public:
     {
         prompt = true;
         log << (focus ? "prompt+focus" : "prompt");
+        wholeWindowAtDock << (state && state->wholeWindowLocked());
     }
+    bool mayLeaveShownPanel() override { return panelLetsGo; }
     void hidePanel(int index) override { log << QStringLiteral("hide %1").arg(index); }
     void showPanel(int index) override { log << QStringLiteral("show %1").arg(index); }
     void buttonsChanged() override { }
@@ -48,6 +50,9 @@ public:
     bool visible = true;
     bool minimised = false;
     bool prompt = false;
+    bool panelLetsGo = true;
+    const MainState* state = nullptr;
+    QList<bool> wholeWindowAtDock; // what the lock mark said when the prompt docked
     QString showCaption = QStringLiteral("隐藏窗口");
     QStringList log;
 };
@@ -55,6 +60,7 @@ public:
 class PanelSwitchTest : public ::testing::Test
 {
 protected:
+    PanelSwitchTest() { host.state = &state; }
     void setFlags(const QString& lockFlags)
     {
         SetRec rec;
@@ -137,6 +143,7 @@ TEST_F(PanelSwitchTest, StartDocksHomeAndLocksWholeWindowOnStartFlag)
     locked.dockAtStart();
     EXPECT_EQ(host.log, (QStringList{"show 0", "prompt"})); // no focus move at start
     EXPECT_EQ(state.mfp(MainState::LockMark), "999");
+    EXPECT_EQ(host.wholeWindowAtDock, QList<bool>{true}) << "the prompt docks knowing the whole window is locked";
 }
 
 TEST_F(PanelSwitchTest, SwitchingHidesShownPanelAndDocksPromptOnLockedPanels)
@@ -168,6 +175,26 @@ TEST_F(PanelSwitchTest, SwitchingHidesShownPanelAndDocksPromptOnLockedPanels)
         EXPECT_EQ(disabledButton(), s.chosen) << s.index;
     }
     EXPECT_EQ(state.mfp(MainState::LockMark), "密码标记") << "a panel lock never marks the whole window";
+    EXPECT_EQ(host.wholeWindowAtDock, (QList<bool>{false, false, false}));
+}
+
+TEST_F(PanelSwitchTest, ShownPanelThatDoesNotLetGoStaysShown)
+{
+    sw.dockAtStart();
+    sw.goTo(3);
+    host.panelLetsGo = false; // a box of the alarm panel holds a rejected value
+    host.visible = false;
+    host.log.clear();
+    sw.goTo(5);
+    EXPECT_EQ(host.log, QStringList{"restore"}) << "the window comes back; the panel stays";
+    EXPECT_EQ(state.mfp(MainState::ShownPanel), "3");
+    EXPECT_EQ(disabledButton(), 3);
+
+    host.panelLetsGo = true;
+    host.log.clear();
+    sw.goTo(5);
+    EXPECT_EQ(host.log, (QStringList{"hide 3", "show 5"}));
+    EXPECT_EQ(disabledButton(), 5);
 }
 
 TEST_F(PanelSwitchTest, WholeWindowLockOnlyRestoresTheWindow)
@@ -205,6 +232,7 @@ TEST_F(PanelSwitchTest, ToggleHidesWithLockAndShowsAgain)
     sw.toggleShown();
     EXPECT_EQ(host.log, (QStringList{"minimise", "prompt+focus", "hide"}));
     EXPECT_EQ(state.mfp(MainState::LockMark), "999");
+    EXPECT_EQ(host.wholeWindowAtDock, QList<bool>{true});
 
     // A minimised window counts as shown: the toggle hides it.
     host.visible = true;
