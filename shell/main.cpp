@@ -7,7 +7,9 @@
 
 int main(int argc, char** argv)
 {
+    qm::FirstPaintReport::mark("main");
     QApplication app(argc, argv);
+    qm::FirstPaintReport::mark("application");
     QApplication::setApplicationName(QStringLiteral("QmOrbel"));
     // The window hides to the notification area; only the exit item ends the program.
     QApplication::setQuitOnLastWindowClosed(false);

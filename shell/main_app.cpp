@@ -22,6 +22,7 @@
 #include "shell/common/password_hash.h"
 #include "shell/common/set_file.h"
 #include "shell/exit_routine.h"
+#include "shell/first_paint_report.h"
 #include "shell/font_mapping.h"
 #include "shell/info_frm.h"
 #include "shell/info_frm_notice_sink.h"
@@ -201,6 +202,7 @@ MainApp::Start MainApp::start()
         m_messages->inform(QStringLiteral("错误"), settingsError);
 
     checkDatabases();
+    FirstPaintReport::mark("databases");
 
     loadStep();
     return Start::Running;
@@ -230,10 +232,12 @@ void MainApp::loadStep()
     m_verifier = std::make_unique<PasswordVerifier>(kInitialPassword);
     m_lockFlags = std::make_unique<LockFlags>(m_paths.setFilePath());
     m_passwordCheck = std::make_unique<PasswordCheck>(m_paths.setFilePath(), *m_verifier);
+    FirstPaintReport::mark("services");
 
     QmZiYuan::Players players{
         std::make_unique<QtMediaPlayer>(), std::make_unique<QtMediaPlayer>(), std::make_unique<QtMediaPlayer>()};
     m_ziYuan = std::make_unique<QmZiYuan>(m_paths, *m_registry, std::move(players));
+    FirstPaintReport::mark("resources");
 
     m_notice = std::make_unique<InfoFrm>(*m_clock);
     m_noticeSink = std::make_unique<InfoFrmNoticeSink>(*m_notice);
@@ -262,6 +266,7 @@ void MainApp::loadStep()
     s.initialPassword = kInitialPassword;
     m_main = std::make_unique<QmMain>(std::move(s));
     m_panels->attach(*m_main);
+    FirstPaintReport::mark("main-window");
 
     ExitRoutine::Parts parts;
     parts.tray = m_tray.get();
@@ -293,12 +298,15 @@ void MainApp::loadStep()
     m_hotKey->grab();
     main->setWindowIcon(icon);
     main->MInitMain();
+    FirstPaintReport::mark("first-picture");
 
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         main->move(area.center() - QPoint(main->width() / 2, main->height() / 2));
     }
     main->show();
+    FirstPaintReport::mark("shown");
+    FirstPaintReport::mark("settled");
 }
 
 } // namespace qm
