@@ -19,6 +19,7 @@
 #include "reminders/forms/p_clock.h"
 #include "shell/common/db_compactor.h"
 #include "shell/common/image_list.h"
+#include "shell/common/lazy_media_player.h"
 #include "shell/common/password_hash.h"
 #include "shell/common/set_file.h"
 #include "shell/exit_routine.h"
@@ -234,8 +235,11 @@ void MainApp::loadStep()
     m_passwordCheck = std::make_unique<PasswordCheck>(m_paths.setFilePath(), *m_verifier);
     FirstPaintReport::mark("services");
 
-    QmZiYuan::Players players{
-        std::make_unique<QtMediaPlayer>(), std::make_unique<QtMediaPlayer>(), std::make_unique<QtMediaPlayer>()};
+    // Each player loads the sound back end when it first opens a file, not at start.
+    const LazyMediaPlayer::Factory qtPlayer = [] { return std::make_unique<QtMediaPlayer>(); };
+    QmZiYuan::Players players{std::make_unique<LazyMediaPlayer>(qtPlayer),
+                              std::make_unique<LazyMediaPlayer>(qtPlayer),
+                              std::make_unique<LazyMediaPlayer>(qtPlayer)};
     m_ziYuan = std::make_unique<QmZiYuan>(m_paths, *m_registry, std::move(players));
     FirstPaintReport::mark("resources");
 
