@@ -17,6 +17,7 @@
 #include "reminders/forms/alarm_panel_driver.h"
 #include "reminders/forms/f_head.h"
 #include "reminders/forms/p_clock.h"
+#include "shell/after_first_paint.h"
 #include "shell/common/db_compactor.h"
 #include "shell/common/image_list.h"
 #include "shell/common/lazy_media_player.h"
@@ -209,6 +210,11 @@ MainApp::Start MainApp::start()
     return Start::Running;
 }
 
+bool MainApp::startFinished() const
+{
+    return m_afterFirstPaint && m_afterFirstPaint->done();
+}
+
 void MainApp::checkDatabases()
 {
     // An exit that was cut short may have left a database only in its temporary copy; a
@@ -291,17 +297,13 @@ void MainApp::loadStep()
     QObject::connect(
         m_notice.get(), &InfoFrm::shutdownDue, main, [this] { m_exit->powerOffAndExit(*m_powerOff, *m_messages); });
 
-    // The notification-area icon, the hot key, then the start-up sequence.
+    // The window comes first, with what its first picture shows; the notification-area icon, the
+    // hot key and the rest of the start-up sequence follow once it has been painted.
     QIcon icon;
     for (int size : {16, 32, 48, 64})
         icon.addPixmap(ImageList::picture(QStringLiteral("app_%1").arg(size)));
-    m_tray->onDoubleClick = [this] { m_ziYuan->mnShow_Click(); };
-    m_tray->onMenuRequest = [this](const QPoint& pos) { m_ziYuan->menu1()->popup(pos); };
-    m_tray->add(icon, QStringLiteral("Quillmoor"));
-    m_hotKey->onPressed = [this] { m_ziYuan->mnShow_Click(); };
-    m_hotKey->grab();
     main->setWindowIcon(icon);
-    main->MInitMain();
+    main->MInitFirst();
     FirstPaintReport::mark("first-picture");
 
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -310,6 +312,18 @@ void MainApp::loadStep()
     }
     main->show();
     FirstPaintReport::mark("shown");
+    m_afterFirstPaint = new AfterFirstPaint(*main, [this, icon] { finishStart(icon); });
+}
+
+void MainApp::finishStart(const QIcon& icon)
+{
+    m_tray->onDoubleClick = [this] { m_ziYuan->mnShow_Click(); };
+    m_tray->onMenuRequest = [this](const QPoint& pos) { m_ziYuan->menu1()->popup(pos); };
+    m_tray->add(icon, QStringLiteral("Quillmoor"));
+    m_hotKey->onPressed = [this] { m_ziYuan->mnShow_Click(); };
+    m_hotKey->grab();
+    FirstPaintReport::mark("tray-and-hot-key");
+    m_main->MInitRest();
     FirstPaintReport::mark("settled");
 }
 
