@@ -17,6 +17,7 @@
 #include "reminders/forms/alarm_panel_driver.h"
 #include "reminders/forms/f_head.h"
 #include "reminders/forms/p_clock.h"
+#include "reminders/notice_sink.h"
 #include "shell/after_first_paint.h"
 #include "shell/common/db_compactor.h"
 #include "shell/common/image_list.h"
@@ -27,7 +28,6 @@
 #include "shell/first_paint_report.h"
 #include "shell/font_mapping.h"
 #include "shell/info_frm.h"
-#include "shell/info_frm_notice_sink.h"
 #include "shell/lock_flags.h"
 #include "shell/panels/p_cha_xun.h"
 #include "shell/panels/p_ri_zhi.h"
@@ -81,6 +81,23 @@ private:
 
     PanelRegistry& m_panels;
     PlayList m_none;
+};
+
+// The alarms' notices go to the notice window, made with the first of them.
+class MainApp::NoticeWindowSink final : public NoticeSink
+{
+public:
+    explicit NoticeWindowSink(MainApp& app)
+        : m_app(app)
+    {
+    }
+    void showNotice(const QString& dateLine, const QString& message) override
+    {
+        m_app.noticeWindow().request(dateLine, message);
+    }
+
+private:
+    MainApp& m_app;
 };
 
 MainPanels::MainPanels(Services services)
@@ -210,6 +227,21 @@ MainApp::Start MainApp::start()
     return Start::Running;
 }
 
+InfoFrm& MainApp::noticeWindow()
+{
+    if (m_notice)
+        return *m_notice;
+    m_notice = std::make_unique<InfoFrm>(*m_clock);
+    QmMain* main = m_main.get();
+    QObject::connect(m_notice.get(), &InfoFrm::eventListClicked, main, [main, &events = m_panels->eventList()] {
+        main->goTo(Panel::Alarms);
+        events.showEventList();
+    });
+    QObject::connect(
+        m_notice.get(), &InfoFrm::shutdownDue, main, [this] { m_exit->powerOffAndExit(*m_powerOff, *m_messages); });
+    return *m_notice;
+}
+
 bool MainApp::startFinished() const
 {
     return m_afterFirstPaint && m_afterFirstPaint->done();
@@ -249,8 +281,7 @@ void MainApp::loadStep()
     m_ziYuan = std::make_unique<QmZiYuan>(m_paths, *m_registry, std::move(players));
     FirstPaintReport::mark("resources");
 
-    m_notice = std::make_unique<InfoFrm>(*m_clock);
-    m_noticeSink = std::make_unique<InfoFrmNoticeSink>(*m_notice);
+    m_noticeSink = std::make_unique<NoticeWindowSink>(*this);
 
     MainPanels::Services p;
     p.paths = &m_paths;
@@ -290,12 +321,6 @@ void MainApp::loadStep()
     QObject::connect(m_ziYuan.get(), &QmZiYuan::showClicked, main, &QmMain::mnShowToggle);
     QObject::connect(m_ziYuan.get(), &QmZiYuan::panelChosen, main, &QmMain::goTo);
     QObject::connect(m_ziYuan.get(), &QmZiYuan::exitClicked, main, [this] { m_exit->run(); });
-    QObject::connect(m_notice.get(), &InfoFrm::eventListClicked, main, [main, &events = m_panels->eventList()] {
-        main->goTo(Panel::Alarms);
-        events.showEventList();
-    });
-    QObject::connect(
-        m_notice.get(), &InfoFrm::shutdownDue, main, [this] { m_exit->powerOffAndExit(*m_powerOff, *m_messages); });
 
     // The window comes first, with what its first picture shows; the notification-area icon, the
     // hot key and the rest of the start-up sequence follow once it has been painted.

@@ -27,7 +27,6 @@ class EventListOwner;
 class ExitRoutine;
 class GlobalHotKey;
 class InfoFrm;
-class InfoFrmNoticeSink;
 class LockFlags;
 class NoticeSink;
 class PasswordCheck;
@@ -111,7 +110,8 @@ public:
     bool startFinished() const;
 
     QmMain* mainWindow() const { return m_main.get(); }
-    // The notice window: InfoFrm::request() shows a notice.
+    // The notice window, made with the first notice (null until then): InfoFrm::request() shows a
+    // notice.
     InfoFrm* notice() const { return m_notice.get(); }
     QmZiYuan* ziYuan() const { return m_ziYuan.get(); }
     MainPanels* panels() const { return m_panels.get(); }
@@ -127,6 +127,8 @@ public:
     const QList<DbCompactor::Compaction>& databaseCompactions() const { return m_compactions; }
 
 private:
+    class NoticeWindowSink;
+    InfoFrm& noticeWindow();
     // Mends an interrupted compaction and tells the user of each database that cannot be used.
     void checkDatabases();
     void loadStep();
@@ -151,7 +153,7 @@ private:
     std::unique_ptr<MainPanels> m_panels;
     std::unique_ptr<QmMain> m_main;
     std::unique_ptr<InfoFrm> m_notice;
-    std::unique_ptr<InfoFrmNoticeSink> m_noticeSink;
+    std::unique_ptr<NoticeWindowSink> m_noticeSink;
     std::unique_ptr<ExitRoutine> m_exit;
     QPointer<AfterFirstPaint> m_afterFirstPaint; // owned by the main window
     QList<DbCompactor::Recovery> m_recoveries;
