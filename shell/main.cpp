@@ -7,9 +7,11 @@
 
 int main(int argc, char** argv)
 {
+    qm::FirstPaintReport::mark("main");
     // Standard error tells who said what: "qm.storage warning: 无法保存设置文件…".
     qSetMessagePattern(QStringLiteral("%{category} %{type}: %{message}"));
     QApplication app(argc, argv);
+    qm::FirstPaintReport::mark("application");
     QApplication::setApplicationName(QStringLiteral("QmOrbel"));
     // The window hides to the notification area; only the exit item ends the program.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -17,15 +17,18 @@
 #include "reminders/forms/alarm_panel_driver.h"
 #include "reminders/forms/f_head.h"
 #include "reminders/forms/p_clock.h"
+#include "reminders/notice_sink.h"
+#include "shell/after_first_paint.h"
 #include "shell/common/db_compactor.h"
 #include "shell/common/failure_text.h"
 #include "shell/common/forms/fonts.h"
 #include "shell/common/image_list.h"
+#include "shell/common/lazy_media_player.h"
 #include "shell/common/password_hash.h"
 #include "shell/common/set_file.h"
 #include "shell/exit_routine.h"
+#include "shell/first_paint_report.h"
 #include "shell/info_frm.h"
-#include "shell/info_frm_notice_sink.h"
 #include "shell/lock_flags.h"
 #include "shell/panels/p_cha_xun.h"
 #include "shell/panels/p_ri_zhi.h"
@@ -79,6 +82,23 @@ private:
 
     PanelRegistry& m_panels;
     PlayList m_none;
+};
+
+// The alarms' notices go to the notice window, made with the first of them.
+class MainApp::NoticeWindowSink final : public NoticeSink
+{
+public:
+    explicit NoticeWindowSink(MainApp& app)
+        : m_app(app)
+    {
+    }
+    void showNotice(const QString& dateLine, const QString& message) override
+    {
+        m_app.noticeWindow().request(dateLine, message);
+    }
+
+private:
+    MainApp& m_app;
 };
 
 MainPanels::MainPanels(Services services)
@@ -202,9 +222,30 @@ MainApp::Start MainApp::start()
         m_messages->inform(failureTitle(), settingsError);
 
     checkDatabases();
+    FirstPaintReport::mark("databases");
 
     loadStep();
     return Start::Running;
+}
+
+InfoFrm& MainApp::noticeWindow()
+{
+    if (m_notice)
+        return *m_notice;
+    m_notice = std::make_unique<InfoFrm>(*m_clock);
+    QmMain* main = m_main.get();
+    QObject::connect(m_notice.get(), &InfoFrm::eventListClicked, main, [main, &events = m_panels->eventList()] {
+        main->goTo(Panel::Alarms);
+        events.showEventList();
+    });
+    QObject::connect(
+        m_notice.get(), &InfoFrm::shutdownDue, main, [this] { m_exit->powerOffAndExit(*m_powerOff, *m_messages); });
+    return *m_notice;
+}
+
+bool MainApp::startFinished() const
+{
+    return m_afterFirstPaint && m_afterFirstPaint->done();
 }
 
 void MainApp::checkDatabases()
@@ -231,13 +272,17 @@ void MainApp::loadStep()
     m_verifier = std::make_unique<PasswordVerifier>(kInitialPassword);
     m_lockFlags = std::make_unique<LockFlags>(m_paths.setFilePath());
     m_passwordCheck = std::make_unique<PasswordCheck>(m_paths.setFilePath(), *m_verifier);
+    FirstPaintReport::mark("services");
 
-    QmZiYuan::Players players{
-        std::make_unique<QtMediaPlayer>(), std::make_unique<QtMediaPlayer>(), std::make_unique<QtMediaPlayer>()};
+    // Each player loads the sound back end when it first opens a file, not at start.
+    const LazyMediaPlayer::Factory qtPlayer = [] { return std::make_unique<QtMediaPlayer>(); };
+    QmZiYuan::Players players{std::make_unique<LazyMediaPlayer>(qtPlayer),
+                              std::make_unique<LazyMediaPlayer>(qtPlayer),
+                              std::make_unique<LazyMediaPlayer>(qtPlayer)};
     m_ziYuan = std::make_unique<QmZiYuan>(m_paths, *m_registry, std::move(players));
+    FirstPaintReport::mark("resources");
 
-    m_notice = std::make_unique<InfoFrm>(*m_clock);
-    m_noticeSink = std::make_unique<InfoFrmNoticeSink>(*m_notice);
+    m_noticeSink = std::make_unique<NoticeWindowSink>(*this);
 
     MainPanels::Services p;
     p.paths = &m_paths;
@@ -263,6 +308,7 @@ void MainApp::loadStep()
     s.initialPassword = kInitialPassword;
     m_main = std::make_unique<QmMain>(std::move(s));
     m_panels->attach(*m_main);
+    FirstPaintReport::mark("main-window");
 
     ExitRoutine::Parts parts;
     parts.tray = m_tray.get();
@@ -276,30 +322,35 @@ void MainApp::loadStep()
     QObject::connect(m_ziYuan.get(), &QmZiYuan::showClicked, main, &QmMain::mnShowToggle);
     QObject::connect(m_ziYuan.get(), &QmZiYuan::panelChosen, main, &QmMain::goTo);
     QObject::connect(m_ziYuan.get(), &QmZiYuan::exitClicked, main, [this] { m_exit->run(); });
-    QObject::connect(m_notice.get(), &InfoFrm::eventListClicked, main, [main, &events = m_panels->eventList()] {
-        main->goTo(Panel::Alarms);
-        events.showEventList();
-    });
-    QObject::connect(
-        m_notice.get(), &InfoFrm::shutdownDue, main, [this] { m_exit->powerOffAndExit(*m_powerOff, *m_messages); });
 
-    // The notification-area icon, the hot key, then the start-up sequence.
+    // The window comes first, with what its first picture shows; the notification-area icon, the
+    // hot key and the rest of the start-up sequence follow once it has been painted.
     QIcon icon;
     for (int size : {16, 32, 48, 64})
         icon.addPixmap(ImageList::picture(QStringLiteral("app_%1").arg(size)));
-    m_tray->onDoubleClick = [this] { m_ziYuan->mnShow_Click(); };
-    m_tray->onMenuRequest = [this](const QPoint& pos) { m_ziYuan->menu1()->popup(pos); };
-    m_tray->add(icon, QStringLiteral("Quillmoor"));
-    m_hotKey->onPressed = [this] { m_ziYuan->mnShow_Click(); };
-    m_hotKey->grab();
     main->setWindowIcon(icon);
-    main->MInitMain();
+    main->MInitFirst();
+    FirstPaintReport::mark("first-picture");
 
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         main->move(area.center() - QPoint(main->width() / 2, main->height() / 2));
     }
     main->show();
+    FirstPaintReport::mark("shown");
+    m_afterFirstPaint = new AfterFirstPaint(*main, [this, icon] { finishStart(icon); });
+}
+
+void MainApp::finishStart(const QIcon& icon)
+{
+    m_tray->onDoubleClick = [this] { m_ziYuan->mnShow_Click(); };
+    m_tray->onMenuRequest = [this](const QPoint& pos) { m_ziYuan->menu1()->popup(pos); };
+    m_tray->add(icon, QStringLiteral("Quillmoor"));
+    m_hotKey->onPressed = [this] { m_ziYuan->mnShow_Click(); };
+    m_hotKey->grab();
+    FirstPaintReport::mark("tray-and-hot-key");
+    m_main->MInitRest();
+    FirstPaintReport::mark("settled");
 }
 
 } // namespace qm

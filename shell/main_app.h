@@ -12,10 +12,12 @@
 
 #include <memory>
 
+class QIcon;
 class QPixmap;
 
 namespace qm {
 
+class AfterFirstPaint;
 class AlarmPanelDriver;
 class Autostart;
 class Clock;
@@ -25,7 +27,6 @@ class EventListOwner;
 class ExitRoutine;
 class GlobalHotKey;
 class InfoFrm;
-class InfoFrmNoticeSink;
 class LockFlags;
 class NoticeSink;
 class PasswordCheck;
@@ -101,10 +102,16 @@ public:
     ~MainApp();
 
     // Registers the control library, refuses a second copy, then builds and shows the main window.
+    // What the window's first picture does not need (the notification-area icon, the hot key, the
+    // alarm panel, today's events, the first song) follows from the event loop once the window has
+    // been painted.
     Start start();
+    // That follow-up has run.
+    bool startFinished() const;
 
     QmMain* mainWindow() const { return m_main.get(); }
-    // The notice window: InfoFrm::request() shows a notice.
+    // The notice window, made with the first notice (null until then): InfoFrm::request() shows a
+    // notice.
     InfoFrm* notice() const { return m_notice.get(); }
     QmZiYuan* ziYuan() const { return m_ziYuan.get(); }
     MainPanels* panels() const { return m_panels.get(); }
@@ -120,9 +127,12 @@ public:
     const QList<DbCompactor::Compaction>& databaseCompactions() const { return m_compactions; }
 
 private:
+    class NoticeWindowSink;
+    InfoFrm& noticeWindow();
     // Mends an interrupted compaction and tells the user of each database that cannot be used.
     void checkDatabases();
     void loadStep();
+    void finishStart(const QIcon& icon);
 
     AppPaths m_paths;
     std::unique_ptr<ComponentRegistry> m_registry;
@@ -143,8 +153,9 @@ private:
     std::unique_ptr<MainPanels> m_panels;
     std::unique_ptr<QmMain> m_main;
     std::unique_ptr<InfoFrm> m_notice;
-    std::unique_ptr<InfoFrmNoticeSink> m_noticeSink;
+    std::unique_ptr<NoticeWindowSink> m_noticeSink;
     std::unique_ptr<ExitRoutine> m_exit;
+    QPointer<AfterFirstPaint> m_afterFirstPaint; // owned by the main window
     QList<DbCompactor::Recovery> m_recoveries;
     QList<DbCompactor::Compaction> m_compactions;
 };

@@ -180,16 +180,29 @@ void QmMain::paintCalendar()
 
 void QmMain::MInitMain()
 {
+    MInitFirst();
+    MInitRest();
+}
+
+void QmMain::MInitFirst()
+{
     MDrawCalendar();
-    m_s.panels->panel(Panel::Alarms);
     m_s.panels->panel(Panel::Settings);
+    m_switch.dockAtStart();
+    m_s.environment->sReadHJ();
+}
+
+void QmMain::MInitRest()
+{
+    m_s.panels->panel(Panel::Alarms);
+    // A prompt docked at start covers the panels made after it as well.
+    if (isPromptVisible())
+        dockPrompt(m_prompt->pText()->hasFocus());
     m_s.eventList->cGetJieri();
     m_s.playList->sGetPyList();
     m_music = std::make_unique<MusicPlayer>(m_s.ziYuan->MMc1(), m_s.playList->playList());
     connect(m_music.get(), &MusicPlayer::changed, this, &QmMain::refreshMusic);
     m_music->start();
-    m_switch.dockAtStart();
-    m_s.environment->sReadHJ();
     m_mTime.start();
 }
 

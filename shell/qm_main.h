@@ -59,9 +59,14 @@ public:
     explicit QmMain(Services services, QWidget* parent = nullptr);
     ~QmMain() override;
 
-    // The start-up sequence: calendar, alarm and settings panels (made hidden), today's events,
-    // play list, first song, home panel (behind the prompt when the start lock is on), skins.
+    // The start-up sequence at once: MInitFirst() then MInitRest().
     void MInitMain();
+    // What the first picture of the window shows: the calendar, the settings panel (made hidden),
+    // the home panel (behind the prompt when the start lock is on) and the skins.
+    void MInitFirst();
+    // The rest, once the window has been painted: the alarm panel (made hidden), today's events,
+    // the play list and its first song (opened, not played), then the 100 ms timer MTime.
+    void MInitRest();
 
     // Shows a panel, by its number (0-6) or by name.
     void MbtPicGoGo(int index) { m_switch.goTo(index); }

@@ -43,7 +43,8 @@ QmZiYuan::QmZiYuan(const AppPaths& paths, ComponentRegistry& registry, Players p
         };
         for (const auto& c : colours)
             bag.write(QString::fromLatin1(c.name), c.value, QVariant());
-        m_selvane->initProperties();
+        // Loaded from its stored properties (as a control kept on a form is), not made new: a
+        // property missing from the bag reads as its default.
         const automation::InvokeResult loaded = m_selvane->readProperties(bag);
         if (!loaded.ok())
             m_selvaneError = loaded.error;

@@ -36,10 +36,10 @@ QPixmap cached(const QString& path)
     QPixmap pixmap;
     if (QPixmapCache::find(path, &pixmap))
         return pixmap;
-    const QImage image = load(path);
+    QImage image = load(path);
     if (image.isNull())
         return {};
-    pixmap = QPixmap::fromImage(image);
+    pixmap = QPixmap::fromImage(std::move(image)); // converted in place, not copied first
     QPixmapCache::insert(path, pixmap);
     return pixmap;
 }

@@ -82,6 +82,10 @@ TEST(StartUpTest, StartRestoresADatabaseLeftInItsTemporaryCopyAndShowsTheWindow)
         FakeMessageBox* shown = messages.get();
         MainApp app(folder.paths(), std::move(messages));
         EXPECT_EQ(app.start(), MainApp::Start::Running);
+        // The window paints, then the rest of the start-up runs from the event loop.
+        for (int pass = 0; pass < 10 && !app.startFinished(); ++pass)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(app.startFinished());
         EXPECT_TRUE(shown->shown.isEmpty());
         EXPECT_TRUE(QFile::exists(folder.paths().mainDbPath()));
         EXPECT_FALSE(QFile::exists(folder.paths().mainDbTempPath()));
