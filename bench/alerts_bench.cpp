@@ -77,7 +77,8 @@ static void BM_EventListRebuild(benchmark::State& state)
     qm::AlarmSoundQueue queue(alarm, music);
     qm::AlarmSounds sounds(paths, queue, clock);
     qm::FakeRandom random({0.5});
-    qm::EventListRefresh refresh(paths, clock, sounds, [](QDate) { return QString(); }, random);
+    qm::EventListRefresh refresh(
+        paths, clock, sounds, [](QDate) { return QString(); }, random);
     const qm::ReminderSettings settings = everythingOn();
     for (auto _ : state)
         benchmark::DoNotOptimize(refresh.rebuild(settings));

@@ -27,6 +27,15 @@ namespace {
 
 using test::ScopedEnv;
 
+// Configuration, cache and sound-registry folders of the test's own for one start of the program.
+struct PrivateConfig
+{
+    QTemporaryDir folder;
+    const ScopedEnv config{"XDG_CONFIG_HOME", folder.path() + "/config"};
+    const ScopedEnv cache{"XDG_CACHE_HOME", folder.path() + "/cache"};
+    const ScopedEnv registry{"GST_REGISTRY", folder.path() + "/gst-registry.bin"};
+};
+
 bool anyWindowShown()
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -72,10 +81,7 @@ TEST(StartUpTest, StartRestoresADatabaseLeftInItsTemporaryCopyAndShowsTheWindow)
     ASSERT_TRUE(QFile::link(test::builtProgramDir() + "/libselvane.so", folder.paths().file("libselvane.so")));
     ASSERT_TRUE(QFile::rename(folder.paths().mainDbPath(), folder.paths().mainDbTempPath()));
     // The autostart entry and the sound backend's cache live here, never in the real home.
-    QTemporaryDir home;
-    const ScopedEnv config("XDG_CONFIG_HOME", home.path() + "/config");
-    const ScopedEnv cache("XDG_CACHE_HOME", home.path() + "/cache");
-    const ScopedEnv registry("GST_REGISTRY", home.path() + "/gst-registry.bin");
+    const PrivateConfig home;
     const QDate startDay = QDate::currentDate();
     {
         auto messages = std::make_unique<FakeMessageBox>();
@@ -137,10 +143,7 @@ TEST(StartUpTest, UnreadableSettingsFileIsToldOnceAndLocksNothing)
     ASSERT_TRUE(QFile::link(test::builtProgramDir() + "/libselvane.so", folder.paths().file("libselvane.so")));
     ASSERT_TRUE(QFile::remove(folder.paths().setFilePath()) || !QFile::exists(folder.paths().setFilePath()));
     ASSERT_TRUE(QDir().mkpath(folder.paths().setFilePath())); // a folder where the file should be
-    QTemporaryDir home;
-    const ScopedEnv config("XDG_CONFIG_HOME", home.path() + "/config");
-    const ScopedEnv cache("XDG_CACHE_HOME", home.path() + "/cache");
-    const ScopedEnv registry("GST_REGISTRY", home.path() + "/gst-registry.bin");
+    const PrivateConfig home;
     auto messages = std::make_unique<FakeMessageBox>();
     FakeMessageBox* shown = messages.get();
     MainApp app(folder.paths(), std::move(messages));
@@ -178,10 +181,7 @@ TEST(StartUpTest, UnusableDatabasesAreMendedOrToldOnceEach)
     ASSERT_EQ(writer.write(ruined), ruined.size());
     writer.close();
     ASSERT_TRUE(QFile(paths.mainDbPath()).resize(0));
-    QTemporaryDir home;
-    const ScopedEnv config("XDG_CONFIG_HOME", home.path() + "/config");
-    const ScopedEnv cache("XDG_CACHE_HOME", home.path() + "/cache");
-    const ScopedEnv registry("GST_REGISTRY", home.path() + "/gst-registry.bin");
+    const PrivateConfig home;
     auto messages = std::make_unique<FakeMessageBox>();
     FakeMessageBox* shown = messages.get();
     MainApp app(paths, std::move(messages));
@@ -222,11 +222,8 @@ TEST(StartUpTest, ALockThatCannotBeMadeIsToldAndTheProgramRuns)
 {
     test::TempProgramFolder folder(true);
     ASSERT_TRUE(QFile::link(test::builtProgramDir() + "/libselvane.so", folder.paths().file("libselvane.so")));
-    QTemporaryDir home;
+    const PrivateConfig home;
     QTemporaryDir runtime;
-    const ScopedEnv config("XDG_CONFIG_HOME", home.path() + "/config");
-    const ScopedEnv cache("XDG_CACHE_HOME", home.path() + "/cache");
-    const ScopedEnv registry("GST_REGISTRY", home.path() + "/gst-registry.bin");
     const ScopedEnv run("XDG_RUNTIME_DIR", runtime.path());
     const QString lockPath = folder.paths().lockFilePath();
     ASSERT_TRUE(QDir().mkpath(lockPath + "/kept")); // a folder with something in it where the lock belongs
