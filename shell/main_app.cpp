@@ -46,12 +46,6 @@
 #include <QScreen>
 
 namespace qm {
-namespace {
-
-// The InitialPassword setting: the password of a password field that was never set.
-const QString kInitialPassword = PasswordVerifier::defaultInitialPassword();
-
-} // namespace
 
 // The settings panel as the main window's start-up reaches it: made, hidden, on first use.
 class MainPanels::SettingsLink final : public PlayListSource, public EnvironmentSource
@@ -269,7 +263,7 @@ void MainApp::loadStep()
     m_powerOff = std::make_unique<LogindPowerOff>();
     m_autostart = std::make_unique<XdgAutostart>();
     m_shellOpen = std::make_unique<QtShellOpen>();
-    m_verifier = std::make_unique<PasswordVerifier>(kInitialPassword);
+    m_verifier = std::make_unique<PasswordVerifier>(PasswordVerifier::defaultInitialPassword());
     m_lockFlags = std::make_unique<LockFlags>(m_paths.setFilePath());
     m_passwordCheck = std::make_unique<PasswordCheck>(m_paths.setFilePath(), *m_verifier);
     FirstPaintReport::mark("services");
@@ -305,7 +299,7 @@ void MainApp::loadStep()
     s.eventList = &m_panels->eventList();
     s.playList = &m_panels->playList();
     s.environment = &m_panels->environment();
-    s.initialPassword = kInitialPassword;
+    s.initialPassword = m_verifier->initialPassword();
     m_main = std::make_unique<QmMain>(std::move(s));
     m_panels->attach(*m_main);
     FirstPaintReport::mark("main-window");
