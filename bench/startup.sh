@@ -26,17 +26,8 @@ work=$(mktemp -d)
 pid=""
 tray_pid=""
 xvfb_pid=""
-cleanup() {
-    set +e
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$tray_pid" ] && kill "$tray_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-    return 0
-}
-trap cleanup EXIT
-
 source "$(dirname "$0")/../tests/support/private_x.sh"
+trap 'end_private_x "$work" pid tray_pid' EXIT
 start_private_x "$work" 1280x800x24
 for ((p = 0; p < ${#program_dirs[@]}; p++)); do
     cp -r "${program_dirs[p]}" "$work/QmOrbel$p"

@@ -6,15 +6,8 @@ shot=${2:-}
 
 work=$(mktemp -d)
 xvfb_pid=""
-cleanup() {
-    set +e
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-    return 0
-}
-trap cleanup EXIT
-
 source "$(dirname "$0")/../support/private_x.sh"
+trap 'end_private_x "$work"' EXIT
 start_private_x "$work" 1024x768x24
 use_private_home "$work"
 "$host" $shot

@@ -14,18 +14,8 @@ pid=""
 tray_pid=""
 wm_pid=""
 xvfb_pid=""
-cleanup() {
-    set +e
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$tray_pid" ] && kill "$tray_pid" 2>/dev/null
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-    return 0
-}
-trap cleanup EXIT
-
 source "$(dirname "$0")/../support/private_x.sh"
+trap 'end_private_x "$work" pid tray_pid wm_pid' EXIT
 start_private_x "$work" 1280x800x24
 cp -r "$program_dir" "$work/QmOrbel"
 use_private_home "$work"

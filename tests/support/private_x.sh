@@ -1,8 +1,8 @@
 # Sourced by the scripts that run the program or a test host on an X server of their own.
 #   start_private_x <work folder> <WxHxD>
 # starts Xvfb on a display number it picks itself (safe beside other scripts doing the same),
-# sets DISPLAY and xvfb_pid, and fails with the server's log when none comes up. The caller kills
-# $xvfb_pid in its own clean-up.
+# sets DISPLAY and xvfb_pid, and fails with the server's log when none comes up; end_private_x
+# below ends it.
 start_private_x() {
     local work=$1 screen=$2
     Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -26,4 +26,18 @@ use_private_home() {
     export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
     mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
+}
+
+# The clean-up of such a script, for its EXIT trap: ends the processes whose ids the named
+# variables hold (empty ones are passed over) and the X server, and removes <work folder>.
+#   trap 'end_private_x "$work" pid tray_pid' EXIT
+end_private_x() {
+    set +e
+    local work=$1 name
+    shift
+    for name in "$@" xvfb_pid; do
+        [ -n "${!name:-}" ] && kill "${!name}" 2>/dev/null
+    done
+    rm -rf "$work"
+    return 0
 }
