@@ -268,11 +268,12 @@ void MainApp::loadStep()
     m_passwordCheck = std::make_unique<PasswordCheck>(m_paths.setFilePath(), *m_verifier);
     FirstPaintReport::mark("services");
 
-    // Each player loads the sound back end when it first opens a file, not at start.
+    // Each player loads the sound back end when it first plays a file, not at start.
     const LazyMediaPlayer::Factory qtPlayer = [] { return std::make_unique<QtMediaPlayer>(); };
-    QmZiYuan::Players players{std::make_unique<LazyMediaPlayer>(qtPlayer),
-                              std::make_unique<LazyMediaPlayer>(qtPlayer),
-                              std::make_unique<LazyMediaPlayer>(qtPlayer)};
+    const auto lazyPlayer = [&qtPlayer] {
+        return std::make_unique<LazyMediaPlayer>(qtPlayer, &QtMediaPlayer::canOpen);
+    };
+    QmZiYuan::Players players{lazyPlayer(), lazyPlayer(), lazyPlayer()};
     m_ziYuan = std::make_unique<QmZiYuan>(m_paths, *m_registry, std::move(players));
     FirstPaintReport::mark("resources");
 

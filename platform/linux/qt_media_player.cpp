@@ -81,17 +81,20 @@ qint64 QtMediaPlayer::length() const
     return m_open ? m_player->duration() : 0;
 }
 
+bool QtMediaPlayer::canOpen(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    return !fileName.isEmpty() && info.isFile() && info.isReadable();
+}
+
 void QtMediaPlayer::open()
 {
-    if (m_open)
-        return;
-    const QFileInfo info(m_fileName);
-    if (m_fileName.isEmpty() || !info.isFile() || !info.isReadable())
+    if (m_open || !canOpen(m_fileName))
         return;
     m_open = true;
     m_ended = false;
     m_state = State::Stopped;
-    m_player->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    m_player->setSource(QUrl::fromLocalFile(QFileInfo(m_fileName).absoluteFilePath()));
 }
 
 void QtMediaPlayer::play()

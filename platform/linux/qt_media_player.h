@@ -19,6 +19,9 @@ public:
     explicit QtMediaPlayer(QObject* parent = nullptr);
     ~QtMediaPlayer() override;
 
+    // Whether "open" takes the file: it exists, is a file and can be read.
+    static bool canOpen(const QString& fileName);
+
     void setDeviceType(const QString& type) override { m_deviceType = type; }
     QString deviceType() const override { return m_deviceType; }
     void setFileName(const QString& fileName) override { m_fileName = fileName; }

@@ -2,9 +2,10 @@
 
 namespace qm {
 
-LazyMediaPlayer::LazyMediaPlayer(Factory makeBackend, QObject* parent)
+LazyMediaPlayer::LazyMediaPlayer(Factory makeBackend, OpenCheck canOpen, QObject* parent)
     : MediaPlayer(parent)
     , m_makeBackend(std::move(makeBackend))
+    , m_canOpen(std::move(canOpen))
 {
     m_statusTimer.setInterval(UpdateIntervalMs);
     connect(&m_statusTimer, &QTimer::timeout, this, &MediaPlayer::statusUpdate);
@@ -39,23 +40,42 @@ QString LazyMediaPlayer::fileName() const
 
 void LazyMediaPlayer::command(const QString& name)
 {
-    if (!m_backend) {
-        // Without a file no player opens one: nothing to make yet.
-        if (name != QLatin1String("open") || m_fileName.isEmpty())
-            return;
+    if (m_backend)
+        m_backend->command(name);
+    else
+        commandHeld(name);
+}
+
+void LazyMediaPlayer::commandHeld(const QString& name)
+{
+    if (name == QLatin1String("open")) {
+        // An open file stays open, whatever file name was handed since.
+        if (m_heldFile.isEmpty() && !m_fileName.isEmpty() && m_canOpen(m_fileName))
+            m_heldFile = m_fileName;
+    } else if (name == QLatin1String("close")) {
+        m_heldFile.clear();
+    } else if (name == QLatin1String("play") && !m_heldFile.isEmpty()) {
         m_backend = m_makeBackend();
         m_backend->setDeviceType(m_deviceType);
-        m_backend->setFileName(m_fileName);
+        m_backend->setFileName(m_heldFile);
+        m_backend->command(QStringLiteral("open"));
+        if (m_fileName != m_heldFile)
+            m_backend->setFileName(m_fileName);
+        m_heldFile.clear();
         // From now on the backend's own status event ticks.
         m_statusTimer.stop();
         connect(m_backend.get(), &MediaPlayer::statusUpdate, this, &MediaPlayer::statusUpdate);
+        m_backend->command(name);
     }
-    m_backend->command(name);
+    // "stop", "pause" and "prev" leave a held file stopped at its start, and an unopened player
+    // as it is.
 }
 
 int LazyMediaPlayer::mode() const
 {
-    return m_backend ? m_backend->mode() : ModeNotOpen;
+    if (m_backend)
+        return m_backend->mode();
+    return m_heldFile.isEmpty() ? ModeNotOpen : ModeStopped;
 }
 
 qint64 LazyMediaPlayer::position() const
