@@ -173,7 +173,13 @@ AlarmTick AlarmEngine::tick(const ReminderSettings& settings)
 {
     const QDateTime now = m_clock.now();
     AlarmTick out;
-    out.clockText = clockText(now.time());
+    // The clock text changes with the second: it is written once a second, not on every tick.
+    const QTime second = QTime::fromMSecsSinceStartOfDay(now.time().msecsSinceStartOfDay() / 1000 * 1000);
+    if (second != m_clockSecond) {
+        m_clockSecond = second;
+        m_clockText = clockText(second);
+    }
+    out.clockText = m_clockText;
 
     for (int alarm = HourChime; alarm <= AtTimeAlarm; ++alarm) {
         if (!enabled(alarm, settings, now))

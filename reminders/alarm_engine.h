@@ -82,6 +82,8 @@ private:
     std::optional<QDateTime> m_intervalMinute; // the minute the interval latch last counted in
     int m_firstFrame = 0;
     int m_secondFrame = 0;
+    QTime m_clockSecond; // the second the clock text was last written for
+    QString m_clockText;
 };
 
 } // namespace qm

@@ -14,14 +14,16 @@ DayWatch::DayWatch(const Clock& clock, MainState& state)
 
 void DayWatch::redraw()
 {
-    m_state.setMfp(MainState::Today, MonthGrid::dateKey(m_clock.today()));
+    m_shown = m_clock.today();
+    m_state.setMfp(MainState::Today, MonthGrid::dateKey(m_shown));
     if (onRedraw)
         onRedraw();
 }
 
 bool DayWatch::tick()
 {
-    if (m_state.mfp(MainState::Today) == MonthGrid::dateKey(m_clock.today()))
+    // Compared as dates: the key text is made only when the day changes.
+    if (m_clock.today() == m_shown)
         return false;
     redraw();
     if (onNewDay)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QDate>
 
 #include <functional>
 
@@ -28,6 +28,7 @@ public:
 private:
     const Clock& m_clock;
     MainState& m_state;
+    QDate m_shown; // the date of the last redraw (its key is in the state)
 };
 
 } // namespace qm

@@ -26,6 +26,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <span>
+
 namespace qm {
 
 namespace {
@@ -96,6 +98,8 @@ pClock::pClock(
     m_cTimer1 = new QTimer(this);
     m_cTimer1->setInterval(100);
     m_cTimer1->start();
+
+    watchSettings();
 
     // cInitPanel
     cbnGoGo(0);
@@ -451,7 +455,39 @@ void pClock::cQueueAlarmSound(int i)
     m_sounds.queueAlarmSound(i, c->currentIndex() >= 0 ? c->currentText() : QString());
 }
 
-ReminderSettings pClock::settings() const
+void pClock::watchSettings()
+{
+    const auto outdated = [this] { m_settingsRead = false; };
+    for (const auto& boxes : {std::span<QCheckBox* const>(m_csChk),
+                              std::span<QCheckBox* const>(m_ctChk),
+                              std::span<QCheckBox* const>(m_cjChk)})
+        for (QCheckBox* c : boxes)
+            connect(c, &QAbstractButton::toggled, this, outdated);
+    for (QRadioButton* r : m_csOpt)
+        connect(r, &QAbstractButton::toggled, this, outdated);
+    for (const auto& edits : {std::span<QLineEdit* const>(m_csTxt),
+                              std::span<QLineEdit* const>(m_cgTxt),
+                              std::span<QLineEdit* const>(m_cvTxt),
+                              std::span<QLineEdit* const>(m_cjTxt)})
+        for (QLineEdit* e : edits)
+            connect(e, &QLineEdit::textChanged, this, outdated);
+    for (QComboBox* c : m_csCmb) {
+        connect(c, &QComboBox::currentIndexChanged, this, outdated);
+        connect(c, &QComboBox::currentTextChanged, this, outdated);
+    }
+}
+
+const ReminderSettings& pClock::settings() const
+{
+    // The once-alarm's start time is a label, which tells no change: it is compared each time.
+    if (!m_settingsRead || m_settings.temporary.onceStart != m_csvLab->text()) {
+        m_settings = readSettings();
+        m_settingsRead = true;
+    }
+    return m_settings;
+}
+
+ReminderSettings pClock::readSettings() const
 {
     ReminderSettings s;
     StandardEventPage& p = s.standard;

@@ -73,8 +73,9 @@ public:
     // tab, save or reset takes a click; a save first checks every box of its page.
     void cCheckBox(QLineEdit* box);
 
-    // What the pages hold now.
-    ReminderSettings settings() const;
+    // What the pages hold now. The controls are read again only after one of them changed; the
+    // reference stays valid for the panel's life (a later call may change what it holds).
+    const ReminderSettings& settings() const;
     int currentTab() const { return m_tab; }
 
     // Controls by their names, for the alarm engine, the event list and tests.
@@ -125,6 +126,9 @@ private:
     // Runs the rule of a box, correcting its text; the message of a rejection.
     std::optional<QString> boxError(QLineEdit* box);
     void writeControls(const ReminderSettings& s, int page);
+    // Marks the settings to be read again whenever a control they are read from changes.
+    void watchSettings();
+    ReminderSettings readSettings() const;
     void setSound(int i, const QString& name);
 
     const AppPaths& m_paths;
@@ -158,6 +162,8 @@ private:
     QHash<QLineEdit*, BoxInfo> m_boxes;
     BoxGuard* m_guard = nullptr;
     int m_tab = 0;
+    mutable ReminderSettings m_settings;
+    mutable bool m_settingsRead = false;
 };
 
 } // namespace qm

@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace qm {
 namespace {
 
@@ -357,6 +359,58 @@ TEST_F(PClockTest, OnceAlarmBoxRecordsTheTimeOfItsClick)
     panel->csChk(5)->click();
     EXPECT_EQ(panel->csvLab()->text(), QStringLiteral("09:16:42"));
     EXPECT_EQ(panel->settings().temporary.onceStart, QStringLiteral("09:16:42"));
+}
+
+// The alarm engine reads the pages on every tick from what was read last: every change of a
+// control, made by the program or by the user, after the pages were read is in the next read.
+TEST_F(PClockTest, SettingsFollowEveryChangeOfTheControlsAfterTheyWereRead)
+{
+    const auto panel = makePanel();
+    pClock& p = *panel;
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+        std::function<bool(const ReminderSettings&)> seen;
+    } cases[] = {
+        {"box ticked",
+         [&] { p.csChk(1)->setChecked(!p.csChk(1)->isChecked()); },
+         [&](const ReminderSettings& s) { return s.standard.chimeOnHalfHour == p.csChk(1)->isChecked(); }},
+        {"weekday clicked",
+         [&] { p.ctChk(3)->click(); },
+         [&](const ReminderSettings& s) { return s.standard.weekDays[3] == p.ctChk(3)->isChecked(); }},
+        {"option chosen",
+         [&] { p.csOpt(p.csOpt(0)->isChecked() ? 1 : 0)->setChecked(true); },
+         [&](const ReminderSettings& s) { return s.standard.timeRule == (p.csOpt(0)->isChecked() ? 0 : 1); }},
+        {"digits typed",
+         [&] {
+             p.csTxt(0)->selectAll();
+             QTest::keyClicks(p.csTxt(0), QStringLiteral("06"));
+         },
+         [](const ReminderSettings& s) { return s.standard.weekHour == QStringLiteral("06"); }},
+        {"text set",
+         [&] { p.cjTxt(7)->setText(QStringLiteral("结婚纪念日")); },
+         [](const ReminderSettings& s) { return s.anniversaries[1].memo == QStringLiteral("结婚纪念日"); }},
+        {"sound chosen",
+         [&] { p.csCmb(3)->setCurrentIndex(2); },
+         [](const ReminderSettings& s) { return s.sounds[3] == QStringLiteral("Tune.mp3"); }},
+        {"once-alarm clicked",
+         [&] {
+             clock.advanceMs(5'000);
+             p.csChk(5)->click();
+         },
+         [](const ReminderSettings& s) {
+             return s.temporary.onceOn && s.temporary.onceStart == QStringLiteral("09:15:47");
+         }},
+        {"once-alarm start set",
+         [&] { p.csvLab()->setText(QStringLiteral("10:00:00")); },
+         [](const ReminderSettings& s) { return s.temporary.onceStart == QStringLiteral("10:00:00"); }},
+    };
+    for (const auto& c : cases) {
+        (void)p.settings();
+        c.make();
+        EXPECT_TRUE(c.seen(p.settings())) << c.change;
+    }
 }
 
 TEST_F(PClockTest, PreviewPlaysTheChosenSound)
