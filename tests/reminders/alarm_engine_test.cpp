@@ -264,6 +264,28 @@ TEST_F(AlarmEngineTest, ClockLabelAndAnimationFrames)
     EXPECT_EQ(engine.tick(settings).clockText, QStringLiteral("08点00分00秒"));
 }
 
+// The clock label follows the clock on every tick, written anew only when the second changes:
+// within a second, to the next second, and when the clock is set back.
+TEST_F(AlarmEngineTest, ClockLabelFollowsTheClockTickByTick)
+{
+    const struct
+    {
+        QTime at;
+        const char* label;
+    } steps[] = {
+        {QTime(8, 0, 0, 0), "08点00分00秒"},
+        {QTime(8, 0, 0, 900), "08点00分00秒"},
+        {QTime(8, 0, 1, 0), "08点00分01秒"},
+        {QTime(8, 0, 1, 100), "08点00分01秒"},
+        {QTime(7, 59, 59, 999), "07点59分59秒"},
+        {QTime(8, 0, 0, 500), "08点00分00秒"},
+    };
+    for (const auto& step : steps) {
+        clock.set(QDateTime(QDate(2026, 3, 10), step.at));
+        EXPECT_EQ(engine.tick(settings).clockText, QString::fromUtf8(step.label)) << step.label;
+    }
+}
+
 // Frame numbers at the ends of int step on without overflowing (built with
 // -fsanitize=undefined, the largest frame used to overflow in shown + 1).
 TEST(AlarmEngineFrames, NextFrameAtTheLimitsOfInt)
