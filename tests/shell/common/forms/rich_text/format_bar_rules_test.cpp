@@ -25,9 +25,9 @@ TEST(FormatBarRulesTest, FontLineFromItsExactName)
     EXPECT_EQ(FormatBarRules::lineOfFont(QStringLiteral("仿宋_GB2312")), 1);
     EXPECT_EQ(FormatBarRules::lineOfFont(QStringLiteral("隶书")), 4);
     for (const std::optional<QString>& kept : {std::optional<QString>(),
-                                              std::optional<QString>("SimSun"),
-                                              std::optional<QString>("仿宋"),
-                                              std::optional<QString>("宋体 ")})
+                                               std::optional<QString>("SimSun"),
+                                               std::optional<QString>("仿宋"),
+                                               std::optional<QString>("宋体 ")})
         EXPECT_EQ(FormatBarRules::lineOfFont(kept), std::nullopt);
 }
 

@@ -75,6 +75,13 @@ TEST(RichTextBoxTest, PictureCopiedFromAViewerPastesIntoAnEditorWithItsFormats)
     ASSERT_EQ(pictures.size(), 1);
     EXPECT_EQ(QSize(qRound(pictures[0].width()), qRound(pictures[0].height())), QSize(30, 20));
     EXPECT_EQ(pictureOf(*editor.document(), pictures[0]), testPicture(30, 20));
+    // Stored and loaded again, the pasted picture is there as it was.
+    RichTextBox loaded;
+    loaded.setRtf(editor.rtf());
+    const auto stored = picturesOf(*loaded.document());
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(pictureOf(*loaded.document(), stored[0]), testPicture(30, 20));
+
     editor.setSelection(1, 2);
     const rich_text::SelectionFormats f = editor.selectionFormats();
     EXPECT_EQ(f.bold, true);
@@ -118,6 +125,16 @@ TEST(RichTextBoxTest, PasteTakesOurRtfThenAPictureThenOtherRtfOrHtmlThenText)
          },
          QStringLiteral("\uFFFC"),
          1},
+        {"another program's RTF before HTML",
+         [] {
+             auto* m = new QMimeData;
+             m->setData("application/rtf",
+                        "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset134 SimSun;}}\\f0 \\'c4\\'e3\\'ba\\'c3\\par}");
+             m->setHtml("<p>html</p>");
+             return m;
+         },
+         "你好",
+         0},
         {"an HTML table as paragraphs",
          [] {
              auto* m = new QMimeData;
