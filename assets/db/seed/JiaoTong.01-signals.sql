@@ -11,3 +11,8 @@ INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (9, '�
 INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (10, '绿灯亮时，转弯的车辆不得妨碍被放行的直行车辆和行人通行。', '1', 2, '正确', '错误', NULL, NULL); -- 实施条例 第三十八条（一）
 INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (11, '没有非机动车信号灯的路口，骑自行车可以不看任何信号灯。', '2', 2, '正确', '错误', NULL, NULL); -- 实施条例 第三十八条
 INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (12, '交通信号灯由哪三种颜色的灯组成？', '2', 4, '红灯、蓝灯、黄灯', '红灯、绿灯、黄灯', '红灯、绿灯、白灯', '黄灯、蓝灯、白灯'); -- 道路交通安全法 第二十六条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (13, '路口红灯亮时，准备直行的机动车应当怎样？', '3', 4, '缓慢驶过停止线', '鸣喇叭后通过', '停在停止线以外等候', '跟随左转车辆通过'); -- 实施条例 第三十八条（三）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (14, '在划有导向车道的路口，机动车应当怎样驶入？', '4', 4, '随意选择车道', '从最左侧车道驶入', '在路口内再变更车道', '按所需行进方向驶入导向车道'); -- 实施条例 第五十一条（一）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (15, '遇停止信号而路口没有停止线时，机动车应当停在哪里？', '1', 4, '路口以外', '路口中心', '人行横道上', '对面车道上'); -- 实施条例 第五十一条（五）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (16, '右转弯遇同车道前车正在等候放行信号时，应当怎样？', '2', 4, '从右侧超越前车', '依次停车等候', '借非机动车道右转', '鸣喇叭催促前车'); -- 实施条例 第五十一条（六）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (17, '通过没有信号灯、标志标线和交警指挥的路口，应当减速慢行，并让行人先行。', '1', 2, '正确', '错误', NULL, NULL); -- 道路交通安全法 第四十四条

@@ -16,9 +16,9 @@ namespace qm {
 namespace {
 
 // What the banks hold at least: the rows written and checked so far.
-constexpr int kTrafficRows = 138;
-constexpr int kKnowledgeRows = 132;
-constexpr int kPerCategory = 12;
+constexpr int kTrafficRows = 209;
+constexpr int kKnowledgeRows = 198;
+constexpr int kPerCategory = 18;
 
 // The shipped banks, as the build made them.
 class ShippedBanks : public ::testing::Test
