@@ -102,7 +102,7 @@ void pXiuXian::build()
 
     auto* strip = new QWidget(this);
     strip->setObjectName(QStringLiteral("xMskPic1"));
-    strip->setGeometry(202, 358, 438, 22);
+    strip->setGeometry(202, 358, 438, 25);
     static constexpr std::array<int, GameCount> xs = {0, 75, 150, 224, 299, 374};
     for (int i = 0; i < GameCount; ++i) {
         auto* button = new SkinButton(7, 8, 9, QSize(64, 24), strip);

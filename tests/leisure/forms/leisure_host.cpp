@@ -5,10 +5,13 @@
 //   quiz_wrong.png         a wrong answer with the right letter shown
 //   quiz_statistics.png    the centre with the quiz open: the quiz's statistics page
 //
-//   leisure_host --out-dir DIR
+//   leisure_host --out-dir DIR [--shipped QUIZ_DB]
+//
+// With --shipped, also prints how long reading each shipped bank takes.
 
 #include "leisure/forms/p_xiu_xian.h"
 #include "leisure/forms/quiz_window.h"
+#include "leisure/quiz/quiz_bank.h"
 #include "leisure/quiz/quiz_engine.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_message_box.h"
@@ -21,6 +24,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,11 +49,25 @@ int main(int argc, char** argv)
                                     QStringLiteral("Folder for the pictures."),
                                     QStringLiteral("dir"),
                                     QStringLiteral("."));
+    const QCommandLineOption shipped(
+        QStringLiteral("shipped"), QStringLiteral("A quiz database to time."), QStringLiteral("file"));
     parser.addOption(outDir);
+    parser.addOption(shipped);
     parser.process(app);
     const QDir out(parser.value(outDir));
     QDir().mkpath(out.path());
 
+    if (parser.isSet(shipped)) {
+        for (const qm::QuizConfig* config : {&qm::QuizConfig::traffic(), &qm::QuizConfig::knowledge()}) {
+            QElapsedTimer watch;
+            watch.start();
+            const qm::QuizBank bank = qm::QuizBank::load(parser.value(shipped), *config);
+            std::printf("%s: %lld questions read in %lld ms\n",
+                        qPrintable(config->table),
+                        static_cast<long long>(bank.questions.size()),
+                        static_cast<long long>(watch.elapsed()));
+        }
+    }
     qm::installFontSubstitutions();
     QTemporaryDir program;
     QDir(program.path()).mkpath(QStringLiteral("Source"));
