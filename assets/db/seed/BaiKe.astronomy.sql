@@ -17,3 +17,15 @@ INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) 
 INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (16, '天文', '2019年嫦娥四号首次在哪里实现软着陆？', '0001', 4, '月球正面', '火星表面', '金星表面', '月球背面'); -- 中国大百科全书·嫦娥四号探测器
 INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (17, '天文', '牛郎星（河鼓二）属于哪个星座？', '1000', 4, '天鹰座', '天琴座', '天鹅座', '猎户座'); -- 中国大百科全书·牛郎星
 INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (18, '天文', '织女星属于哪个星座？', '0100', 4, '天鹰座', '天琴座', '天鹅座', '大熊座'); -- 中国大百科全书·织女星
+INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (19, '天文', '月相中，月球的亮面完全看不见的是？', '0010', 4, '满月（望）', '上弦月', '新月（朔）', '下弦月'); -- 中国大百科全书·月相
+INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (20, '天文', '满月时，太阳、地球、月球三者中位于中间的是？', '0001', 4, '月球', '太阳', '三者不在一线', '地球'); -- 中国大百科全书·月相
+INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (21, '天文', '月食发生时，哪个天体的影子落在月球上？', '1000', 4, '地球', '太阳', '金星', '火星'); -- 中国大百科全书·月食
+INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (22, '天文', '八大行星中离太阳最远的是？', '0100', 4, '天王星', '海王星', '土星', '木星'); -- 中国大百科全书·海王星
+INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (23, '天文', '地球唯一的天然卫星是？', '0010', 4, '火卫一', '木卫一', '月球', '土卫六'); -- 中国大百科全书·月球
+INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (24, '天文', '我国第一位进入太空的航天员是？', '0001', 4, '翟志刚', '聂海胜', '王亚平', '杨利伟'); -- 中国大百科全书·杨利伟
+INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (25, '天文', '2008年完成我国首次太空出舱活动的航天员是？', '1000', 4, '翟志刚', '杨利伟', '费俊龙', '景海鹏'); -- 中国大百科全书·神舟七号飞船
+INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (26, '天文', '中国空间站的名称是？', '0100', 4, '和平号', '天宫', '礼炮号', '天空实验室'); -- 中国大百科全书·中国空间站
+INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (27, '天文', '夏至这一天，北半球的白昼有什么特点？', '0010', 4, '一年中最短', '与黑夜等长', '一年中最长', '完全没有白昼'); -- 中国大百科全书·夏至
+INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (28, '天文', '太阳的能量主要来自什么？', '0001', 4, '燃烧煤炭', '核裂变', '普通化学反应', '核聚变'); -- 中国大百科全书·太阳
+INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (29, '天文', '银河系属于哪一类天体系统？', '1000', 4, '星系', '星团', '星云', '行星系'); -- 中国大百科全书·银河系
+INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (30, '天文', '在北半球，北极星大致位于哪个方向的天空？', '0100', 4, '正南', '正北', '正东', '正西'); -- 中国大百科全书·北极星

@@ -16,3 +16,11 @@ INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (14, '�
 INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (15, '遇停止信号而路口没有停止线时，机动车应当停在哪里？', '1', 4, '路口以外', '路口中心', '人行横道上', '对面车道上'); -- 实施条例 第五十一条（五）
 INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (16, '右转弯遇同车道前车正在等候放行信号时，应当怎样？', '2', 4, '从右侧超越前车', '依次停车等候', '借非机动车道右转', '鸣喇叭催促前车'); -- 实施条例 第五十一条（六）
 INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (17, '通过没有信号灯、标志标线和交警指挥的路口，应当减速慢行，并让行人先行。', '1', 2, '正确', '错误', NULL, NULL); -- 道路交通安全法 第四十四条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (18, '未设非机动车信号灯的路口，骑自行车应当按什么信号通行？', '3', 4, '人行横道信号灯', '可以不看信号', '机动车信号灯', '前车的走法'); -- 实施条例 第三十八条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (19, '人行横道信号灯绿灯亮时表示什么？', '4', 4, '禁止行人通行', '行人应当加速奔跑', '只准车辆通行', '准许行人通过人行横道'); -- 实施条例 第三十九条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (20, '车道信号灯中绿色箭头灯亮时表示什么？', '1', 4, '准许本车道车辆按指示方向通行', '禁止本车道车辆通行', '本车道车辆必须掉头', '本车道只准停车'); -- 实施条例 第四十条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (21, '方向指示信号灯的箭头向左时表示什么？', '2', 4, '直行', '左转', '右转', '停车'); -- 实施条例 第四十一条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (22, '铁路道口的红灯熄灭时表示什么？', '3', 4, '禁止车辆通行', '火车即将到达', '允许车辆、行人通行', '道口关闭'); -- 实施条例 第四十三条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (23, '交通信号灯中的黄灯表示什么？', '4', 4, '准许通行', '禁止通行', '可以掉头', '警示'); -- 道路交通安全法 第二十六条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (24, '下列哪一项不属于交通信号灯？', '1', 4, '路灯', '车道信号灯', '闪光警告信号灯', '方向指示信号灯'); -- 实施条例 第二十九条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (25, '交通信号灯中的绿灯表示准许通行。', '1', 2, '正确', '错误', NULL, NULL); -- 道路交通安全法 第二十六条

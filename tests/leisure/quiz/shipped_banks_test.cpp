@@ -15,10 +15,11 @@
 namespace qm {
 namespace {
 
-// What the banks hold at least: the rows written and checked so far.
-constexpr int kTrafficRows = 209;
-constexpr int kKnowledgeRows = 198;
-constexpr int kPerCategory = 18;
+// The least the banks hold: 300 traffic questions; 330 general-knowledge questions, 30 in each
+// category.
+constexpr int kTrafficRows = 300;
+constexpr int kKnowledgeRows = 330;
+constexpr int kPerCategory = 30;
 
 // The shipped banks, as the build made them.
 class ShippedBanks : public ::testing::Test
