@@ -94,11 +94,15 @@ void QuizWindow::buildIntroduction()
     const QStringList rules = QuizConfig::ruleLines();
     for (int k = 0; k < rules.size(); ++k)
         makeLabel(this, QPoint(22, 104 + 24 * k), rules.at(k), {.color = QColor(192, 0, 0)});
-    for (int k = 0; k < config.slogans.size(); ++k)
-        makeLabel(this,
-                  QPoint(22, 176 + 28 * k),
-                  config.slogans.at(k),
-                  {.color = QColor(0, 112, 64), .font = pointFont(FontName::Kai, 12)});
+    // Slogans one under another, a long one wrapped within the card.
+    int y = 170;
+    for (const QString& slogan : config.slogans) {
+        QLabel* label = makeLabel(
+            this, QRect(22, y, 396, 1), slogan, {.color = QColor(0, 112, 64), .font = pointFont(FontName::Kai, 12)});
+        label->setWordWrap(true);
+        label->setFixedHeight(label->heightForWidth(396));
+        y += label->height() + 10;
+    }
 }
 
 void QuizWindow::buildQuestionArea()

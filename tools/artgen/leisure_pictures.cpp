@@ -167,14 +167,14 @@ QImage quizIntro(bool traffic)
     if (traffic) {
         // A traffic light and a zebra crossing.
         p.setBrush(QColor(0x40, 0x40, 0x48));
-        p.drawRoundedRect(QRectF(372, 20, 40, 104), 8, 8);
+        p.drawRoundedRect(QRectF(372, 150, 40, 104), 8, 8);
         const QColor lamps[] = {QColor(0xE5, 0x3A, 0x35), QColor(0xF5, 0xB8, 0x2E), QColor(0x3C, 0xB3, 0x5A)};
         for (int i = 0; i < 3; ++i) {
             p.setBrush(lamps[i]);
-            p.drawEllipse(QPointF(392, 40 + i * 32), 11, 11);
+            p.drawEllipse(QPointF(392, 170 + i * 32), 11, 11);
         }
         p.setBrush(QColor(0x60, 0x60, 0x60));
-        p.drawRect(QRectF(389, 124, 6, 40));
+        p.drawRect(QRectF(389, 254, 6, 42));
         p.setBrush(withAlpha(Qt::white, 230));
         for (int i = 0; i < 9; ++i)
             p.drawRect(QRectF(24 + i * 44, 300, 26, 36));

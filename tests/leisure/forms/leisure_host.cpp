@@ -1,6 +1,8 @@
 // Shows the leisure centre on a throw-away program folder with a fixture quiz bank whose first
-// question is as long as the layout allows, and saves four pictures:
+// question is as long as the layout allows, and saves these pictures:
 //   leisure_overview.png   the centre's overview
+//   quiz_intro.png         the traffic quiz's introduction
+//   quiz_intro_knowledge.png  the knowledge quiz's introduction
 //   quiz_longest.png       the traffic quiz asking its longest question (80 characters, options of 28)
 //   quiz_wrong.png         a wrong answer with the right letter shown
 //   quiz_statistics.png    the centre with the quiz open: the quiz's statistics page
@@ -104,11 +106,17 @@ int main(int argc, char** argv)
     if (!quiz)
         return 1;
     std::printf("bank load: %lld ms\n", static_cast<long long>(quiz->bankLoadMs()));
+    ok = save(quiz, out.filePath(QStringLiteral("quiz_intro.png"))) && ok;
     quiz->goGo(0);
     ok = save(quiz, out.filePath(QStringLiteral("quiz_longest.png"))) && ok;
     const int answer = quiz->engine().question().answer;
     quiz->engine().choose(answer == 1 ? 1 : 0);
     ok = save(quiz, out.filePath(QStringLiteral("quiz_wrong.png"))) && ok;
     ok = save(&panel, out.filePath(QStringLiteral("quiz_statistics.png"))) && ok;
+
+    quiz->goGo(2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    panel.xStartGame(1);
+    ok = panel.game() && save(panel.game(), out.filePath(QStringLiteral("quiz_intro_knowledge.png"))) && ok;
     return ok ? 0 : 1;
 }
