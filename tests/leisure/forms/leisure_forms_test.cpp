@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -210,6 +211,30 @@ TEST_F(LeisureFormsTest, ScriptedTrafficQuizRun)
     EXPECT_EQ(panel.xTLab(1)->text(), QStringLiteral("200"));
     EXPECT_EQ(panel.xTLab(2)->text(), QStringLiteral("Quillmoor"));
     EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(LeisureFormsTest, LeavingDuringAQuestionBooksNothingAndTheNextVisitStartsAfresh)
+{
+    ASSERT_TRUE(test::makeQuizFixture(folder.paths().quizDbPath(), 6));
+    pXiuXian panel(services());
+    panel.show();
+    panel.xStartGame(0);
+    auto* quiz = qobject_cast<QuizWindow*>(panel.game());
+    ASSERT_NE(quiz, nullptr);
+    quiz->goGo(0);
+    quiz->engine().tick();
+    ASSERT_EQ(quiz->engine().state(), QuizEngine::State::Asking);
+    quiz->goGo(2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(QFile::exists(folder.paths().setFilePath()));
+    EXPECT_EQ(panel.xTLab(0)->text(), QStringLiteral("0"));
+
+    panel.xStartGame(0);
+    quiz = qobject_cast<QuizWindow*>(panel.game());
+    ASSERT_NE(quiz, nullptr);
+    EXPECT_EQ(quiz->engine().state(), QuizEngine::State::Introduction);
+    EXPECT_TRUE(quiz->YPic(0)->isEnabled());
+    EXPECT_EQ(quiz->engine().streak(), 0);
 }
 
 TEST_F(LeisureFormsTest, AQuizWithoutABankRefusesToStartAndLeavesCleanly)
