@@ -1,5 +1,6 @@
 #include "shell/main_app.h"
 
+#include "leisure/forms/p_xiu_xian.h"
 #include "platform/automation.h"
 #include "platform/clock.h"
 #include "platform/component_registry.h"
@@ -34,7 +35,6 @@
 #include "shell/panels/p_ri_zhi.h"
 #include "shell/panels/p_set_up.h"
 #include "shell/panels/p_tong_xun.h"
-#include "shell/panels/p_xiu_xian.h"
 #include "shell/password_check.h"
 #include "shell/program_folder_check.h"
 #include "shell/qm_main.h"
@@ -106,7 +106,10 @@ MainPanels::MainPanels(Services services)
         return std::make_unique<FHead>(*m_s.paths, *m_s.clock, calendar(), parent);
     });
     m_registry.registerPanel(Panel::Diary, [](QWidget* parent) { return std::make_unique<pRiZhi>(parent); });
-    m_registry.registerPanel(Panel::Leisure, [](QWidget* parent) { return std::make_unique<pXiuXian>(parent); });
+    m_registry.registerPanel(Panel::Leisure, [this](QWidget* parent) {
+        return std::make_unique<pXiuXian>(
+            pXiuXian::Services{m_s.paths, m_s.clock, m_s.messages, m_s.random, &m_s.ziYuan->List2()}, parent);
+    });
     m_registry.registerPanel(Panel::Alarms, [this](QWidget* parent) {
         auto panel = std::make_unique<pClock>(*m_s.paths, *m_s.clock, m_alarms->sounds(), *m_s.messages, parent);
         m_alarms->attach(*panel);

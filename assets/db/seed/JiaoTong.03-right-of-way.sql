@@ -1,0 +1,20 @@
+-- Traffic-rules questions: 03-right-of-way. Written by us from the cited articles; see README.md.
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (47, '没有信号灯、标志标线和交警的路口，应当让哪个方向的来车先行？', '1', 4, '右方道路的来车', '左方道路的来车', '对面的来车', '车速较快的来车'); -- 实施条例 第五十二条（二）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (48, '没有方向指示信号灯的路口，转弯的机动车应当让谁先行？', '2', 4, '其他转弯车辆', '直行的车辆和行人', '后方的来车', '车身较小的车辆'); -- 实施条例 第五十一条（七）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (49, '相对方向行驶时，右转弯的机动车应当让哪类车先行？', '3', 4, '同向直行的车辆', '掉头的车辆', '左转弯的车辆', '停在路边的车辆'); -- 实施条例 第五十二条（四）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (50, '准备进入环形路口时，应当让谁先行？', '4', 4, '准备进入路口的机动车', '从右侧驶来的车辆', '大型车辆', '已在路口内的机动车'); -- 实施条例 第五十一条（二）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (51, '向左转弯通过有信号灯的路口时，应当怎样转弯？', '1', 4, '靠路口中心点左侧转弯', '靠路口中心点右侧转弯', '沿路口边缘转弯', '从对向车道绕行'); -- 实施条例 第五十一条（三）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (52, '遇执行紧急任务的消防车鸣警报驶来时，其他车辆应当怎样？', '2', 4, '加速超越', '让行', '并排行驶', '跟随其后行驶'); -- 道路交通安全法 第五十三条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (53, '前方路口交通阻塞时，机动车应当怎样？', '3', 4, '驶入路口内等候', '从对面车道绕过', '依次停在路口以外等候', '鸣喇叭催促前车'); -- 实施条例 第五十三条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (54, '车道减少的路段遇车辆排队缓行时，应当怎样通行？', '4', 4, '从路肩超越', '借对向车道超越', '加速抢先并入', '依次交替通行'); -- 道路交通安全法 第四十五条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (55, '机动车行经人行横道，遇行人正在通过时应当怎样？', '1', 4, '停车让行', '鸣喇叭示意行人', '从行人身后绕行', '加速抢先通过'); -- 道路交通安全法 第四十七条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (56, '没有交通信号和管理人员的铁路道口，机动车应当怎样通过？', '2', 4, '加速尽快通过', '减速或停车，确认安全后通过', '鸣喇叭后直接通过', '跟随前车连续通过'); -- 道路交通安全法 第四十六条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (57, '机动车在没有交通信号的道路上遇行人横过道路，应当避让。', '1', 2, '正确', '错误', NULL, NULL); -- 道路交通安全法 第四十七条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (58, '没有信号灯但有交通标志、标线控制的路口，应当怎样通行？', '3', 4, '让左方来车先行', '车速快的先行', '让优先通行的一方先行', '先到的车辆先行'); -- 实施条例 第五十二条（一）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (59, '遇放行信号时，车辆应当怎样通过路口？', '4', 4, '抢先通过', '并排通过', '鸣喇叭后通过', '依次通过'); -- 实施条例 第五十一条（四）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (60, '我国机动车、非机动车实行哪侧通行？', '1', 4, '右侧通行', '左侧通行', '中间通行', '随意通行'); -- 道路交通安全法 第三十五条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (61, '没有划分车道和人行道的道路上，机动车应当在哪里通行？', '2', 4, '道路两侧', '道路中间', '人行道上', '任意位置'); -- 道路交通安全法 第三十六条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (62, '同方向划有两条以上机动车道时，左侧车道是什么车道？', '3', 4, '慢速车道', '应急车道', '快速车道', '公交专用道'); -- 实施条例 第四十四条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (63, '变更车道时应当注意什么？', '4', 4, '只要开转向灯即可随时变道', '可以连续变更多条车道', '鸣喇叭后即可变道', '不得影响相关车道内车辆正常行驶'); -- 实施条例 第四十四条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (64, '道路养护车辆进行作业时，过往车辆和人员应当怎样？', '1', 4, '注意避让', '鸣喇叭催促', '紧跟作业车辆', '从作业区穿行'); -- 道路交通安全法 第五十四条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (65, '执行紧急任务的救护车，在确保安全的前提下可以不受信号灯的限制。', '1', 2, '正确', '错误', NULL, NULL); -- 道路交通安全法 第五十三条

@@ -1,0 +1,25 @@
+-- Traffic-rules questions: 04-speed-distance. Written by us from the cited articles; see README.md.
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (66, '没有道路中心线的城市道路，无限速标志时最高时速为多少？', '1', 4, '30公里', '40公里', '50公里', '70公里'); -- 实施条例 第四十五条（一）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (67, '没有道路中心线的公路，无限速标志时最高时速为多少？', '2', 4, '30公里', '40公里', '50公里', '70公里'); -- 实施条例 第四十五条（一）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (68, '同方向只有一条机动车道的城市道路，无限速标志时最高时速为多少？', '3', 4, '30公里', '40公里', '50公里', '70公里'); -- 实施条例 第四十五条（二）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (69, '同方向只有一条机动车道的公路，无限速标志时最高时速为多少？', '4', 4, '40公里', '50公里', '60公里', '70公里'); -- 实施条例 第四十五条（二）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (70, '机动车掉头、转弯、下陡坡时，最高时速不得超过多少？', '1', 4, '30公里', '40公里', '50公里', '60公里'); -- 实施条例 第四十六条（二）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (71, '遇雾、雨、雪天气，能见度在50米以内时，最高时速不得超过多少？', '2', 4, '20公里', '30公里', '40公里', '50公里'); -- 实施条例 第四十六条（三）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (72, '牵引发生故障的机动车时，最高时速不得超过多少？', '1', 4, '30公里', '40公里', '50公里', '60公里'); -- 实施条例 第四十六条（五）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (73, '拖拉机通过急弯路、窄桥时，最高时速不得超过多少？', '1', 4, '15公里', '20公里', '25公里', '30公里'); -- 实施条例 第四十六条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (74, '用软连接牵引故障车时，两车间距应当在什么范围？', '2', 4, '2米至5米', '大于4米小于10米', '10米至15米', '15米以上'); -- 实施条例 第六十一条（三）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (75, '同车道行驶的后车与前车应当保持怎样的距离？', '3', 4, '一个车身长度', '紧随前车不留间隙', '足以采取紧急制动措施的安全距离', '10米以内'); -- 道路交通安全法 第四十三条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (76, '在没有限速标志的路段，机动车应当保持安全车速。', '1', 2, '正确', '错误', NULL, NULL); -- 道路交通安全法 第四十二条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (77, '通过铁路道口、急弯路、窄路、窄桥时，最高时速不得超过多少？', '2', 4, '20公里', '30公里', '40公里', '50公里'); -- 实施条例 第四十六条（一）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (78, '在冰雪、泥泞的道路上行驶，最高时速不得超过多少？', '2', 4, '20公里', '30公里', '40公里', '50公里'); -- 实施条例 第四十六条（四）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (79, '夜间行驶或遇雨、雪、雾天气时，机动车应当怎样？', '4', 4, '保持原有速度', '提高行驶速度', '紧跟前车行驶', '降低行驶速度'); -- 道路交通安全法 第四十二条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (80, '高速公路上车速低于每小时100公里时，与同车道前车的距离最少不得少于多少？', '2', 4, '30米', '50米', '80米', '100米'); -- 实施条例 第八十条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (81, '机动车上道路行驶，最高车速不得超过什么？', '3', 4, '车辆仪表最高刻度', '前车的车速', '限速标志标明的最高时速', '驾驶人自认安全的车速'); -- 道路交通安全法 第四十二条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (82, '进出非机动车道时，最高时速不得超过多少？', '2', 4, '20公里', '30公里', '40公里', '50公里'); -- 实施条例 第四十六条（一）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (83, '被牵引的故障机动车上，除驾驶人外可以载人吗？', '4', 4, '可以载2人', '可以载满座位', '只可载儿童', '不得载人'); -- 实施条例 第六十一条（一）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (84, '被牵引的机动车宽度有什么要求？', '3', 4, '必须大于牵引车宽度', '没有要求', '不得大于牵引车的宽度', '必须是牵引车的两倍以内'); -- 实施条例 第六十一条（二）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (85, '牵引制动失效的机动车时，应当使用什么牵引装置？', '4', 4, '软连接牵引装置', '绳索', '任意装置', '硬连接牵引装置'); -- 实施条例 第六十一条（四）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (86, '牵引故障车时，牵引车和被牵引车都应当开启什么灯？', '3', 4, '远光灯', '雾灯', '危险报警闪光灯', '室内灯'); -- 实施条例 第六十一条（五）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (87, '高速公路上能见度小于200米时，应与同车道前车保持多远以上的距离？', '2', 4, '50米', '100米', '150米', '200米'); -- 实施条例 第八十一条（一）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (88, '高速公路上能见度小于100米时，应与同车道前车保持多远以上的距离？', '2', 4, '20米', '50米', '100米', '150米'); -- 实施条例 第八十一条（二）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (89, '遇沙尘、冰雹、结冰等气象条件时，机动车应当降低行驶速度。', '1', 2, '正确', '错误', NULL, NULL); -- 道路交通安全法 第四十二条

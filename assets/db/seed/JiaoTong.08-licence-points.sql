@@ -1,0 +1,27 @@
+-- Traffic-rules questions: 08-licence-points. Written by us from the cited articles; see README.md.
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (177, '道路交通安全违法行为累积记分周期为多长？', '2', 4, '6个月', '12个月', '24个月', '36个月'); -- 实施条例 第二十三条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (178, '一个记分周期内记分达到多少分，驾驶证会被扣留？', '3', 4, '6分', '9分', '12分', '15分'); -- 实施条例 第二十三条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (179, '机动车驾驶证（初次领取）的有效期为几年？', '3', 4, '3年', '5年', '6年', '10年'); -- 实施条例 第二十二条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (180, '初次申领机动车驾驶证后的实习期为多长？', '2', 4, '6个月', '12个月', '18个月', '24个月'); -- 实施条例 第二十二条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (181, '实习期内驾驶机动车，应当在车身后部粘贴或悬挂什么？', '4', 4, '“新手上路”以外的任何标语', '驾驶证复印件', '黄色警示旗', '统一式样的实习标志'); -- 实施条例 第二十二条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (182, '实习期内的驾驶人可以驾驶下列哪种车辆？', '1', 4, '普通小型汽车', '公共汽车', '营运客车', '执行任务的救护车'); -- 实施条例 第二十二条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (183, '6年有效期内每个记分周期均未记满12分，换发有效期多长的驾驶证？', '4', 4, '6年', '8年', '长期', '10年'); -- 实施条例 第二十六条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (184, '驾驶机动车上道路时，驾驶证应当怎样处理？', '1', 4, '随身携带', '放在家中保管', '交给乘车人保管', '只需记住证号'); -- 道路交通安全法 第十九条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (185, '饮酒后驾驶机动车，一次记几分？', '4', 4, '3分', '6分', '9分', '12分'); -- 道路交通安全违法行为记分管理办法 第十条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (186, '驾驶机动车违反道路交通信号灯通行，一次记几分？', '3', 4, '1分', '3分', '6分', '9分'); -- 道路交通安全违法行为记分管理办法 第十二条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (187, '驾驶与准驾车型不符的机动车，一次记几分？', '3', 4, '3分', '6分', '9分', '12分'); -- 道路交通安全违法行为记分管理办法 第十一条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (188, '一个记分周期内记分未达到12分、罚款已缴纳的，记分予以清除。', '1', 2, '正确', '错误', NULL, NULL); -- 实施条例 第二十四条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (189, '实习期内驾驶的机动车可以牵引挂车吗？', '1', 4, '不可以', '可以', '只在白天可以', '只在高速公路可以'); -- 实施条例 第二十二条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (190, '10年有效期内每个记分周期均未记满12分的，换发什么驾驶证？', '2', 4, '6年有效期的驾驶证', '长期有效的驾驶证', '10年有效期的驾驶证', '20年有效期的驾驶证'); -- 实施条例 第二十六条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (191, '累积记分达到规定分值的驾驶人，须经过什么才能发还驾驶证？', '4', 4, '缴纳罚款即可', '等待6个月', '找人代为记分', '接受教育并重新考试合格'); -- 道路交通安全法 第二十四条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (192, '驾驶人应当按照什么驾驶机动车？', '1', 4, '驾驶证载明的准驾车型', '自己熟悉的任何车型', '车辆的排量大小', '车主的授权'); -- 道路交通安全法 第十九条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (193, '在高速公路上倒车、逆行、穿越中央分隔带掉头，一次记几分？', '4', 4, '3分', '6分', '9分', '12分'); -- 道路交通安全违法行为记分管理办法 第十条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (194, '驾驶未悬挂号牌或故意遮挡、污损号牌的机动车上路，一次记几分？', '3', 4, '3分', '6分', '9分', '12分'); -- 道路交通安全违法行为记分管理办法 第十一条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (195, '使用伪造、变造的机动车号牌、行驶证、驾驶证，一次记几分？', '4', 4, '3分', '6分', '9分', '12分'); -- 道路交通安全违法行为记分管理办法 第十条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (196, '持有境外机动车驾驶证的人，怎样才能取得中国的驾驶证？', '2', 4, '直接驾驶即可', '符合条件并经考核合格', '翻译驾驶证即可', '缴纳押金即可'); -- 道路交通安全法 第十九条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (197, '申请机动车驾驶证，经什么后发给相应类别的驾驶证？', '1', 4, '考试合格', '缴费', '体检', '报名'); -- 道路交通安全法 第十九条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (198, '记分未达12分但尚有罚款未缴纳的，记分怎样处理？', '2', 4, '予以清除', '转入下一记分周期', '加倍计算', '驾驶证作废'); -- 实施条例 第二十四条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (199, '实习期内的驾驶人可以驾驶载有危险物品的机动车吗？', '1', 4, '不可以', '可以', '只在白天可以', '有人陪同即可'); -- 实施条例 第二十二条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (200, '一个记分周期内记满12分的驾驶人，应当怎样？', '2', 4, '缴纳罚款后继续驾驶', '参加法律法规学习并接受考试', '更换车辆即可', '等待下一周期自动清零'); -- 实施条例 第二十三条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (201, '驾驶机动车上路前，驾驶人应当对车辆做什么？', '4', 4, '只检查外观是否干净', '无需检查', '只检查油量', '认真检查安全技术性能'); -- 道路交通安全法 第二十一条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (202, '我国对机动车驾驶人的道路交通安全违法行为实行累积记分制度。', '1', 2, '正确', '错误', NULL, NULL); -- 道路交通安全法 第二十四条

@@ -1,0 +1,24 @@
+-- Traffic-rules questions: 09-plates-equipment. Written by us from the cited articles; see README.md.
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (203, '驾驶机动车上路，车上应当放置检验合格标志和什么标志？', '1', 4, '保险标志', '车主姓名牌', '驾校标志', '年检照片'); -- 道路交通安全法 第十一条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (204, '机动车号牌应当怎样悬挂？', '2', 4, '只挂在车后即可', '按规定悬挂并保持清晰、完整', '可以贴膜遮挡一部分', '可以放在车内仪表台上'); -- 道路交通安全法 第十一条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (205, '尚未登记的机动车需要临时上路行驶，应当取得什么？', '4', 4, '驾驶证副本', '购车发票即可', '保险单即可', '临时通行牌证'); -- 道路交通安全法 第八条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (206, '国家对机动车实行哪种强制保险制度？', '1', 4, '第三者责任强制保险', '车身划痕险', '车上物品险', '玻璃单独破碎险'); -- 道路交通安全法 第十七条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (207, '驾驶摩托车时，驾驶人和乘坐人员应当怎样做？', '2', 4, '只需驾驶人戴头盔', '按规定戴安全头盔', '只需系安全带', '只需穿反光背心'); -- 道路交通安全法 第五十一条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (208, '下列哪种做法是法律允许的？', '4', 4, '使用其他机动车的号牌', '使用伪造的检验合格标志', '擅自改变车辆识别代号', '按规定悬挂本车号牌'); -- 道路交通安全法 第十六条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (209, '机动车号牌应当悬挂在车辆的什么位置？', '1', 4, '车前、车后指定位置', '只在车顶', '只在车门', '驾驶室内前风窗'); -- 实施条例 第十三条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (210, '驾驶室前后窗范围内悬挂、放置妨碍视线的物品，属于什么行为？', '2', 4, '允许的装饰', '违法行为', '推荐的做法', '只在夜间违法'); -- 实施条例 第六十二条（二）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (211, '上路的机动车未随车携带行驶证，交警可以怎样处理？', '4', 4, '吊销驾驶证', '拘留驾驶人', '没收机动车', '扣留机动车并通知补办'); -- 道路交通安全法 第九十五条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (212, '机动车行驶时，驾驶人和乘坐人员应当按规定使用安全带。', '1', 2, '正确', '错误', NULL, NULL); -- 道路交通安全法 第五十一条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (213, '任何单位和个人都可以收缴、扣留机动车号牌。', '2', 2, '正确', '错误', NULL, NULL); -- 道路交通安全法 第十一条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (214, '达到国家规定强制报废标准的机动车，可以上道路行驶吗？', '1', 4, '不可以', '可以', '年检后可以', '缴费后可以'); -- 道路交通安全法 第十四条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (215, '登记后上道路行驶的机动车，应当怎样进行安全技术检验？', '2', 4, '只在购车时检验一次', '依照规定定期检验', '发生事故后才检验', '无需检验'); -- 道路交通安全法 第十三条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (216, '下列哪种行为是法律禁止的？', '4', 4, '定期保养机动车', '按规定更换轮胎', '按规定办理登记', '拼装机动车'); -- 道路交通安全法 第十六条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (217, '重型、中型载货汽车的车厢后部应当喷涂什么？', '1', 4, '放大的牌号', '车主电话', '广告标语', '运输公司名称'); -- 实施条例 第十三条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (218, '机动车经公安机关交通管理部门登记后，方可上道路行驶。', '1', 2, '正确', '错误', NULL, NULL); -- 道路交通安全法 第八条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (219, '驾驶机动车上路，必须随车携带什么证件？', '2', 4, '车辆购置发票', '机动车行驶证', '保养记录', '车辆说明书'); -- 道路交通安全法 第十一条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (220, '关于机动车的识别号码，下列哪种行为是法律禁止的？', '4', 4, '定期检验机动车', '按规定悬挂号牌', '随车携带行驶证', '改变机动车的发动机号、车架号'); -- 道路交通安全法 第十六条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (221, '关于行驶证和标志，下列哪种行为是法律禁止的？', '1', 4, '使用其他机动车的行驶证', '使用本车的检验合格标志', '放置本车的保险标志', '携带本人驾驶证'); -- 道路交通安全法 第十六条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (222, '国家为垫付交通事故抢救费用等设立了什么基金？', '2', 4, '车辆购置基金', '道路交通事故社会救助基金', '道路养护基金', '驾驶培训基金'); -- 道路交通安全法 第十七条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (223, '依法应当登记的非机动车，怎样才能上道路行驶？', '4', 4, '购买后即可', '办理保险即可', '贴上姓名即可', '经交管部门登记后'); -- 道路交通安全法 第十八条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (224, '普通私家车可以安装使用警报器和标志灯具吗？', '1', 4, '不得安装使用', '可以随意安装', '只在夜间可以使用', '拥堵时可以使用'); -- 道路交通安全法 第十五条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (225, '机动车号牌不得故意遮挡、污损。', '1', 2, '正确', '错误', NULL, NULL); -- 道路交通安全法 第十一条

@@ -1,0 +1,27 @@
+-- Traffic-rules questions: 10-accidents. Written by us from the cited articles; see README.md.
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (226, '发生造成人身伤亡的交通事故，驾驶人首先应当怎样做？', '2', 4, '驾车离开现场去报警', '立即停车，抢救伤员并报警', '先与对方协商赔偿', '先清扫事故现场'); -- 道路交通安全法 第七十条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (227, '因抢救受伤人员需要变动事故现场时，应当怎样做？', '4', 4, '不做任何记录', '拍照后即可清理', '必须等交警到场再抢救', '标明位置'); -- 道路交通安全法 第七十条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (228, '仅造成轻微财产损失且基本事实清楚的事故，当事人应当怎样？', '1', 4, '先撤离现场再协商处理', '原地等待交警处理', '报警后原地不动', '立即离开不再处理'); -- 道路交通安全法 第七十条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (229, '交通事故后逃逸的当事人，一般承担什么责任？', '2', 4, '次要责任', '全部责任', '同等责任', '不承担责任'); -- 实施条例 第九十二条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (230, '故意破坏、伪造事故现场的当事人承担什么责任？', '4', 4, '主要责任', '同等责任', '次要责任', '全部责任'); -- 实施条例 第九十二条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (231, '对交通事故损害赔偿有争议时，当事人可以怎样解决？', '1', 4, '请求交管部门调解或直接起诉', '只能由保险公司决定', '只能私下协商', '只能由对方决定'); -- 道路交通安全法 第七十四条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (232, '医疗机构对交通事故受伤人员应当怎样？', '2', 4, '先收费后抢救', '及时抢救，不因费用未付拖延', '等交警认定后再抢救', '只抢救有保险的伤员'); -- 道路交通安全法 第七十五条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (233, '机动车一方没有过错时，对非机动车驾驶人、行人承担的赔偿责任不超过多少？', '1', 4, '10%', '20%', '30%', '50%'); -- 道路交通安全法 第七十六条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (234, '机动车在道路上发生故障难以移动时，应当持续开启什么灯？', '3', 4, '远光灯', '雾灯', '危险报警闪光灯', '左转向灯'); -- 道路交通安全法 第五十二条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (235, '普通道路上故障车难以移动时，警告标志应设在车后多远处？', '2', 4, '10米至30米', '50米至100米', '150米至200米', '200米以外'); -- 实施条例 第六十条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (236, '发生事故后逃逸的，事故现场目击人员可以向交警举报。', '1', 2, '正确', '错误', NULL, NULL); -- 道路交通安全法 第七十一条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (237, '未造成人身伤亡、当事人对事实及成因无争议的事故，可以怎样处理？', '4', 4, '必须原地等待交警', '必须由保险公司处理', '必须请求法院判决', '即行撤离现场，自行协商'); -- 道路交通安全法 第七十条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (238, '公安机关交通管理部门处理交通事故后制作的证据文书是？', '3', 4, '行政处罚决定书', '保险理赔单', '交通事故认定书', '车辆检验报告'); -- 道路交通安全法 第七十三条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (239, '肇事后逃逸、伤者抢救费用无人支付时，可以由什么先行垫付？', '4', 4, '交警个人', '医院自行承担', '伤者所在单位', '道路交通事故社会救助基金'); -- 道路交通安全法 第七十五条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (240, '机动车之间发生事故、双方都有过错的，不足部分怎样承担？', '1', 4, '按各自过错的比例分担', '全部由后车承担', '全部由车辆较大的一方承担', '双方各承担一半'); -- 道路交通安全法 第七十六条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (241, '行人故意碰撞机动车造成损失的，机动车一方怎样承担？', '2', 4, '承担全部责任', '不承担赔偿责任', '承担一半责任', '承担10%责任'); -- 道路交通安全法 第七十六条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (242, '高速公路上发生事故无法正常行驶的车辆，应当怎样移动？', '3', 4, '由其他社会车辆牵引', '驾驶人推行', '由救援车、清障车拖曳、牵引', '在行车道内倒车'); -- 道路交通安全法 第六十八条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (243, '发生人身伤亡事故时，过往车辆驾驶人和行人应当予以协助。', '1', 2, '正确', '错误', NULL, NULL); -- 道路交通安全法 第七十条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (244, '交管部门接到事故报警后，到达现场首先应当怎样做？', '4', 4, '先确定责任', '先处以罚款', '先拖走车辆', '组织抢救受伤人员'); -- 道路交通安全法 第七十二条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (245, '事故损害赔偿经调解未达成协议的，当事人可以怎样？', '1', 4, '向人民法院提起民事诉讼', '只能放弃赔偿', '只能再次调解', '只能由交警裁决'); -- 道路交通安全法 第七十四条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (246, '机动车与行人发生事故，行人没有过错的，不足部分由谁承担？', '2', 4, '行人一方', '机动车一方', '双方各半', '保险公司全部承担'); -- 道路交通安全法 第七十六条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (247, '逃逸的当事人，如有证据证明对方也有过错，责任怎样？', '3', 4, '不承担责任', '承担同等责任', '可以减轻责任', '责任加倍'); -- 实施条例 第九十二条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (248, '机动车在道路上发生故障时，应当尽量将车辆移到哪里？', '4', 4, '路口中央', '车道中间', '人行横道上', '不妨碍交通的地方'); -- 道路交通安全法 第五十二条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (249, '夜间因故障在道路上停车难以移动时，除危险报警闪光灯外还应开启什么灯？', '1', 4, '示廓灯和后位灯', '远光灯', '雾灯', '室内灯'); -- 实施条例 第六十条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (250, '参加第三者责任强制保险的肇事车辆，抢救费用首先由谁支付？', '2', 4, '医院垫付', '保险公司在责任限额内支付', '交警个人支付', '伤者自行支付'); -- 道路交通安全法 第七十五条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (251, '发生造成人身伤亡的交通事故后，驾驶人应当迅速报告交警或交管部门。', '1', 2, '正确', '错误', NULL, NULL); -- 道路交通安全法 第七十条

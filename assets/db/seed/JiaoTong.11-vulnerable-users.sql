@@ -1,0 +1,32 @@
+-- Traffic-rules questions: 11-vulnerable-users. Written by us from the cited articles; see README.md.
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (252, '驾驶自行车、三轮车上道路，必须年满多少周岁？', '2', 4, '10周岁', '12周岁', '14周岁', '16周岁'); -- 实施条例 第七十二条（一）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (253, '驾驶电动自行车上道路，必须年满多少周岁？', '3', 4, '12周岁', '14周岁', '16周岁', '18周岁'); -- 实施条例 第七十二条（二）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (254, '电动自行车在非机动车道内行驶，最高时速不得超过多少？', '2', 4, '10公里', '15公里', '20公里', '25公里'); -- 道路交通安全法 第五十八条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (255, '在没有非机动车道的道路上，非机动车应当怎样行驶？', '4', 4, '在车行道中间行驶', '靠车行道的左侧行驶', '在人行道上行驶', '靠车行道的右侧行驶'); -- 道路交通安全法 第五十七条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (256, '骑自行车在路段上横过机动车道时，应当怎样？', '1', 4, '下车推行', '加速骑过', '边骑边打手势', '跟随机动车通过'); -- 实施条例 第七十条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (257, '自行车载物时，高度从地面起不得超过多少？', '2', 4, '1米', '1.5米', '2米', '2.5米'); -- 实施条例 第七十一条（一）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (258, '在没有人行道的道路上，行人应当怎样行走？', '3', 4, '在道路中间行走', '在非机动车道中间行走', '靠路边行走', '随意行走'); -- 道路交通安全法 第六十一条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (259, '盲人在道路上通行，车辆应当怎样？', '4', 4, '鸣喇叭提醒', '从旁边加速通过', '跟随其后慢行', '避让盲人'); -- 道路交通安全法 第六十四条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (260, '乘车人在机动车道上，不得从机动车的哪一侧上下车？', '1', 4, '左侧', '右侧', '后侧', '任何一侧都可以'); -- 实施条例 第七十七条（二）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (261, '行人在道路上可以做下列哪件事？', '3', 4, '使用旱冰鞋滑行', '在车行道内嬉闹', '从人行横道横过道路', '跨越道路隔离设施'); -- 道路交通安全法 第六十二条、第六十三条；实施条例 第七十四条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (262, '学龄前儿童在道路上通行，应当怎样？', '4', 4, '可以独自通行', '由其他儿童带领', '只能在人行道上奔跑', '由监护人或受托的人带领'); -- 道路交通安全法 第六十四条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (263, '乘车人不得携带易燃易爆等危险物品。', '1', 2, '正确', '错误', NULL, NULL); -- 道路交通安全法 第六十六条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (264, '骑自行车时，下列哪种行为是禁止的？', '1', 4, '双手离把', '转弯前伸手示意', '靠右侧行驶', '按信号灯通行'); -- 实施条例 第七十二条（五）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (265, '自行车、三轮车可以加装动力装置吗？', '3', 4, '可以', '只在郊区可以', '不可以', '只在白天可以'); -- 实施条例 第七十二条（九）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (266, '非机动车道被占用无法通行时，非机动车可以怎样？', '4', 4, '驶上人行道', '逆向行驶', '在原地等候到畅通', '借用相邻的机动车道行驶'); -- 实施条例 第七十条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (267, '非机动车借用机动车道时，机动车遇此情况应当怎样？', '1', 4, '减速让行', '鸣喇叭驱赶', '加速超越', '紧跟其后'); -- 实施条例 第七十条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (268, '没有交通信号和管理人员的铁路道口，行人应当怎样通过？', '2', 4, '边走边看手机', '确认无火车驶临后迅速通过', '停在道口内等候', '跟随车辆慢行'); -- 道路交通安全法 第六十五条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (269, '行人横过机动车道时，下列哪种做法是禁止的？', '3', 4, '走人行横道', '确认安全后直行通过', '车辆临近时突然加速横穿', '使用过街天桥'); -- 实施条例 第七十五条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (270, '乘坐两轮摩托车时，应当怎样坐？', '4', 4, '侧身坐', '倒坐', '站立', '正向骑坐'); -- 实施条例 第七十七条（五）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (271, '机动车行驶中，乘车人可以做下列哪件事？', '1', 4, '系好安全带坐稳', '将手臂伸出窗外', '干扰驾驶人操作', '跳车'); -- 实施条例 第七十七条（四）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (272, '自行车载物，宽度左右各不得超出车把多少？', '1', 4, '0.15米', '0.3米', '0.5米', '1米'); -- 实施条例 第七十一条（一）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (273, '可以在道路上学习驾驶非机动车。', '2', 2, '正确', '错误', NULL, NULL); -- 实施条例 第七十二条（十）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (274, '多人骑自行车同行时，下列哪种行为是禁止的？', '2', 4, '靠右侧行驶', '扶身并行、互相追逐', '按信号灯通行', '在非机动车道内行驶'); -- 实施条例 第七十二条（六）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (275, '下列哪种自行车不得在道路上骑行？', '3', 4, '普通两轮自行车', '带车筐的自行车', '独轮自行车', '变速自行车'); -- 实施条例 第七十二条（七）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (276, '残疾人机动轮椅车可以由谁驾驶？', '4', 4, '任何成年人', '年满12周岁的人', '持有任何驾驶证的人', '下肢残疾的人'); -- 实施条例 第七十二条（八）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (277, '骑自行车转弯前应当怎样？', '2', 4, '突然猛拐', '减速慢行，伸手示意', '加速转弯', '双手离把示意'); -- 实施条例 第七十二条（四）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (278, '通过有交通信号灯的人行横道，行人应当怎样？', '3', 4, '随时可以通过', '看到车少就通过', '按信号灯指示通行', '跟随人群通过'); -- 道路交通安全法 第六十二条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (279, '乘车人可以在哪里拦乘机动车？', '4', 4, '机动车道中间', '路口中心', '高速公路上', '不在机动车道上的安全地点'); -- 实施条例 第七十七条（一）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (280, '乘车人可以向车外抛洒物品吗？', '1', 4, '不可以', '可以', '只在郊区可以', '只在夜间可以'); -- 道路交通安全法 第六十六条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (281, '自行车载物，后端不得超出车身多少？', '2', 4, '0.15米', '0.3米', '0.5米', '1米'); -- 实施条例 第七十一条（一）
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (282, '行人可以在车行道内坐卧、停留、嬉闹。', '2', 2, '正确', '错误', NULL, NULL); -- 实施条例 第七十四条（二）

@@ -1,0 +1,25 @@
+-- Traffic-rules questions: 12-penalties. Written by us from the cited articles; see README.md.
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (283, '道路交通安全违法行为的处罚种类不包括下列哪一项？', '3', 4, '警告', '罚款', '没收个人财产', '暂扣或吊销驾驶证'); -- 道路交通安全法 第八十八条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (284, '机动车驾驶人违反道路通行规定，罚款的一般幅度是多少？', '2', 4, '5元以上50元以下', '20元以上200元以下', '200元以上500元以下', '500元以上2000元以下'); -- 道路交通安全法 第九十条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (285, '行人、乘车人违反道路通行规定，罚款的幅度是多少？', '1', 4, '5元以上50元以下', '20元以上200元以下', '50元以上500元以下', '100元以上1000元以下'); -- 道路交通安全法 第八十九条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (286, '机动车行驶超过规定时速多少以上，可以吊销驾驶证？', '3', 4, '20%', '30%', '50%', '100%'); -- 道路交通安全法 第九十九条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (287, '当事人应当在收到罚款决定书之日起多少日内缴纳罚款？', '3', 4, '7日', '10日', '15日', '30日'); -- 道路交通安全法 第一百零八条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (288, '到期不缴纳罚款的，每日按罚款数额的多少加处罚款？', '3', 4, '1%', '2%', '3%', '5%'); -- 道路交通安全法 第一百零九条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (289, '公路客运车辆载客超过额定乘员20%的，罚款幅度是多少？', '2', 4, '200元以上500元以下', '500元以上2000元以下', '2000元以上5000元以下', '5000元以上1万元以下'); -- 道路交通安全法 第九十二条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (290, '交警可以当场作出行政处罚决定的是哪种情形？', '4', 4, '吊销驾驶证', '拘留', '1000元以上罚款', '警告或200元以下罚款'); -- 道路交通安全法 第一百零七条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (291, '交管部门拖移违法停放的机动车，可以收取拖车费用吗？', '4', 4, '按里程收取', '按车型收取', '由交警自行决定', '不得向当事人收取'); -- 道路交通安全法 第九十三条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (292, '驾驶证被暂扣期间驾驶机动车的，罚款幅度是多少？', '1', 4, '200元以上2000元以下', '20元以上200元以下', '50元以上500元以下', '2000元以上5000元以下'); -- 道路交通安全法 第九十九条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (293, '交通事故后逃逸的，吊销驾驶证且终生不得重新取得。', '1', 2, '正确', '错误', NULL, NULL); -- 道路交通安全法 第一百零一条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (294, '货运机动车超过核定载质量30%的，罚款幅度是多少？', '2', 4, '200元以上500元以下', '500元以上2000元以下', '2000元以上5000元以下', '20元以上200元以下'); -- 道路交通安全法 第九十二条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (295, '将机动车交由未取得驾驶证的人驾驶，除罚款外还可以怎样处罚？', '4', 4, '只给予口头警告', '只记1分', '不予处罚', '并处吊销机动车驾驶证'); -- 道路交通安全法 第九十九条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (296, '未取得驾驶证驾驶机动车的，除罚款外还可以并处什么？', '1', 4, '15日以下拘留', '吊销行驶证', '没收驾驶人财产', '记12分'); -- 道路交通安全法 第九十九条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (297, '非机动车驾驶人拒绝接受罚款处罚的，可以怎样处理？', '4', 4, '吊销其驾驶证', '拘留15日', '没收其非机动车', '扣留其非机动车'); -- 道路交通安全法 第八十九条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (298, '违法行为情节轻微、未影响道路通行的，交警可以怎样处理？', '1', 4, '指出违法行为，口头警告后放行', '一律罚款200元', '扣留机动车', '吊销驾驶证'); -- 道路交通安全法 第八十七条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (299, '公路客运车辆载客超过额定乘员但未达20%的，罚款幅度是多少？', '2', 4, '20元以上200元以下', '200元以上500元以下', '500元以上2000元以下', '2000元以上5000元以下'); -- 道路交通安全法 第九十二条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (300, '货运机动车超过核定载质量但未达30%的，罚款幅度是多少？', '2', 4, '20元以上200元以下', '200元以上500元以下', '500元以上2000元以下', '2000元以上5000元以下'); -- 道路交通安全法 第九十二条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (301, '违规停车且驾驶人不在现场、妨碍通行的，罚款幅度是多少？', '2', 4, '5元以上50元以下', '20元以上200元以下', '200元以上500元以下', '500元以上2000元以下'); -- 道路交通安全法 第九十三条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (302, '上路的机动车未悬挂号牌的，交警应当怎样处理？', '3', 4, '只口头警告', '吊销驾驶证', '扣留机动车', '没收机动车'); -- 道路交通安全法 第九十五条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (303, '机动车超过规定时速50%的，罚款幅度是多少？', '2', 4, '20元以上200元以下', '200元以上2000元以下', '2000元以上5000元以下', '5000元以上1万元以下'); -- 道路交通安全法 第九十九条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (304, '使用伪造、变造的机动车号牌的，罚款幅度是多少？', '3', 4, '200元以上500元以下', '500元以上2000元以下', '2000元以上5000元以下', '5000元以上1万元以下'); -- 道路交通安全法 第九十六条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (305, '违反交通法规发生重大事故构成犯罪的，驾驶证怎样处理？', '4', 4, '暂扣1个月', '记6分', '不作处理', '吊销'); -- 道路交通安全法 第一百零一条
+INSERT INTO JiaoTong (bh, jtitle, jyes, jdas, jd1, jd2, jd3, jd4) VALUES (306, '拘留属于道路交通安全违法行为的处罚种类之一。', '1', 2, '正确', '错误', NULL, NULL); -- 道路交通安全法 第八十八条

@@ -1,0 +1,20 @@
+#include "leisure/forms/game_table.h"
+
+#include "leisure/forms/quiz_window.h"
+#include "leisure/quiz/quiz_config.h"
+
+namespace qm {
+
+GameFactories leisureGames()
+{
+    GameFactories games;
+    games[0] = [](const GameContext& context, QWidget* area) -> std::unique_ptr<QWidget> {
+        return std::make_unique<QuizWindow>(QuizConfig::traffic(), context, area);
+    };
+    games[1] = [](const GameContext& context, QWidget* area) -> std::unique_ptr<QWidget> {
+        return std::make_unique<QuizWindow>(QuizConfig::knowledge(), context, area);
+    };
+    return games;
+}
+
+} // namespace qm

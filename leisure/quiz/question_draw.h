@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+
+namespace qm {
+
+class Random;
+
+// The draw of a quiz: within a cycle of N draws no position repeats, and each draw is uniform
+// among the positions not yet drawn, picked directly from them (one draw from the generator per
+// question, however far the cycle has gone). After N draws a new cycle begins.
+class QuestionDraw
+{
+public:
+    explicit QuestionDraw(int size = 0);
+
+    // Starts a fresh cycle over `size` positions (0 … size - 1).
+    void reset(int size);
+    // The next position; -1 when the bank is empty.
+    int draw(Random& random);
+
+    int size() const { return m_size; }
+    // Positions drawn in the current cycle.
+    int drawnInCycle() const { return m_size - static_cast<int>(m_left.size()); }
+
+private:
+    int m_size = 0;
+    QList<int> m_left; // positions not yet drawn in this cycle, in ascending order
+};
+
+} // namespace qm
