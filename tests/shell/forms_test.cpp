@@ -1,9 +1,11 @@
 #include "platform/component_registry.h"
 #include "platform/fake/fake_autostart.h"
 #include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_folder_browser.h"
 #include "platform/fake/fake_media_player.h"
 #include "platform/fake/fake_message_box.h"
 #include "platform/fake/fake_random.h"
+#include "platform/fake/fake_shell_open.h"
 #include "platform/fake/fake_window_stack.h"
 #include "platform/power_off.h"
 #include "reminders/forms/alarm_panel_driver.h"
@@ -11,6 +13,7 @@
 #include "reminders/forms/p_clock.h"
 #include "reminders/notice_sink.h"
 #include "reminders/reminder_records.h"
+#include "settings/forms/p_set_up.h"
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/image_list.h"
 #include "shell/common/music_player.h"
@@ -20,7 +23,6 @@
 #include "shell/info_frm.h"
 #include "shell/lock_flags.h"
 #include "shell/main_app.h"
-#include "shell/panels/p_set_up.h"
 #include "shell/password_check.h"
 #include "shell/qm_main.h"
 #include "shell/qm_zi_yuan.h"
@@ -88,6 +90,10 @@ protected:
         p.random = &random;
         p.ziYuan = ziYuan.get();
         p.notices = &notices;
+        p.shellOpen = &shellOpen;
+        p.folders = &folders;
+        p.programPath = folder.paths().file("QmOrbel");
+        p.initialPassword = QStringLiteral("806179");
         panels = std::make_unique<MainPanels>(p);
         QmMain::Services s;
         s.clock = &clock;
@@ -125,6 +131,8 @@ protected:
     FakeWindowStack stack;
     FakeAutostart autostart;
     FakeRandom random;
+    FakeShellOpen shellOpen;
+    FakeFolderBrowser folders;
     ComponentRegistry registry;
     std::unique_ptr<QmZiYuan> ziYuan;
     std::unique_ptr<MainPanels> panels;
@@ -1013,36 +1021,6 @@ TEST(InfoFrmTest, RefusedShutdownIsToldWithTheTimerStoppedAndTheProgramRuns)
     notice.request(QStringLiteral("11月1日 星期一"), QStringLiteral("开会"));
     rig.ticks(NoticeCountdown::EndTick);
     EXPECT_EQ(rig.powerOff.requests, 1);
-}
-
-TEST(SetUpPanelTest, PlayListReadingRules)
-{
-    test::TempProgramFolder folder;
-    FakeAutostart autostart;
-    FakeRandom random;
-    pSetUp setUp(folder.paths(), autostart, random);
-    setUp.sGetPyList();
-    EXPECT_TRUE(setUp.playList().isEmpty()) << "no play-list file: an empty list";
-
-    const QString a = folder.paths().file("Music/歌 一.mp3");
-    const QString b = folder.paths().file("Music/b.wav");
-    writeFile(a, "x");
-    writeFile(b, "x");
-    QByteArray list;
-    QStringEncoder gb18030("GB18030");
-    for (const QString& line : {QStringLiteral("#") + a,
-                                b,
-                                QString(),
-                                QStringLiteral(";x"),
-                                QStringLiteral("[x]"),
-                                QStringLiteral("@") + b,
-                                folder.paths().file("Music/gone.mp3"),
-                                a})
-        list += QByteArray(gb18030.encode(line)) + "\r\n";
-    writeFile(folder.paths().playListPath(), list);
-    setUp.sGetPyList();
-    EXPECT_EQ(setUp.playList().paths(), (QStringList{b, a}));
-    EXPECT_EQ(setUp.playList().names(), (QStringList{"b.wav", "歌 一.mp3"}));
 }
 
 } // namespace
