@@ -104,11 +104,9 @@ void pSetUp::buildLeftColumn()
         connect(m_sbnPic[i], &SkinButton::clicked, this, [this, i] { sbnGoGo(i); });
     }
     hLine(this, QRect(8, 252, 186, 1), QColor(0x80, 0x80, 0x80));
-    makeLabel(this, QPoint(16, 266), QStringLiteral("§设置与工具"), {.color = QColor(0, 128, 128)});
-    makeLabel(this, QPoint(60, 284), QStringLiteral("一切由您作主§"), {.color = QColor(192, 64, 0)});
     auto* sprig = new QLabel(this);
     sprig->setPixmap(ImageList::picture(QStringLiteral("alarm_sprig_0")));
-    sprig->setGeometry(26, 320, 150, 22);
+    sprig->setGeometry(26, 290, 150, 22);
     auto* divider = new QFrame(this);
     divider->setGeometry(200, 0, 1, 380);
     divider->setStyleSheet(QStringLiteral("background: #c0c0c0;"));
@@ -197,8 +195,6 @@ void pSetUp::buildCover()
     m_spdImg[1]->setGeometry(130, 120, 32, 32);
     m_spdImg[2] = new QLabel(c);
     m_spdImg[2]->setGeometry(180, 190, 160, 100);
-    makeLabel(c, QPoint(130, 60), QStringLiteral("此页面的资料受密码保护，"), {.color = QColor(64, 64, 64)});
-    makeLabel(c, QPoint(130, 80), QStringLiteral("请输入顶级密码后登录查看。"), {.color = QColor(64, 64, 64)});
     m_spdText = new QLineEdit(c);
     m_spdText->setGeometry(170, 128, 138, 16);
     m_spdText->setEchoMode(QLineEdit::Password);
@@ -219,10 +215,12 @@ void pSetUp::buildCover()
               QPoint(130, 156),
               QStringLiteral("(初始密码为：%1) -->").arg(m_s.initialPassword),
               {.color = QColor(128, 128, 128)});
-    makeLabel(c,
-              QRect(8, 340, 422, 32),
-              QStringLiteral("如果您在使用本软件的过程中发现什么问题或有什么建议，欢迎您及时告诉我们。"),
-              {.color = QColor(0, 128, 128)});
+    QLabel* footer =
+        makeLabel(c,
+                  QRect(8, 336, 422, 34),
+                  QStringLiteral("如果您在使用本软件的过程中发现什么问题或有什么建议，欢迎您及时告诉我们。"),
+                  {.color = QColor(0, 128, 128)});
+    footer->setWordWrap(true);
 }
 
 void pSetUp::sbnGoGo(int page)

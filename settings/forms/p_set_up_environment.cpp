@@ -42,7 +42,6 @@ void pSetUp::buildEnvironmentPage()
     m_svImage->setGeometry(312, 68, 116, 62);
     m_svImage->setScaledContents(true);
     m_svImage->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #808080; }"));
-    makeLabel(page, QPoint(312, 134), QStringLiteral("(观赏图预览)"), kGrey);
 
     makeLabel(page, QPoint(10, 236), QStringLiteral("Skins/bg00.gif 为布景纯色图，制作可用。"), kGrey);
     makeLabel(page, QPoint(10, 254), QStringLiteral("书签图格式为透明背景的GIF图，宽<=30,高<=330。"), kGrey);

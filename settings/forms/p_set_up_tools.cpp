@@ -51,7 +51,6 @@ void pSetUp::buildToolsPage()
     makeLabel(page, QPoint(133, 46), QStringLiteral("点"), kInk);
     m_sText[1] = timeBox(page, 1, QRect(150, 45, 24, 16), QStringLiteral("30"));
     makeLabel(page, QPoint(177, 46), QStringLiteral("分"), kInk);
-    makeLabel(page, QPoint(200, 46), QStringLiteral("(到时先响铃，30秒后关机)"), {.color = QColor(128, 128, 128)});
 
     makeLabel(page, QPoint(20, 74), QStringLiteral("秒表-"), kInk);
     m_svLab[0] = makeLabel(page, QRect(56, 74, 60, 14), QStringLiteral("00:00.0"), {.color = QColor(192, 0, 0)});
