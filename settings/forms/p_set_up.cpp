@@ -30,11 +30,15 @@ const char16_t* const kPageTitles[SettingsPages::Count] = {
 
 const LabelLook kTitle{.color = QColor(0, 64, 128), .bold = true};
 
+// A line of one colour (painted from the palette: a style sheet per line would cost more at start).
 void hLine(QWidget* parent, QRect geometry, const QColor& color)
 {
     auto* f = new QFrame(parent);
     f->setGeometry(geometry);
-    f->setStyleSheet(QStringLiteral("background: %1;").arg(color.name()));
+    f->setAutoFillBackground(true);
+    QPalette pal = f->palette();
+    pal.setColor(QPalette::Window, color);
+    f->setPalette(pal);
 }
 
 } // namespace
@@ -107,9 +111,7 @@ void pSetUp::buildLeftColumn()
     auto* sprig = new QLabel(this);
     sprig->setPixmap(ImageList::picture(QStringLiteral("alarm_sprig_0")));
     sprig->setGeometry(26, 290, 150, 22);
-    auto* divider = new QFrame(this);
-    divider->setGeometry(200, 0, 1, 380);
-    divider->setStyleSheet(QStringLiteral("background: #c0c0c0;"));
+    hLine(this, QRect(200, 0, 1, 380), QColor(0xc0, 0xc0, 0xc0));
 }
 
 void pSetUp::buildPages()

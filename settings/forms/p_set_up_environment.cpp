@@ -32,7 +32,6 @@ void pSetUp::buildEnvironmentPage()
         makeLabel(page, QPoint(x, 52), QString::fromUtf16(columns[i]), kInk);
         m_sbFile[i] = new QListWidget(page);
         m_sbFile[i]->setGeometry(x, 68, 92, 136);
-        m_sbFile[i]->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid #808080; }"));
         connect(m_sbFile[i], &QListWidget::currentRowChanged, this, [this, i] { applySlot(i); });
         m_sbChk[i] = new QCheckBox(QStringLiteral("随机更换图片"), page);
         m_sbChk[i]->setGeometry(x, 208, 96, 18);
@@ -41,7 +40,7 @@ void pSetUp::buildEnvironmentPage()
     m_svImage = new QLabel(page);
     m_svImage->setGeometry(312, 68, 116, 62);
     m_svImage->setScaledContents(true);
-    m_svImage->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #808080; }"));
+    m_svImage->setFrameStyle(QFrame::Box | QFrame::Plain);
 
     makeLabel(page, QPoint(10, 236), QStringLiteral("Skins/bg00.gif 为布景纯色图，制作可用。"), kGrey);
     makeLabel(page, QPoint(10, 254), QStringLiteral("书签图格式为透明背景的GIF图，宽<=30,高<=330。"), kGrey);

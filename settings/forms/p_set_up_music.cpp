@@ -27,8 +27,9 @@ QListWidget* list(QWidget* page, QRect geometry, const QColor& background)
     auto* l = new QListWidget(page);
     l->setGeometry(geometry);
     l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    l->setStyleSheet(
-        QStringLiteral("QListWidget { background: %1; border: 1px solid #808080; }").arg(background.name()));
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Base, background);
+    l->setPalette(pal);
     return l;
 }
 

@@ -25,8 +25,10 @@ QFrame* box(QWidget* parent, QRect geometry)
 {
     auto* f = new QFrame(parent);
     f->setGeometry(geometry);
-    f->setFrameShape(QFrame::Box);
-    f->setStyleSheet(QStringLiteral("QFrame { border: 1px solid #a0a0a0; }"));
+    f->setFrameStyle(QFrame::Box | QFrame::Plain);
+    QPalette pal = f->palette();
+    pal.setColor(QPalette::WindowText, QColor(0xa0, 0xa0, 0xa0));
+    f->setPalette(pal);
     return f;
 }
 
@@ -90,10 +92,8 @@ QLineEdit* pSetUp::timeBox(QWidget* page, int i, QRect geometry, const QString& 
 {
     auto* e = new QLineEdit(text, page);
     e->setGeometry(geometry);
-    e->setFrame(false);
     e->setAlignment(Qt::AlignCenter);
     e->setMaxLength(2);
-    e->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid #9f9f9f; padding: 0; }"));
     // The whole text on the focus and a double-click; digits only, typed or pasted; Enter selects
     // the whole text.
     new TextSelectAll(e, TextSelectAll::OnFocus | TextSelectAll::OnDoubleClick);
