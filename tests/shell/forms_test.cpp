@@ -41,6 +41,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QScreen>
 #include <QStringEncoder>
@@ -190,6 +191,37 @@ TEST_F(MainWindowTest, StartUpDocksHomeReadsPlayListAndFollowsTheDay)
     EXPECT_EQ(main->MbLab(2)->text(), "6");
     EXPECT_EQ(main->MbLab(3)->text(), "星期一");
     EXPECT_EQ(listDate->text(), "2010年12月06日[]") << "a new day rebuilds the list";
+}
+
+// What the settings panel tells the shell: a play-list entry to play now reaches the music player
+// (the now-playing label and the play face follow), and the main timer stands still while the
+// folder browser is open.
+TEST_F(MainWindowTest, SettingsPanelPlaysAnEntryAndStopsTheMainTimerWhileBrowsing)
+{
+    const QString a = folder.paths().file("Music/a.mp3");
+    const QString b = folder.paths().file("Music/b.mp3");
+    writeFile(a, "x");
+    writeFile(b, "x");
+    writeFile(folder.paths().playListPath(), a.toUtf8() + "\r\n" + b.toUtf8() + "\r\n");
+    main->MInitMain();
+    pSetUp* settings = setUpPanel();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_EQ(settings->sList(0)->count(), 2);
+    settings->sList(0)->setCurrentRow(1);
+    emit settings->sList(0)->itemDoubleClicked(settings->sList(0)->item(1));
+    const auto& music = static_cast<const FakeMediaPlayer&>(ziYuan->MMc1());
+    EXPECT_EQ(music.openFile(), b);
+    EXPECT_EQ(music.mode(), MediaPlayer::ModePlaying);
+    EXPECT_EQ(main->music()->position(), 1);
+    EXPECT_EQ(main->mLab(1)->toolTip().isEmpty() ? main->mLab(1)->text() : main->mLab(1)->toolTip(),
+              "[正在播放- b.mp3]");
+
+    bool timerDuringBrowse = true;
+    folders.answer = QString();
+    folders.onChoose = [&] { timerDuringBrowse = main->MTime().isActive(); };
+    settings->spnGoGo(0);
+    EXPECT_FALSE(timerDuringBrowse);
+    EXPECT_TRUE(main->MTime().isActive()) << "running again afterwards";
 }
 
 TEST_F(MainWindowTest, AlarmPanelTickShowsTheClockFiresNoticesAndUnticksOneShots)
