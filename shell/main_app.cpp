@@ -129,6 +129,7 @@ MainPanels::MainPanels(Services services)
         s.notices = m_s.notices;
         s.programPath = m_s.programPath;
         s.initialPassword = m_s.initialPassword;
+        s.buildLater = true; // the first picture of the main window does not wait for the pages
         auto panel = std::make_unique<pSetUp>(std::move(s), parent);
         QObject::connect(panel.get(), &pSetUp::pictureChosen, panel.get(), [this](int slot, const QPixmap& picture) {
             applySkinPicture(slot, picture);

@@ -53,12 +53,6 @@ pSetUp::pSetUp(Services services, QWidget* parent)
     , m_guard(new BoxGuard(*m_s.messages, this))
 {
     m_personal = m_noPersonal.get();
-    m_frames = {ImageList::picture(QStringLiteral("settings_dance_0")),
-                ImageList::picture(QStringLiteral("settings_dance_1"))};
-    buildLeftColumn();
-    buildPages();
-    buildCover();
-
     // The hidden holder: the timers (the id twins, the path list and the avatar list belong to
     // the pages that use them).
     m_sTimer1 = new QTimer(this);
@@ -67,15 +61,44 @@ pSetUp::pSetUp(Services services, QWidget* parent)
     m_sTimer2 = new QTimer(this);
     m_sTimer2->setInterval(100);
     connect(m_sTimer2, &QTimer::timeout, this, &pSetUp::sTimer2Tick);
-
-    // sInitPanel
-    sbnGoGo(0);
-    sFile1Point(m_s.paths->file(QStringLiteral("Music")));
-    m_personal->sLoadFavGroups();
+    if (!m_s.buildLater)
+        ensureBuilt();
     m_sTimer1->start();
 }
 
 pSetUp::~pSetUp() = default;
+
+void pSetUp::ensureBuilt()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    m_frames = {ImageList::picture(QStringLiteral("settings_dance_0")),
+                ImageList::picture(QStringLiteral("settings_dance_1"))};
+    buildLeftColumn();
+    buildPages();
+    buildCover();
+    // sInitPanel
+    sbnGoGo(0);
+    sFile1Point(m_s.paths->file(QStringLiteral("Music")));
+    m_personal->sLoadFavGroups();
+    if (m_environmentRead)
+        showEnvironment();
+}
+
+void pSetUp::showEvent(QShowEvent* event)
+{
+    if (!m_built) {
+        ensureBuilt();
+        // Shown before it was built: the controls made just now were not there when the panel
+        // showed its children, so they come up now (those the panel hid stay hidden).
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                child->show();
+        }
+    }
+    PanelPage::showEvent(event);
+}
 
 void pSetUp::setPersonalPages(PersonalPages* pages)
 {
@@ -227,6 +250,7 @@ void pSetUp::buildCover()
 
 void pSetUp::sbnGoGo(int page)
 {
+    ensureBuilt();
     if (page < 0 || page >= SettingsPages::Count)
         return;
     for (int i = 0; i < SettingsPages::Count; ++i) {
@@ -263,6 +287,7 @@ void pSetUp::showCover()
 
 void pSetUp::unlock()
 {
+    ensureBuilt();
     m_spdText->clear();
     m_pages.unlock();
     m_cover.uncover();
@@ -301,6 +326,7 @@ void pSetUp::runLoad(SettingsPages::Load load, int page)
 
 void pSetUp::spnGoGo(int action)
 {
+    ensureBuilt();
     switch (action) {
     case 0:
         chooseMusicFolder();
@@ -343,7 +369,12 @@ void pSetUp::spnGoGo(int action)
 
 void pSetUp::sTimer1Tick()
 {
-    const PanelTick::Step s = m_tick.tick({m_sChk0->isChecked(), m_sText[0]->text(), m_sText[1]->text()});
+    // Before the controls are built the shutdown box is clear: nothing to check.
+    const PanelTick::Step s =
+        m_tick.tick(m_built ? PanelTick::ShutdownTime{m_sChk0->isChecked(), m_sText[0]->text(), m_sText[1]->text()}
+                            : PanelTick::ShutdownTime{});
+    if (!m_built)
+        return;
     if (s.clockChanged)
         m_svLab[1]->setText(s.clockLine);
     if (s.frameChanged)

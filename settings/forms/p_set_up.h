@@ -66,6 +66,10 @@ public:
         NoticeSink* notices = nullptr;
         QString programPath; // the running program, as the autostart entry starts it
         QString initialPassword; // named by the cover's hint
+        // Pages built on first use (sGetPyList, an action, the panel shown) instead of at once, so
+        // the start routine's first picture does not wait for them; sReadHJ applies the skins
+        // either way and the environment page shows them once it is built.
+        bool buildLater = false;
     };
 
     // The services must outlive the panel. The constructor runs sInitPanel.
@@ -81,6 +85,9 @@ public:
     void spnGoGo(int action);
     // The cover's password was right: the cover goes.
     void unlock();
+
+    // Whether the controls have been built (see Services::buildLater).
+    bool isBuilt() const { return m_built; }
 
     // Reads the play-list file "Music/PyList.qpx" into the page; a missing or unreadable file
     // is an empty list. The music player reads the same list.
@@ -139,8 +146,11 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Builds the panel's controls and runs the rest of sInitPanel, once.
+    void ensureBuilt();
     void buildLeftColumn();
     void buildPages();
     void buildCover();
@@ -165,7 +175,8 @@ private:
     void sList0Clicked();
 
     // Environment page.
-    void selectSlot(int slot, int index);
+    // The environment read last, shown in the page's controls.
+    void showEnvironment();
     void applySlot(int slot);
     void sbChkClicked(int i);
     int sAutoRun(int mode, QString* error = nullptr);
@@ -181,6 +192,8 @@ private:
     PlayList m_playList;
     QString m_musicFolder;
     SkinChoice::State m_environment;
+    bool m_environmentRead = false;
+    bool m_built = false;
     Cover m_cover;
     BoxGuard* m_guard = nullptr;
 

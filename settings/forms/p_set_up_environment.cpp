@@ -32,7 +32,10 @@ void pSetUp::buildEnvironmentPage()
         makeLabel(page, QPoint(x, 52), QString::fromUtf16(columns[i]), kInk);
         m_sbFile[i] = new QListWidget(page);
         m_sbFile[i]->setGeometry(x, 68, 92, 136);
-        connect(m_sbFile[i], &QListWidget::currentRowChanged, this, [this, i] { applySlot(i); });
+        connect(m_sbFile[i], &QListWidget::currentRowChanged, this, [this, i](int row) {
+            m_environment.choices[static_cast<std::size_t>(i)].index = row;
+            applySlot(i);
+        });
         m_sbChk[i] = new QCheckBox(QStringLiteral("随机更换图片"), page);
         m_sbChk[i]->setGeometry(x, 208, 96, 18);
         connect(m_sbChk[i], &QCheckBox::clicked, this, [this, i] { sbChkClicked(i); });
@@ -55,47 +58,40 @@ void pSetUp::buildEnvironmentPage()
 void pSetUp::sReadHJ()
 {
     m_environment = SkinChoice(*m_s.paths, *m_s.random).read(*m_s.autostart);
+    m_environmentRead = true;
+    if (m_built)
+        showEnvironment();
+    for (int slot = 0; slot < 3; ++slot)
+        applySlot(slot);
+}
+
+void pSetUp::showEnvironment()
+{
     m_sbChk[3]->setChecked(m_environment.autostart);
     for (int i = 0; i < 3; ++i) {
         const SkinChoice::Slot& slot = m_environment.choices[static_cast<std::size_t>(i)];
         QListWidget* list = m_sbFile[i];
-        {
-            const QSignalBlocker quiet(list);
-            list->clear();
-            list->addItems(slot.files);
-        }
+        const QSignalBlocker quiet(list);
+        list->clear();
+        list->addItems(slot.files);
+        if (slot.index >= 0)
+            list->setCurrentRow(slot.index);
         m_sbChk[i]->setChecked(slot.random);
         list->setEnabled(!slot.random);
-        selectSlot(i, slot.index);
     }
-}
-
-void pSetUp::selectSlot(int slot, int index)
-{
-    QListWidget* list = m_sbFile[slot];
-    if (index < 0)
-        return;
-    {
-        const QSignalBlocker quiet(list);
-        list->setCurrentRow(index);
-    }
-    applySlot(slot);
+    const QPixmap front(m_environment.choices[SkinChoice::FrontPage].path());
+    if (!front.isNull())
+        m_svImage->setPixmap(front);
 }
 
 void pSetUp::applySlot(int slot)
 {
-    QListWidget* list = m_sbFile[slot];
-    const QListWidgetItem* item = list->currentItem();
-    if (!item)
-        return;
-    SkinChoice::Slot& s = m_environment.choices[static_cast<std::size_t>(slot)];
-    s.index = list->currentRow();
-    const QPixmap picture(s.path());
-    // A picture that cannot be loaded leaves its targets as they are.
+    const QPixmap picture(m_environment.choices[static_cast<std::size_t>(slot)].path());
+    // An empty list or a picture that cannot be loaded leaves its targets as they are.
     if (picture.isNull())
         return;
     emit pictureChosen(slot, picture);
-    if (slot == SkinChoice::FrontPage)
+    if (slot == SkinChoice::FrontPage && m_svImage)
         m_svImage->setPixmap(picture);
 }
 
@@ -114,6 +110,7 @@ int pSetUp::sAutoRun(int mode, QString* error)
 
 bool pSetUp::sSaveHJ()
 {
+    ensureBuilt();
     EnvironmentChoice choice;
     for (int i = 0; i < 3; ++i) {
         choice.random[static_cast<std::size_t>(i)] = m_sbChk[i]->isChecked();

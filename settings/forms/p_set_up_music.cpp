@@ -63,6 +63,7 @@ void pSetUp::buildMusicPage()
 
 void pSetUp::sGetPyList()
 {
+    ensureBuilt();
     m_playList = PlayList::load(m_s.paths->playListPath());
     showPlayList();
 }

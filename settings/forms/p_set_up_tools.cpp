@@ -112,6 +112,7 @@ QLineEdit* pSetUp::timeBox(QWidget* page, int i, QRect geometry, const QString& 
 
 void pSetUp::sBtnLabClick(int i)
 {
+    ensureBuilt();
     switch (i) {
     case 0:
         m_stopwatch.reset();
@@ -132,6 +133,7 @@ void pSetUp::sBtnLabClick(int i)
 
 void pSetUp::sTimer2Tick()
 {
+    ensureBuilt();
     m_stopwatch.tick();
     m_svLab[0]->setText(m_stopwatch.text());
 }

@@ -57,9 +57,10 @@ struct Rig
         : sounds(alarmPlayer, musicPlayer)
     {
     }
-    std::unique_ptr<pSetUp> make()
+    std::unique_ptr<pSetUp> make(bool buildLater = false)
     {
         pSetUp::Services s;
+        s.buildLater = buildLater;
         s.paths = &folder.paths();
         s.clock = &clock;
         s.random = &random;
@@ -620,6 +621,42 @@ TEST_F(SetUpTest, TimedShutdownRoadToOnePowerOffRequest)
         notice.tick();
     EXPECT_EQ(powerOff.requests, 1);
     EXPECT_EQ(quits, 1);
+}
+
+// Made at start without its pages: the skins are applied all the same, the pages come with the
+// play list (or with the panel shown) and show what was read.
+TEST(SetUpPanelTest, PagesBuiltLaterShowWhatWasReadBefore)
+{
+    for (bool byShowing : {false, true}) {
+        Rig rig;
+        picture(rig.folder.paths().file("Skins/Fpage/a.bmp"), Qt::blue);
+        auto panel = rig.make(true);
+        EXPECT_FALSE(panel->isBuilt());
+        EXPECT_EQ(panel->sbFile(2), nullptr);
+        QSignalSpy chosen(panel.get(), &pSetUp::pictureChosen);
+        panel->sReadHJ();
+        EXPECT_FALSE(panel->isBuilt());
+        ASSERT_FALSE(chosen.isEmpty());
+        EXPECT_EQ(chosen.last()[0].toInt(), 2);
+        panel->sTimer1Tick();
+        EXPECT_FALSE(panel->isBuilt()) << "the tick waits for the pages";
+
+        if (byShowing)
+            panel->show();
+        else
+            panel->sGetPyList();
+        ASSERT_TRUE(panel->isBuilt());
+        EXPECT_EQ(panel->sbFile(2)->currentItem()->text(), "a.bmp");
+        EXPECT_TRUE(shows(panel->svImage(), chosen.last()[1].value<QPixmap>().toImage()));
+        EXPECT_EQ(panel->pages().page(), 0);
+        if (byShowing) {
+            panel->show();
+            EXPECT_TRUE(panel->sbgPic(0)->isVisible());
+            EXPECT_TRUE(panel->sbnPic(3)->isVisible());
+            EXPECT_FALSE(panel->sbgPic(3)->isVisible());
+            EXPECT_FALSE(panel->sSevPic()->isVisible());
+        }
+    }
 }
 
 TEST(SetUpPanelTest, PlayListReadingRules)
