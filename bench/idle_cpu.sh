@@ -2,8 +2,9 @@
 # Idle CPU of the running program: QmOrbel is started from a temporary copy of a built program
 # folder under a private Xvfb (with a notification area when trayer is there) and left alone.
 # Once it has settled, its user+system CPU time is read from /proc/PID/stat before and after
-# <seconds> (default 20) in each of three states: the home panel shown, the alarm panel shown
-# (chosen by clicking its panel button) and the window hidden (Alt+1, the global hot key).
+# <seconds> (default 20) in each of four states: the home panel shown, the alarm panel shown
+# (chosen by clicking its panel button), the settings panel's tools page shown (its title button)
+# and the window hidden (Alt+1, the global hot key).
 # Prints the scheduler ticks used and the share of one core per state. Run by hand:
 #   bench/idle_cpu.sh <program folder> [seconds, default 20]
 set -euo pipefail
@@ -72,6 +73,12 @@ echo "clock ticks per second: $hz"
 measure home
 click_panel 3
 measure alarms
+# The settings title button at (868, 4) of the window opens the settings panel on its tools page.
+win=$(window_id)
+eval "$(xdotool getwindowgeometry --shell "$win")"
+xdotool mousemove $((X + 878)) $((Y + 14)) click 1
+xdotool mousemove 0 0
+measure settings
 click_panel 0
 xdotool key alt+1
 wait_shown no

@@ -13,6 +13,8 @@ public:
     virtual QString read() const = 0;
     virtual bool write(const QString& programPath) = 0;
     virtual bool remove() = 0;
+    // Where the entry lies, for a message that names it; empty when it has no file.
+    virtual QString location() const { return {}; }
 };
 
 } // namespace qm

@@ -21,6 +21,8 @@ public:
     // The message box's text as it stands, or the slot's default when the box is empty. Blanks
     // count as text and are shown unchanged.
     static QString message(int slot, const QString& boxText);
+    // The timed shutdown's message: its leading "*" makes the notice switch the computer off.
+    static QString shutdownMessage() { return QStringLiteral("*即将关闭本计算机*"); }
 };
 
 } // namespace qm

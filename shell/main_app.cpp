@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/component_registry.h"
 #include "platform/linux/logind_power_off.h"
+#include "platform/linux/qt_folder_browser.h"
 #include "platform/linux/qt_media_player.h"
 #include "platform/linux/qt_message_box.h"
 #include "platform/linux/qt_shell_open.h"
@@ -19,12 +20,14 @@
 #include "reminders/forms/f_head.h"
 #include "reminders/forms/p_clock.h"
 #include "reminders/notice_sink.h"
+#include "settings/forms/p_set_up.h"
 #include "shell/after_first_paint.h"
 #include "shell/common/db_compactor.h"
 #include "shell/common/failure_text.h"
 #include "shell/common/forms/fonts.h"
 #include "shell/common/image_list.h"
 #include "shell/common/lazy_media_player.h"
+#include "shell/common/music_player.h"
 #include "shell/common/password_hash.h"
 #include "shell/common/set_file.h"
 #include "shell/exit_routine.h"
@@ -33,7 +36,6 @@
 #include "shell/lock_flags.h"
 #include "shell/panels/p_cha_xun.h"
 #include "shell/panels/p_ri_zhi.h"
-#include "shell/panels/p_set_up.h"
 #include "shell/panels/p_tong_xun.h"
 #include "shell/password_check.h"
 #include "shell/program_folder_check.h"
@@ -118,9 +120,34 @@ MainPanels::MainPanels(Services services)
     m_registry.registerPanel(Panel::Contacts, [](QWidget* parent) { return std::make_unique<pTongXun>(parent); });
     m_registry.registerPanel(Panel::Lookups, [](QWidget* parent) { return std::make_unique<pChaXun>(parent); });
     m_registry.registerPanel(Panel::Settings, [this](QWidget* parent) {
-        auto panel = std::make_unique<pSetUp>(*m_s.paths, *m_s.autostart, *m_s.random, parent);
+        pSetUp::Services s;
+        s.paths = m_s.paths;
+        s.clock = m_s.clock;
+        s.random = m_s.random;
+        s.messages = m_s.messages;
+        s.autostart = m_s.autostart;
+        s.shellOpen = m_s.shellOpen;
+        s.folders = m_s.folders;
+        s.alarmSounds = &m_s.ziYuan->List1();
+        s.notices = m_s.notices;
+        s.programPath = m_s.programPath;
+        s.initialPassword = m_s.initialPassword;
+        s.buildLater = true; // the first picture of the main window does not wait for the pages
+        auto panel = std::make_unique<pSetUp>(std::move(s), parent);
         QObject::connect(panel.get(), &pSetUp::pictureChosen, panel.get(), [this](int slot, const QPixmap& picture) {
             applySkinPicture(slot, picture);
+        });
+        QObject::connect(panel.get(), &pSetUp::playEntryRequested, panel.get(), [this](int index) {
+            if (m_main && m_main->music())
+                m_main->music()->playEntry(index);
+        });
+        QObject::connect(panel.get(), &pSetUp::folderBrowserOpen, panel.get(), [this](bool open) {
+            if (!m_main)
+                return;
+            if (open)
+                m_main->MTime().stop();
+            else
+                m_main->MTime().start();
         });
         return panel;
     });
@@ -266,6 +293,7 @@ void MainApp::loadStep()
     m_powerOff = std::make_unique<LogindPowerOff>();
     m_autostart = std::make_unique<XdgAutostart>();
     m_shellOpen = std::make_unique<QtShellOpen>();
+    m_folderBrowser = std::make_unique<QtFolderBrowser>();
     m_verifier = std::make_unique<PasswordVerifier>(PasswordVerifier::defaultInitialPassword());
     m_lockFlags = std::make_unique<LockFlags>(m_paths.setFilePath());
     m_passwordCheck = std::make_unique<PasswordCheck>(m_paths.setFilePath(), *m_verifier);
@@ -290,6 +318,10 @@ void MainApp::loadStep()
     p.random = m_random.get();
     p.ziYuan = m_ziYuan.get();
     p.notices = m_noticeSink.get();
+    p.shellOpen = m_shellOpen.get();
+    p.folders = m_folderBrowser.get();
+    p.programPath = QCoreApplication::applicationFilePath();
+    p.initialPassword = m_verifier->initialPassword();
     m_panels = std::make_unique<MainPanels>(p);
 
     QmMain::Services s;

@@ -25,6 +25,7 @@ class ComponentRegistry;
 class EnvironmentSource;
 class EventListOwner;
 class ExitRoutine;
+class FolderBrowser;
 class GlobalHotKey;
 class InfoFrm;
 class LockFlags;
@@ -52,10 +53,14 @@ public:
         const AppPaths* paths = nullptr;
         const Clock* clock = nullptr;
         MessageBoxService* messages = nullptr;
-        const Autostart* autostart = nullptr;
+        Autostart* autostart = nullptr;
         Random* random = nullptr;
         QmZiYuan* ziYuan = nullptr; // the alarm sound queue and the calendar control
-        NoticeSink* notices = nullptr; // where the alarms show their notices
+        NoticeSink* notices = nullptr; // where the alarms and the timed shutdown show their notices
+        ShellOpen* shellOpen = nullptr; // the settings panel's tools
+        FolderBrowser* folders = nullptr; // the settings panel's music folder
+        QString programPath; // the running program, for the autostart entry
+        QString initialPassword;
     };
 
     // The services must outlive the panels.
@@ -146,6 +151,7 @@ private:
     std::unique_ptr<PowerOff> m_powerOff;
     std::unique_ptr<Autostart> m_autostart;
     std::unique_ptr<ShellOpen> m_shellOpen;
+    std::unique_ptr<FolderBrowser> m_folderBrowser;
     std::unique_ptr<PasswordVerifier> m_verifier;
     std::unique_ptr<LockFlags> m_lockFlags;
     std::unique_ptr<PasswordCheck> m_passwordCheck;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reminders/notice_request.h"
+
 #include <QString>
 
 namespace qm {
@@ -17,7 +19,7 @@ public:
     static constexpr int EndTick = 300;
     enum class End { None, Close, Shutdown };
 
-    static QString shutdownMessage() { return QStringLiteral("*即将关闭本计算机*"); }
+    static QString shutdownMessage() { return NoticeRequest::shutdownMessage(); }
     static bool isShutdownMessage(const QString& message) { return message == shutdownMessage(); }
 
     // Back to the start: no ticks, no pending shutdown (the window loads or unloads).

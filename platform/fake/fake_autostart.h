@@ -10,18 +10,24 @@ public:
     QString read() const override { return value; }
     bool write(const QString& programPath) override
     {
-        value = programPath;
         ++writes;
+        if (!answer)
+            return false;
+        value = programPath;
         return true;
     }
     bool remove() override
     {
-        value.clear();
         ++removes;
+        if (!answer)
+            return false;
+        value.clear();
         return true;
     }
+    QString location() const override { return QStringLiteral("/fake/autostart/QmOrbel.desktop"); }
 
     QString value;
+    bool answer = true; // false: writes and removes fail, changing nothing
     int writes = 0;
     int removes = 0;
 };

@@ -18,6 +18,7 @@ public:
     // Fails, leaving the entry as it was, for a path the Exec key cannot hold (see execValue).
     bool write(const QString& programPath) override;
     bool remove() override;
+    QString location() const override { return m_entryPath; }
 
     const QString& entryPath() const { return m_entryPath; }
 

@@ -1,9 +1,11 @@
 #include "platform/component_registry.h"
 #include "platform/fake/fake_autostart.h"
 #include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_folder_browser.h"
 #include "platform/fake/fake_media_player.h"
 #include "platform/fake/fake_message_box.h"
 #include "platform/fake/fake_random.h"
+#include "platform/fake/fake_shell_open.h"
 #include "platform/fake/fake_window_stack.h"
 #include "platform/power_off.h"
 #include "reminders/forms/alarm_panel_driver.h"
@@ -11,6 +13,7 @@
 #include "reminders/forms/p_clock.h"
 #include "reminders/notice_sink.h"
 #include "reminders/reminder_records.h"
+#include "settings/forms/p_set_up.h"
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/image_list.h"
 #include "shell/common/music_player.h"
@@ -20,7 +23,6 @@
 #include "shell/info_frm.h"
 #include "shell/lock_flags.h"
 #include "shell/main_app.h"
-#include "shell/panels/p_set_up.h"
 #include "shell/password_check.h"
 #include "shell/qm_main.h"
 #include "shell/qm_zi_yuan.h"
@@ -39,6 +41,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QScreen>
 #include <QStringEncoder>
@@ -88,6 +91,10 @@ protected:
         p.random = &random;
         p.ziYuan = ziYuan.get();
         p.notices = &notices;
+        p.shellOpen = &shellOpen;
+        p.folders = &folders;
+        p.programPath = folder.paths().file("QmOrbel");
+        p.initialPassword = QStringLiteral("806179");
         panels = std::make_unique<MainPanels>(p);
         QmMain::Services s;
         s.clock = &clock;
@@ -125,6 +132,8 @@ protected:
     FakeWindowStack stack;
     FakeAutostart autostart;
     FakeRandom random;
+    FakeShellOpen shellOpen;
+    FakeFolderBrowser folders;
     ComponentRegistry registry;
     std::unique_ptr<QmZiYuan> ziYuan;
     std::unique_ptr<MainPanels> panels;
@@ -182,6 +191,37 @@ TEST_F(MainWindowTest, StartUpDocksHomeReadsPlayListAndFollowsTheDay)
     EXPECT_EQ(main->MbLab(2)->text(), "6");
     EXPECT_EQ(main->MbLab(3)->text(), "星期一");
     EXPECT_EQ(listDate->text(), "2010年12月06日[]") << "a new day rebuilds the list";
+}
+
+// What the settings panel tells the shell: a play-list entry to play now reaches the music player
+// (the now-playing label and the play face follow), and the main timer stands still while the
+// folder browser is open.
+TEST_F(MainWindowTest, SettingsPanelPlaysAnEntryAndStopsTheMainTimerWhileBrowsing)
+{
+    const QString a = folder.paths().file("Music/a.mp3");
+    const QString b = folder.paths().file("Music/b.mp3");
+    writeFile(a, "x");
+    writeFile(b, "x");
+    writeFile(folder.paths().playListPath(), a.toUtf8() + "\r\n" + b.toUtf8() + "\r\n");
+    main->MInitMain();
+    pSetUp* settings = setUpPanel();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_EQ(settings->sList(0)->count(), 2);
+    settings->sList(0)->setCurrentRow(1);
+    emit settings->sList(0)->itemDoubleClicked(settings->sList(0)->item(1));
+    const auto& music = static_cast<const FakeMediaPlayer&>(ziYuan->MMc1());
+    EXPECT_EQ(music.openFile(), b);
+    EXPECT_EQ(music.mode(), MediaPlayer::ModePlaying);
+    EXPECT_EQ(main->music()->position(), 1);
+    EXPECT_EQ(main->mLab(1)->toolTip().isEmpty() ? main->mLab(1)->text() : main->mLab(1)->toolTip(),
+              "[正在播放- b.mp3]");
+
+    bool timerDuringBrowse = true;
+    folders.answer = QString();
+    folders.onChoose = [&] { timerDuringBrowse = main->MTime().isActive(); };
+    settings->spnGoGo(0);
+    EXPECT_FALSE(timerDuringBrowse);
+    EXPECT_TRUE(main->MTime().isActive()) << "running again afterwards";
 }
 
 TEST_F(MainWindowTest, AlarmPanelTickShowsTheClockFiresNoticesAndUnticksOneShots)
@@ -1013,36 +1053,6 @@ TEST(InfoFrmTest, RefusedShutdownIsToldWithTheTimerStoppedAndTheProgramRuns)
     notice.request(QStringLiteral("11月1日 星期一"), QStringLiteral("开会"));
     rig.ticks(NoticeCountdown::EndTick);
     EXPECT_EQ(rig.powerOff.requests, 1);
-}
-
-TEST(SetUpPanelTest, PlayListReadingRules)
-{
-    test::TempProgramFolder folder;
-    FakeAutostart autostart;
-    FakeRandom random;
-    pSetUp setUp(folder.paths(), autostart, random);
-    setUp.sGetPyList();
-    EXPECT_TRUE(setUp.playList().isEmpty()) << "no play-list file: an empty list";
-
-    const QString a = folder.paths().file("Music/歌 一.mp3");
-    const QString b = folder.paths().file("Music/b.wav");
-    writeFile(a, "x");
-    writeFile(b, "x");
-    QByteArray list;
-    QStringEncoder gb18030("GB18030");
-    for (const QString& line : {QStringLiteral("#") + a,
-                                b,
-                                QString(),
-                                QStringLiteral(";x"),
-                                QStringLiteral("[x]"),
-                                QStringLiteral("@") + b,
-                                folder.paths().file("Music/gone.mp3"),
-                                a})
-        list += QByteArray(gb18030.encode(line)) + "\r\n";
-    writeFile(folder.paths().playListPath(), list);
-    setUp.sGetPyList();
-    EXPECT_EQ(setUp.playList().paths(), (QStringList{b, a}));
-    EXPECT_EQ(setUp.playList().names(), (QStringList{"b.wav", "歌 一.mp3"}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Tall banners (78 x 260) for the leisure centre's statistics column: one per game (26-31), the
-// centre's own (32), and the padlock banner of the settings lock cover (25).
+// centre's own (32); the padlock banner of the settings lock cover (33) and the key banner of the
+// password page (36).
 #include "tools/artgen/art_palette.h"
 #include "tools/artgen/art_sink.h"
 #include "tools/artgen/families.h"
@@ -146,11 +147,31 @@ void padlock(QPainter& p)
     p.drawRect(QRectF(19, 26, 2, 7));
 }
 
+void keyRing(QPainter& p)
+{
+    p.setPen(QPen(QColor(0x7A, 0x80, 0x90), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(13, 13), 8, 8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette::accentGold);
+    p.drawEllipse(QPointF(19, 19), 7, 7);
+    p.save();
+    p.translate(19, 19);
+    p.rotate(45);
+    p.drawRect(QRectF(0, -2, 20, 4));
+    p.drawRect(QRectF(12, 2, 3, 5));
+    p.drawRect(QRectF(17, 2, 3, 4));
+    p.restore();
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(19, 19), 2.5, 2.5);
+}
+
 } // namespace
 
 void drawBanners(ArtSink& sink)
 {
-    sink.gImgLst(25, banner(QStringLiteral("密码验证"), QColor(0x8E, 0x9A, 0xB0), padlock));
+    sink.gImgLst(33, banner(QStringLiteral("密码验证"), QColor(0x8E, 0x9A, 0xB0), padlock));
+    sink.gImgLst(36, banner(QStringLiteral("密码管理"), palette::titleTop, keyRing));
     sink.gImgLst(26, banner(QStringLiteral("交通问答"), palette::accentGreen, trafficLight));
     sink.gImgLst(27, banner(QStringLiteral("百科问答"), palette::accentPurple, openBook));
     sink.gImgLst(28, banner(QStringLiteral("拼 图"), palette::titleTop, puzzlePieces));

@@ -10,13 +10,14 @@ void drawSmallControls(ArtSink& sink); // small_controls.cpp: ImgLst 13-16, 24-3
 void drawPagePictures(ArtSink& sink); // page_pictures.cpp: ImgLst 23, GImgLst 20, 21, 23, 24
 void drawProfilePictures(ArtSink& sink); // profile_pictures.cpp: GImgLst 1-6, 22, Skins/Gravatar
 void drawSprites(ArtSink& sink); // sprites.cpp: GImgLst 7-19
-void drawBanners(ArtSink& sink); // banners.cpp: GImgLst 25-32
+void drawBanners(ArtSink& sink); // banners.cpp: GImgLst 26-33, 36
 void drawFrame(ArtSink& sink); // frame_art.cpp: main window, panel captions, clock face
 void drawSkins(ArtSink& sink); // skins.cpp: Skins/Bgimg, Skins/Label, Skins/Fpage, bg00.gif
 void drawAppIcons(ArtSink& sink); // app_icon.cpp: the program icon in several sizes
 void drawReminderPictures(ArtSink& sink); // reminder_pictures.cpp: home page and alarm panel pictures
 void drawFormatBarIcons(ArtSink& sink); // format_bar_art.cpp: the rich-text format bar's icons and pointer
 void drawLeisurePictures(ArtSink& sink); // leisure_pictures.cpp: leisure centre and quiz pictures
+void drawSettingsPictures(ArtSink& sink); // settings_pictures.cpp: settings panel captions, GImgLst 34, 35
 
 } // namespace qm::art
 

@@ -50,6 +50,7 @@ int main(int argc, char** argv)
     qm::art::drawReminderPictures(sink);
     qm::art::drawFormatBarIcons(sink);
     qm::art::drawLeisurePictures(sink);
+    qm::art::drawSettingsPictures(sink);
     sink.writeResourceFile(parser.value(resources) + QStringLiteral("/art.qrc"));
 
     if (parser.isSet(sheet))

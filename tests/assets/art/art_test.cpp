@@ -36,6 +36,8 @@ const Piece gImgLstPieces[] = {
     {20, 21, {438, 317}}, // upcoming-event list backgrounds
     {22, 22, {158, 135}}, // default avatar
     {23, 24, {300, 175}}, // lookups pictures
+    {34, 34, {32, 32}}, // the settings lock cover's key
+    {35, 35, {160, 100}}, // the settings lock cover's shield
 };
 
 } // namespace
@@ -54,7 +56,7 @@ TEST(ImageList, EveryNumberedPictureHasItsSize)
     EXPECT_EQ(ImageList::imgLstImage(15).size(), ImageList::imgLstImage(16).size());
     const QSize banner = ImageList::gImgLstImage(32).size();
     EXPECT_FALSE(banner.isEmpty());
-    for (int i = 25; i <= 31; ++i)
+    for (int i : {26, 27, 28, 29, 30, 31, 33, 36})
         EXPECT_EQ(ImageList::gImgLstImage(i).size(), banner) << "GImgLst " << i;
 }
 
@@ -71,6 +73,16 @@ TEST(ImageList, NamedPicturesHaveTheirSizes)
         {"app_16", {16, 16}},
         {"app_32", {32, 32}},
         {"app_256", {256, 256}},
+        {"settings_tab_0", {75, 24}},
+        {"settings_tab_6", {75, 24}},
+        {"settings_action_0", {75, 21}},
+        {"settings_action_4", {75, 21}},
+        {"caption_go", {54, 23}},
+        {"caption_add", {54, 23}},
+        {"caption_delete", {54, 23}},
+        {"caption_edit", {54, 23}},
+        {"settings_dance_0", {128, 99}},
+        {"settings_dance_1", {128, 99}},
     };
     for (const auto& [name, size] : named)
         EXPECT_EQ(ImageList::pictureImage(QString::fromLatin1(name)).size(), size) << name;
@@ -80,12 +92,12 @@ TEST(ImageList, UnknownNumbersAndNamesGiveNullPictures)
 {
     for (const int i : {-1, 0, 17, 18, 19, 34, 1000})
         EXPECT_TRUE(ImageList::imgLstImage(i).isNull()) << "ImgLst " << i;
-    for (const int i : {-1, 0, 33, 1000})
+    for (const int i : {-1, 0, 25, 37, 1000})
         EXPECT_TRUE(ImageList::gImgLstImage(i).isNull()) << "GImgLst " << i;
     EXPECT_TRUE(ImageList::pictureImage(QStringLiteral("no_such_picture")).isNull());
     EXPECT_TRUE(ImageList::pictureImage(QString()).isNull());
     EXPECT_TRUE(ImageList::imgLst(0).isNull());
-    EXPECT_TRUE(ImageList::gImgLst(33).isNull());
+    EXPECT_TRUE(ImageList::gImgLst(37).isNull());
 }
 
 TEST(ImageList, PixmapsMatchTheImages)
@@ -126,8 +138,10 @@ TEST(ImageList, StatesAndFramesDiffer)
             continue; // the last panda frame and the first puppy frame belong to different animations
         EXPECT_NE(ImageList::gImgLstImage(i), ImageList::gImgLstImage(i + 1)) << "GImgLst " << i;
     }
-    for (int i = 25; i < 32; ++i)
+    for (int i = 26; i < 36; ++i)
         EXPECT_NE(ImageList::gImgLstImage(i), ImageList::gImgLstImage(i + 1)) << "GImgLst " << i;
+    EXPECT_NE(ImageList::pictureImage(QStringLiteral("settings_dance_0")),
+              ImageList::pictureImage(QStringLiteral("settings_dance_1")));
 }
 
 // The default skins the build puts into the program folder: readable pictures of the sizes the

@@ -1,4 +1,4 @@
-#include "shell/skin_choice.h"
+#include "settings/skin_choice.h"
 
 #include "platform/autostart.h"
 #include "platform/random.h"
