@@ -7,7 +7,8 @@
 #include <QApplication>
 
 // The product data, where an ELF file can carry them: a section of its own, listed by
-// "readelf -p pickhue_product Pickhue" (Qt knows the name, version and organisation too).
+// "objcopy --dump-section pickhue_product=/dev/stdout Pickhue /dev/null" (Qt knows the name,
+// version and organisation too).
 [[gnu::used, gnu::section("pickhue_product")]] static const char productSection[] = {
     "ProductName=Chromelle 2.0\0"
     "FileDescription=屏幕取色器 2.0版\0"

@@ -70,12 +70,14 @@ QImage pipetteIcon(int size)
     return img;
 }
 
+// Crisp pixels, as small captions of the system font look: no smoothing at this size.
 QImage exitFace(const QColor& color)
 {
     QImage img = canvas(28, 15);
     QPainter p(&img);
-    smooth(p);
-    centredText(p, QRectF(0, 0, 28, 15), QStringLiteral("退出"), mingFont(12), color);
+    QFont font = mingFont(12);
+    font.setStyleStrategy(QFont::NoAntialias);
+    centredText(p, QRectF(0, 0, 28, 15), QStringLiteral("退出"), font, color);
     return img;
 }
 

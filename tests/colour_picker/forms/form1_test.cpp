@@ -62,8 +62,11 @@ TEST_F(Form1Test, OpensAsTheStripCentredOnTopWithTheStartValues)
         EXPECT_TRUE(form.LbDat(i)->isHidden());
     EXPECT_TRUE(form.Img(0)->isVisible());
     EXPECT_FALSE(form.Img(1)->isVisible());
-    for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(form.Img(i)->pixmap().size(), QSize(28, 15)) << "Img(" << i << ")";
+    for (int i = 0; i < 2; ++i) {
+        const QImage face = form.Img(i)->pixmap().toImage();
+        EXPECT_EQ(face.size(), QSize(28, 15)) << "Img(" << i << ")";
+        EXPECT_EQ(face.pixelColor(0, 0).alpha(), 0) << "Img(" << i << ") is transparent";
+    }
 }
 
 TEST_F(Form1Test, LabelsAndSwatchFollowTheSampler)
