@@ -153,6 +153,11 @@ int main(int argc, char** argv)
         check(read, QStringLiteral("%1 reads as %2 (labels: %3)").arg(QString::fromLatin1(o.what), want, labels(form)));
     }
 
+    // The reader itself: a pixel off the screen cannot be read, one on it reads its colour.
+    check(!screen.pixelAt(QPoint(5000, 100)).has_value(), QStringLiteral("a pixel off the screen is not read"));
+    check(screen.pixelAt(window.centreOf(2)) == qRgb(0, 128, 0), QStringLiteral("the reader reads a pixel directly"));
+    check(screen.pointerPosition() == origin + QPoint(70, 0), QStringLiteral("the reader reads the pointer"));
+
     std::printf("picker_x11_host: %d failed\n", failures);
     return failures == 0 ? 0 : 1;
 }
