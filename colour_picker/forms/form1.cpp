@@ -59,10 +59,11 @@ Form1::Form1(const ScreenSampler& screen, QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(255, 192, 192));
     setPalette(pal);
-    // 宋体 9 points, as the labels are measured for.
+    // 宋体 9 points, as the labels are measured for, in crisp pixels as the system draws it.
     QFont font;
     font.setFamilies({QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"), QStringLiteral("SimSun")});
     font.setPixelSize(12);
+    font.setStyleStrategy(QFont::NoAntialias);
     setFont(font);
 
     // The panel for the values takes no mouse input: presses on it reach the window.
