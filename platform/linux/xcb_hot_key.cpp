@@ -1,5 +1,6 @@
 #include "platform/linux/xcb_hot_key.h"
 
+#include "platform/linux/x11_connection.h"
 #include "platform/log.h"
 
 #include <QCoreApplication>
@@ -19,12 +20,6 @@ constexpr std::uint16_t kAlt = XCB_MOD_MASK_1;
 constexpr std::uint16_t kNumLock = XCB_MOD_MASK_2;
 constexpr std::uint16_t kCapsLock = XCB_MOD_MASK_LOCK;
 constexpr std::uint16_t kRelevant = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4;
-
-xcb_connection_t* x11Connection()
-{
-    auto* app = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return app ? app->connection() : nullptr;
-}
 
 std::uint8_t keycodeOf(xcb_connection_t* c, std::uint32_t keysym)
 {

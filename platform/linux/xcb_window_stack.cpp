@@ -1,5 +1,7 @@
 #include "platform/linux/xcb_window_stack.h"
 
+#include "platform/linux/x11_connection.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QRect>
@@ -20,12 +22,6 @@ struct FreeDeleter
 };
 template <typename T>
 using Reply = std::unique_ptr<T, FreeDeleter>;
-
-xcb_connection_t* x11Connection()
-{
-    auto* app = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return app ? app->connection() : nullptr;
-}
 
 // The child of the root window that holds `window` (the window itself, or a frame around it).
 xcb_window_t topLevelOf(xcb_connection_t* c, xcb_window_t window)

@@ -75,9 +75,9 @@ bool ArtSink::writeFile(const QString& path, const QByteArray& data)
     return true;
 }
 
-void ArtSink::writeResourceFile(const QString& qrcPath)
+void ArtSink::writeResourceFile(const QString& qrcPath, const QString& prefix)
 {
-    QByteArray xml("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n");
+    QByteArray xml("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"" + prefix.toUtf8() + "\">\n");
     for (const QString& alias : std::as_const(m_aliases))
         xml += "    <file alias=\"" + alias.toUtf8() + "\">" + alias.toUtf8() + "</file>\n";
     xml += "</qresource>\n</RCC>\n";

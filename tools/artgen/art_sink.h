@@ -26,8 +26,8 @@ public:
     void icon(const QString& name, const QImage& image);
     void skin(const QString& relativePath, const QImage& image);
 
-    // Writes the resource file listing every image-list picture and icon.
-    void writeResourceFile(const QString& qrcPath);
+    // Writes the resource file listing every image-list picture and icon, under `prefix`.
+    void writeResourceFile(const QString& qrcPath, const QString& prefix = QStringLiteral("/"));
 
     const QList<Entry>& entries() const { return m_entries; }
     const QStringList& errors() const { return m_errors; }

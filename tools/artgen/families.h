@@ -18,6 +18,8 @@ void drawReminderPictures(ArtSink& sink); // reminder_pictures.cpp: home page an
 void drawFormatBarIcons(ArtSink& sink); // format_bar_art.cpp: the rich-text format bar's icons and pointer
 void drawLeisurePictures(ArtSink& sink); // leisure_pictures.cpp: leisure centre and quiz pictures
 void drawSettingsPictures(ArtSink& sink); // settings_pictures.cpp: settings panel captions, GImgLst 34, 35
+// picker_art.cpp: the colour picker's icon and exit-button faces, into the picker's own resource
+void drawPickerArt(ArtSink& sink);
 
 } // namespace qm::art
 

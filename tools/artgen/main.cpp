@@ -1,7 +1,8 @@
 // artgen: draws the program's skin pieces, pictures, default skins and icons.
-//   artgen --resources <dir> --skins <dir> [--sheet <file.png>]
+//   artgen --resources <dir> --skins <dir> [--picker <dir>] [--sheet <file.png>]
 // Image-list pictures and icons go to <dir> with a resource file art.qrc; the default skin
-// pictures and avatars go below the Skins folder given.
+// pictures and avatars go below the Skins folder given; the colour picker's pictures go to the
+// picker folder with a resource file pickhue_art.qrc of their own (prefix /pickhue).
 #include "tools/artgen/art_sink.h"
 #include "tools/artgen/contact_sheet.h"
 #include "tools/artgen/families.h"
@@ -29,7 +30,9 @@ int main(int argc, char** argv)
     const QCommandLineOption skins(QStringLiteral("skins"), QStringLiteral("Skins folder."), QStringLiteral("dir"));
     const QCommandLineOption sheet(
         QStringLiteral("sheet"), QStringLiteral("Contact sheet PNG."), QStringLiteral("file"));
-    parser.addOptions({resources, skins, sheet});
+    const QCommandLineOption picker(
+        QStringLiteral("picker"), QStringLiteral("Colour picker's resource folder."), QStringLiteral("dir"));
+    parser.addOptions({resources, skins, picker, sheet});
     parser.process(app);
     QTextStream err(stderr);
     if (!parser.isSet(resources) || !parser.isSet(skins)) {
@@ -53,9 +56,23 @@ int main(int argc, char** argv)
     qm::art::drawSettingsPictures(sink);
     sink.writeResourceFile(parser.value(resources) + QStringLiteral("/art.qrc"));
 
+    QList<qm::art::ArtSink::Entry> shown = sink.entries();
+    QStringList errors = sink.errors();
+    if (parser.isSet(picker)) {
+        qm::art::ArtSink pickerSink(parser.value(picker), QString());
+        qm::art::drawPickerArt(pickerSink);
+        pickerSink.writeResourceFile(parser.value(picker) + QStringLiteral("/pickhue_art.qrc"),
+                                     QStringLiteral("/pickhue"));
+        for (qm::art::ArtSink::Entry entry : pickerSink.entries()) {
+            entry.label.prepend(QStringLiteral("Pickhue "));
+            shown.append(entry);
+        }
+        errors += pickerSink.errors();
+    }
+
     if (parser.isSet(sheet))
-        writeSheet(parser.value(sheet), qm::art::contactSheet(sink.entries(), 3), err);
-    for (const QString& e : sink.errors())
+        writeSheet(parser.value(sheet), qm::art::contactSheet(shown, 3), err);
+    for (const QString& e : std::as_const(errors))
         err << "artgen: " << e << '\n';
-    return sink.errors().isEmpty() ? 0 : 1;
+    return errors.isEmpty() ? 0 : 1;
 }
