@@ -3,7 +3,8 @@
 # settings panel, clicks each of its seven tabs and takes a picture of each page (the music page
 # with a play list of its own, the environment page with the shipped skins, the personal pages
 # under their cover); then clicks another background in the environment page's list and checks
-# that the main window's background changes at once.
+# that the main window's background changes at once, and that the tools page's colour-picker link
+# starts the picker.
 # Usage: pages_shot.sh <program folder> <folder for the pictures>
 set -euo pipefail
 program_dir=${1:?program folder}
@@ -77,3 +78,12 @@ import -window root -crop "941x562+$X+$Y" "$out/settings_page_3_clicked.png"
 [ -n "$before" ] && [ "$before" != "$after" ] || fail "the background did not change ($before, $after)"
 kill -0 "$pid" || fail "the program ended"
 echo "pages_shot: background $before -> $after"
+
+# The tools page's colour-picker link starts Tools/Pickhue from the program folder.
+xdotool mousemove $((panel_x + 63 + 37)) $((panel_y + 128 + 12)) click 1
+sleep 0.4
+xdotool mousemove $((panel_x + 202 + 166 + 12)) $((panel_y + 102 + 6)) click 1
+wait_for 15 xdotool search --name '^Chromelle\(Orbel\)$' || fail "the colour picker did not start"
+picker=$(xdotool search --name '^Chromelle\(Orbel\)$' | head -1)
+xdotool getwindowpid "$picker" >/dev/null 2>&1 && kill "$(xdotool getwindowpid "$picker")" 2>/dev/null || true
+echo "pages_shot: the colour picker started"
