@@ -1,5 +1,6 @@
 #include "shell/main_app.h"
 
+#include "diary/forms/p_ri_zhi.h"
 #include "platform/automation.h"
 #include "platform/clock.h"
 #include "platform/component_registry.h"
@@ -24,6 +25,7 @@
 #include "shell/common/forms/fonts.h"
 #include "shell/common/image_list.h"
 #include "shell/common/lazy_media_player.h"
+#include "shell/common/lunar_date.h"
 #include "shell/common/password_hash.h"
 #include "shell/common/set_file.h"
 #include "shell/exit_routine.h"
@@ -31,7 +33,6 @@
 #include "shell/info_frm.h"
 #include "shell/lock_flags.h"
 #include "shell/panels/p_cha_xun.h"
-#include "shell/panels/p_ri_zhi.h"
 #include "shell/panels/p_set_up.h"
 #include "shell/panels/p_tong_xun.h"
 #include "shell/panels/p_xiu_xian.h"
@@ -105,7 +106,14 @@ MainPanels::MainPanels(Services services)
     m_registry.registerPanel(Panel::Home, [this](QWidget* parent) {
         return std::make_unique<FHead>(*m_s.paths, *m_s.clock, calendar(), parent);
     });
-    m_registry.registerPanel(Panel::Diary, [](QWidget* parent) { return std::make_unique<pRiZhi>(parent); });
+    m_registry.registerPanel(Panel::Diary, [this](QWidget* parent) {
+        pRiZhi::Services s{m_s.paths, m_s.clock, m_s.messages, nullptr, {}, {}};
+        s.lunarDate = [this](QDate date) { return chineseDate(calendar(), date); };
+        s.editMenu = [zi = m_s.ziYuan](QTextEdit* box, EditMenuState::Box kind, QPoint at) {
+            zi->popupEditMenu(box, kind, at);
+        };
+        return std::make_unique<pRiZhi>(std::move(s), parent);
+    });
     m_registry.registerPanel(Panel::Leisure, [](QWidget* parent) { return std::make_unique<pXiuXian>(parent); });
     m_registry.registerPanel(Panel::Alarms, [this](QWidget* parent) {
         auto panel = std::make_unique<pClock>(*m_s.paths, *m_s.clock, m_alarms->sounds(), *m_s.messages, parent);
