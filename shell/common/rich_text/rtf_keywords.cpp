@@ -1,0 +1,312 @@
+#include "shell/common/rich_text/rtf_keywords.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace qm::rich_text {
+
+namespace {
+
+struct Entry
+{
+    std::u16string_view name;
+    RtfWordInfo info;
+};
+
+constexpr std::array kWords = std::to_array<Entry>({
+    {u"af", {RtfWord::AssocFont, 0}},
+    {u"afs", {RtfWord::AssocFontSize, 0}},
+    {u"aftncn", {RtfWord::SkipDestination, 0}},
+    {u"aftnsep", {RtfWord::SkipDestination, 0}},
+    {u"aftnsepc", {RtfWord::SkipDestination, 0}},
+    {u"annotation", {RtfWord::SkipDestination, 0}},
+    {u"ansi", {RtfWord::Ansi, 0}},
+    {u"ansicpg", {RtfWord::AnsiCodePage, 0}},
+    {u"atnauthor", {RtfWord::SkipDestination, 0}},
+    {u"atndate", {RtfWord::SkipDestination, 0}},
+    {u"atnicn", {RtfWord::SkipDestination, 0}},
+    {u"atnid", {RtfWord::SkipDestination, 0}},
+    {u"atnparent", {RtfWord::SkipDestination, 0}},
+    {u"atnref", {RtfWord::SkipDestination, 0}},
+    {u"atntime", {RtfWord::SkipDestination, 0}},
+    {u"atrfend", {RtfWord::SkipDestination, 0}},
+    {u"atrfstart", {RtfWord::SkipDestination, 0}},
+    {u"author", {RtfWord::SkipDestination, 0}},
+    {u"b", {RtfWord::Bold, 0}},
+    {u"background", {RtfWord::SkipDestination, 0}},
+    {u"bin", {RtfWord::Bin, 0}},
+    {u"bkmkend", {RtfWord::SkipDestination, 0}},
+    {u"bkmkstart", {RtfWord::SkipDestination, 0}},
+    {u"blipuid", {RtfWord::SkipDestination, 0}},
+    {u"blue", {RtfWord::Blue, 0}},
+    {u"bullet", {RtfWord::Character, 0x2022}},
+    {u"buptim", {RtfWord::SkipDestination, 0}},
+    {u"category", {RtfWord::SkipDestination, 0}},
+    {u"cell", {RtfWord::Cell, 0}},
+    {u"cf", {RtfWord::Color, 0}},
+    {u"colorschememapping", {RtfWord::SkipDestination, 0}},
+    {u"colortbl", {RtfWord::ColorTable, 0}},
+    {u"comment", {RtfWord::SkipDestination, 0}},
+    {u"company", {RtfWord::SkipDestination, 0}},
+    {u"cpg", {RtfWord::FontCodePage, 0}},
+    {u"creatim", {RtfWord::SkipDestination, 0}},
+    {u"datafield", {RtfWord::SkipDestination, 0}},
+    {u"datastore", {RtfWord::SkipDestination, 0}},
+    {u"dbch", {RtfWord::Dbch, 0}},
+    {u"defchp", {RtfWord::SkipDestination, 0}},
+    {u"deff", {RtfWord::DefaultFont, 0}},
+    {u"defpap", {RtfWord::SkipDestination, 0}},
+    {u"dibitmap", {RtfWord::OtherBlip, 0}},
+    {u"do", {RtfWord::SkipDestination, 0}},
+    {u"doccomm", {RtfWord::SkipDestination, 0}},
+    {u"docvar", {RtfWord::SkipDestination, 0}},
+    {u"dptxbxtext", {RtfWord::SkipDestination, 0}},
+    {u"ebcend", {RtfWord::SkipDestination, 0}},
+    {u"ebcstart", {RtfWord::SkipDestination, 0}},
+    {u"emdash", {RtfWord::Character, 0x2014}},
+    {u"emfblip", {RtfWord::OtherBlip, 0}},
+    {u"emspace", {RtfWord::Character, 0x2003}},
+    {u"endash", {RtfWord::Character, 0x2013}},
+    {u"enspace", {RtfWord::Character, 0x2002}},
+    {u"f", {RtfWord::Font, 0}},
+    {u"factoidname", {RtfWord::SkipDestination, 0}},
+    {u"falt", {RtfWord::SkipDestination, 0}},
+    {u"fchars", {RtfWord::SkipDestination, 0}},
+    {u"fcharset", {RtfWord::FontCharset, 0}},
+    {u"ffdeftext", {RtfWord::SkipDestination, 0}},
+    {u"ffentrymcr", {RtfWord::SkipDestination, 0}},
+    {u"ffexitmcr", {RtfWord::SkipDestination, 0}},
+    {u"ffformat", {RtfWord::SkipDestination, 0}},
+    {u"ffhelptext", {RtfWord::SkipDestination, 0}},
+    {u"ffl", {RtfWord::SkipDestination, 0}},
+    {u"ffname", {RtfWord::SkipDestination, 0}},
+    {u"ffstattext", {RtfWord::SkipDestination, 0}},
+    {u"field", {RtfWord::Field, 0}},
+    {u"file", {RtfWord::SkipDestination, 0}},
+    {u"filetbl", {RtfWord::SkipDestination, 0}},
+    {u"fldinst", {RtfWord::SkipDestination, 0}},
+    {u"fldrslt", {RtfWord::FldRslt, 0}},
+    {u"fldtype", {RtfWord::SkipDestination, 0}},
+    {u"fname", {RtfWord::SkipDestination, 0}},
+    {u"fontemb", {RtfWord::SkipDestination, 0}},
+    {u"fontfile", {RtfWord::SkipDestination, 0}},
+    {u"fonttbl", {RtfWord::FontTable, 0}},
+    {u"footer", {RtfWord::SkipDestination, 0}},
+    {u"footerf", {RtfWord::SkipDestination, 0}},
+    {u"footerl", {RtfWord::SkipDestination, 0}},
+    {u"footerr", {RtfWord::SkipDestination, 0}},
+    {u"footnote", {RtfWord::SkipDestination, 0}},
+    {u"formfield", {RtfWord::SkipDestination, 0}},
+    {u"fs", {RtfWord::FontSize, 0}},
+    {u"ftncn", {RtfWord::SkipDestination, 0}},
+    {u"ftnsep", {RtfWord::SkipDestination, 0}},
+    {u"ftnsepc", {RtfWord::SkipDestination, 0}},
+    {u"generator", {RtfWord::SkipDestination, 0}},
+    {u"green", {RtfWord::Green, 0}},
+    {u"gridtbl", {RtfWord::SkipDestination, 0}},
+    {u"header", {RtfWord::SkipDestination, 0}},
+    {u"headerf", {RtfWord::SkipDestination, 0}},
+    {u"headerl", {RtfWord::SkipDestination, 0}},
+    {u"headerr", {RtfWord::SkipDestination, 0}},
+    {u"hich", {RtfWord::Hich, 0}},
+    {u"hlfr", {RtfWord::SkipDestination, 0}},
+    {u"hlinkbase", {RtfWord::SkipDestination, 0}},
+    {u"hlloc", {RtfWord::SkipDestination, 0}},
+    {u"hlsrc", {RtfWord::SkipDestination, 0}},
+    {u"hsv", {RtfWord::SkipDestination, 0}},
+    {u"htmltag", {RtfWord::SkipDestination, 0}},
+    {u"i", {RtfWord::Italic, 0}},
+    {u"info", {RtfWord::SkipDestination, 0}},
+    {u"jpegblip", {RtfWord::JpegBlip, 0}},
+    {u"keycode", {RtfWord::SkipDestination, 0}},
+    {u"keywords", {RtfWord::SkipDestination, 0}},
+    {u"latentstyles", {RtfWord::SkipDestination, 0}},
+    {u"lchars", {RtfWord::SkipDestination, 0}},
+    {u"ldblquote", {RtfWord::Character, 0x201c}},
+    {u"levelnumbers", {RtfWord::SkipDestination, 0}},
+    {u"leveltext", {RtfWord::SkipDestination, 0}},
+    {u"lfolevel", {RtfWord::SkipDestination, 0}},
+    {u"line", {RtfWord::Line, 0}},
+    {u"linkval", {RtfWord::SkipDestination, 0}},
+    {u"list", {RtfWord::SkipDestination, 0}},
+    {u"listlevel", {RtfWord::SkipDestination, 0}},
+    {u"listname", {RtfWord::SkipDestination, 0}},
+    {u"listoverride", {RtfWord::SkipDestination, 0}},
+    {u"listoverridetable", {RtfWord::SkipDestination, 0}},
+    {u"listpicture", {RtfWord::SkipDestination, 0}},
+    {u"liststylename", {RtfWord::SkipDestination, 0}},
+    {u"listtable", {RtfWord::SkipDestination, 0}},
+    {u"listtext", {RtfWord::ListText, 0}},
+    {u"loch", {RtfWord::Loch, 0}},
+    {u"lquote", {RtfWord::Character, 0x2018}},
+    {u"lsdlockedexcept", {RtfWord::SkipDestination, 0}},
+    {u"ltrmark", {RtfWord::Character, 0x200e}},
+    {u"macpict", {RtfWord::OtherBlip, 0}},
+    {u"mailmerge", {RtfWord::SkipDestination, 0}},
+    {u"manager", {RtfWord::SkipDestination, 0}},
+    {u"mmath", {RtfWord::SkipDestination, 0}},
+    {u"mmathPr", {RtfWord::SkipDestination, 0}},
+    {u"nestcell", {RtfWord::Cell, 0}},
+    {u"nestrow", {RtfWord::Row, 0}},
+    {u"nesttableprops", {RtfWord::SkipDestination, 0}},
+    {u"nextfile", {RtfWord::SkipDestination, 0}},
+    {u"nonesttables", {RtfWord::SkipDestination, 0}},
+    {u"nonshppict", {RtfWord::SkipDestination, 0}},
+    {u"objalias", {RtfWord::SkipDestination, 0}},
+    {u"objclass", {RtfWord::SkipDestination, 0}},
+    {u"objdata", {RtfWord::SkipDestination, 0}},
+    {u"object", {RtfWord::SkipDestination, 0}},
+    {u"objname", {RtfWord::SkipDestination, 0}},
+    {u"objsect", {RtfWord::SkipDestination, 0}},
+    {u"objtime", {RtfWord::SkipDestination, 0}},
+    {u"oldcprops", {RtfWord::SkipDestination, 0}},
+    {u"oldpprops", {RtfWord::SkipDestination, 0}},
+    {u"oldsprops", {RtfWord::SkipDestination, 0}},
+    {u"oldtprops", {RtfWord::SkipDestination, 0}},
+    {u"oleclsid", {RtfWord::SkipDestination, 0}},
+    {u"operator", {RtfWord::SkipDestination, 0}},
+    {u"page", {RtfWord::Par, 0}},
+    {u"panose", {RtfWord::SkipDestination, 0}},
+    {u"par", {RtfWord::Par, 0}},
+    {u"pard", {RtfWord::Pard, 0}},
+    {u"password", {RtfWord::SkipDestination, 0}},
+    {u"passwordhash", {RtfWord::SkipDestination, 0}},
+    {u"pgdsc", {RtfWord::SkipDestination, 0}},
+    {u"pgdsctbl", {RtfWord::SkipDestination, 0}},
+    {u"picprop", {RtfWord::SkipDestination, 0}},
+    {u"pict", {RtfWord::Pict, 0}},
+    {u"plain", {RtfWord::Plain, 0}},
+    {u"pmmetafile", {RtfWord::OtherBlip, 0}},
+    {u"pn", {RtfWord::SkipDestination, 0}},
+    {u"pngblip", {RtfWord::PngBlip, 0}},
+    {u"pnseclvl", {RtfWord::SkipDestination, 0}},
+    {u"pntext", {RtfWord::ListText, 0}},
+    {u"pntxta", {RtfWord::SkipDestination, 0}},
+    {u"pntxtb", {RtfWord::SkipDestination, 0}},
+    {u"printim", {RtfWord::SkipDestination, 0}},
+    {u"private", {RtfWord::SkipDestination, 0}},
+    {u"propname", {RtfWord::SkipDestination, 0}},
+    {u"protend", {RtfWord::SkipDestination, 0}},
+    {u"protstart", {RtfWord::SkipDestination, 0}},
+    {u"protusertbl", {RtfWord::SkipDestination, 0}},
+    {u"pxe", {RtfWord::SkipDestination, 0}},
+    {u"qc", {RtfWord::AlignCenter, 0}},
+    {u"qd", {RtfWord::AlignJustify, 0}},
+    {u"qj", {RtfWord::AlignJustify, 0}},
+    {u"ql", {RtfWord::AlignLeft, 0}},
+    {u"qmspace", {RtfWord::Character, 0x2005}},
+    {u"qr", {RtfWord::AlignRight, 0}},
+    {u"rdblquote", {RtfWord::Character, 0x201d}},
+    {u"red", {RtfWord::Red, 0}},
+    {u"result", {RtfWord::SkipDestination, 0}},
+    {u"revtbl", {RtfWord::SkipDestination, 0}},
+    {u"revtim", {RtfWord::SkipDestination, 0}},
+    {u"row", {RtfWord::Row, 0}},
+    {u"rquote", {RtfWord::Character, 0x2019}},
+    {u"rsidtbl", {RtfWord::SkipDestination, 0}},
+    {u"rtlmark", {RtfWord::Character, 0x200f}},
+    {u"rxe", {RtfWord::SkipDestination, 0}},
+    {u"sect", {RtfWord::Par, 0}},
+    {u"shp", {RtfWord::SkipDestination, 0}},
+    {u"shpgrp", {RtfWord::SkipDestination, 0}},
+    {u"shpinst", {RtfWord::SkipDestination, 0}},
+    {u"shppict", {RtfWord::ShpPict, 0}},
+    {u"shprslt", {RtfWord::SkipDestination, 0}},
+    {u"shptxt", {RtfWord::SkipDestination, 0}},
+    {u"sn", {RtfWord::SkipDestination, 0}},
+    {u"sp", {RtfWord::SkipDestination, 0}},
+    {u"stylesheet", {RtfWord::SkipDestination, 0}},
+    {u"subject", {RtfWord::SkipDestination, 0}},
+    {u"sv", {RtfWord::SkipDestination, 0}},
+    {u"tab", {RtfWord::Tab, 0}},
+    {u"tc", {RtfWord::SkipDestination, 0}},
+    {u"template", {RtfWord::SkipDestination, 0}},
+    {u"themedata", {RtfWord::SkipDestination, 0}},
+    {u"title", {RtfWord::SkipDestination, 0}},
+    {u"txe", {RtfWord::SkipDestination, 0}},
+    {u"u", {RtfWord::Unicode, 0}},
+    {u"uc", {RtfWord::UnicodeSkip, 0}},
+    {u"ud", {RtfWord::Ud, 0}},
+    {u"ul", {RtfWord::Underline, 0}},
+    {u"uld", {RtfWord::UnderlineOther, 0}},
+    {u"uldash", {RtfWord::UnderlineOther, 0}},
+    {u"uldashd", {RtfWord::UnderlineOther, 0}},
+    {u"uldashdd", {RtfWord::UnderlineOther, 0}},
+    {u"uldb", {RtfWord::UnderlineOther, 0}},
+    {u"ulhwave", {RtfWord::UnderlineOther, 0}},
+    {u"ulldash", {RtfWord::UnderlineOther, 0}},
+    {u"ulnone", {RtfWord::UnderlineNone, 0}},
+    {u"ulth", {RtfWord::UnderlineOther, 0}},
+    {u"ulthd", {RtfWord::UnderlineOther, 0}},
+    {u"ulthdash", {RtfWord::UnderlineOther, 0}},
+    {u"ulthdashd", {RtfWord::UnderlineOther, 0}},
+    {u"ulthdashdd", {RtfWord::UnderlineOther, 0}},
+    {u"ulthldash", {RtfWord::UnderlineOther, 0}},
+    {u"ululdbwave", {RtfWord::UnderlineOther, 0}},
+    {u"ulw", {RtfWord::UnderlineOther, 0}},
+    {u"ulwave", {RtfWord::UnderlineOther, 0}},
+    {u"upr", {RtfWord::Upr, 0}},
+    {u"userprops", {RtfWord::SkipDestination, 0}},
+    {u"wbitmap", {RtfWord::OtherBlip, 0}},
+    {u"wgrffmtfilter", {RtfWord::SkipDestination, 0}},
+    {u"windowcaption", {RtfWord::SkipDestination, 0}},
+    {u"wmetafile", {RtfWord::OtherBlip, 0}},
+    {u"writereservation", {RtfWord::SkipDestination, 0}},
+    {u"writereservhash", {RtfWord::SkipDestination, 0}},
+    {u"xe", {RtfWord::SkipDestination, 0}},
+    {u"xform", {RtfWord::SkipDestination, 0}},
+    {u"xmlattrname", {RtfWord::SkipDestination, 0}},
+    {u"xmlattrvalue", {RtfWord::SkipDestination, 0}},
+    {u"xmlclose", {RtfWord::SkipDestination, 0}},
+    {u"xmlname", {RtfWord::SkipDestination, 0}},
+    {u"xmlnstbl", {RtfWord::SkipDestination, 0}},
+    {u"xmlopen", {RtfWord::SkipDestination, 0}},
+    {u"zwbo", {RtfWord::Character, 0x200b}},
+    {u"zwj", {RtfWord::Character, 0x200d}},
+    {u"zwnbo", {RtfWord::Character, 0xfeff}},
+    {u"zwnj", {RtfWord::Character, 0x200c}},
+});
+
+constexpr std::uint32_t hashOf(std::u16string_view name)
+{
+    std::uint32_t h = 2166136261u; // FNV-1a
+    for (const char16_t c : name) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return h;
+}
+
+// An open-addressed hash table of indexes into kWords, built at compile time: a word is looked up
+// for every control word of every text, so this is on the plain text's hot path.
+constexpr std::size_t kSlots = 1024;
+static_assert(kWords.size() < kSlots / 2);
+
+constexpr auto kTable = [] {
+    std::array<std::int16_t, kSlots> table{};
+    for (auto& slot : table)
+        slot = -1;
+    for (std::size_t i = 0; i < kWords.size(); ++i) {
+        std::size_t slot = hashOf(kWords[i].name) & (kSlots - 1);
+        while (table[slot] >= 0)
+            slot = (slot + 1) & (kSlots - 1);
+        table[slot] = static_cast<std::int16_t>(i);
+    }
+    return table;
+}();
+
+} // namespace
+
+RtfWordInfo lookUpRtfWord(QStringView name)
+{
+    const std::u16string_view key(name.utf16(), static_cast<std::size_t>(name.size()));
+    for (std::size_t slot = hashOf(key) & (kSlots - 1); kTable[slot] >= 0; slot = (slot + 1) & (kSlots - 1)) {
+        const Entry& entry = kWords[static_cast<std::size_t>(kTable[slot])];
+        if (entry.name == key)
+            return entry.info;
+    }
+    return {};
+}
+
+} // namespace qm::rich_text
