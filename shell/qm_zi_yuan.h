@@ -17,6 +17,7 @@ class QTextEdit;
 
 namespace qm {
 
+class RichTextBox;
 class AlarmSoundQueue;
 class AppPaths;
 class ComponentRegistry;
@@ -62,6 +63,8 @@ public:
     QMenu* menu2() const { return m_menu2.get(); }
     void popupEditMenu(QTextEdit* box, EditMenuState::Box kind, const QPoint& globalPos);
     void setEditMenu(QTextEdit* box, EditMenuState::Box kind);
+    // A right click in `box` pops the edit menu up for it, as the kind it has.
+    void attachEditMenu(RichTextBox* box, EditMenuState::Box kind);
 
     void mnShow_Click();
     void mnExit_Click();
