@@ -7,6 +7,7 @@
 #include "platform/linux/logind_power_off.h"
 #include "platform/linux/qt_media_player.h"
 #include "platform/linux/qt_message_box.h"
+#include "platform/linux/qt_picture_file_dialog.h"
 #include "platform/linux/qt_shell_open.h"
 #include "platform/linux/qt_tray_icon.h"
 #include "platform/linux/single_instance.h"
@@ -98,6 +99,7 @@ private:
 
 MainPanels::MainPanels(Services services)
     : m_s(services)
+    , m_pictures(std::make_unique<QtPictureFileDialog>())
 {
     m_alarms = std::make_unique<AlarmPanelDriver>(
         *m_s.paths, *m_s.clock, m_s.ziYuan->List1(), calendar(), *m_s.notices, *m_s.random);
@@ -107,10 +109,10 @@ MainPanels::MainPanels(Services services)
         return std::make_unique<FHead>(*m_s.paths, *m_s.clock, calendar(), parent);
     });
     m_registry.registerPanel(Panel::Diary, [this](QWidget* parent) {
-        pRiZhi::Services s{m_s.paths, m_s.clock, m_s.messages, nullptr, {}, {}};
+        pRiZhi::Services s{m_s.paths, m_s.clock, m_s.messages, m_pictures.get(), {}, {}};
         s.lunarDate = [this](QDate date) { return chineseDate(calendar(), date); };
-        s.editMenu = [zi = m_s.ziYuan](QTextEdit* box, EditMenuState::Box kind, QPoint at) {
-            zi->popupEditMenu(box, kind, at);
+        s.attachEditMenu = [zi = m_s.ziYuan](RichTextBox* box, EditMenuState::Box kind) {
+            zi->attachEditMenu(box, kind);
         };
         return std::make_unique<pRiZhi>(std::move(s), parent);
     });

@@ -31,6 +31,7 @@ class LockFlags;
 class NoticeSink;
 class PasswordCheck;
 class PasswordVerifier;
+class PictureFileDialog;
 class PlayListSource;
 class PowerOff;
 class QmMain;
@@ -85,6 +86,7 @@ private:
 
     Services m_s;
     NoCalendar m_noCalendar;
+    std::unique_ptr<PictureFileDialog> m_pictures; // the diary editor's picture button
     std::unique_ptr<AlarmPanelDriver> m_alarms;
     PanelRegistry m_registry; // after what its panels were handed: they go first
     std::unique_ptr<SettingsLink> m_settings;

@@ -5,6 +5,7 @@
 #include "shell/common/forms/fonts.h"
 #include "shell/common/forms/labels.h"
 #include "shell/common/forms/rich_text/rich_text_box.h"
+#include "shell/common/forms/rich_text/rich_text_format_bar.h"
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/forms/text_select_all.h"
 #include "shell/common/image_list.h"
@@ -70,6 +71,7 @@ pRiZhi::pRiZhi(Services services, QWidget* parent)
 
     // rInitPanel: the selector and the first list, the first search field, the button faces.
     m_model->rInitPanel();
+    rsCmb(0)->setCurrentIndex(m_model->searchField());
 }
 
 pRiZhi::~pRiZhi() = default;
@@ -81,6 +83,10 @@ QComboBox* pRiZhi::rCmb() const
 
 QComboBox* pRiZhi::rsCmb(int i) const
 {
+    if (i == 2)
+        return m_rftPic->fontBox();
+    if (i == 3)
+        return m_rftPic->sizeBox();
     return m_rsCmb.at(std::size_t(i))->combo();
 }
 
@@ -165,11 +171,8 @@ void pRiZhi::buildViewerPage()
     m_rvRtb = new RichTextBox(page);
     m_rvRtb->setGeometry(0, 76, 438, 304);
     m_rvRtb->setViewer(true);
-    m_rvRtb->setEditMenuKind(EditMenuState::Box::Viewer);
-    connect(m_rvRtb, &RichTextBox::editMenuRequested, this, [this](EditMenuState::Box kind, QPoint at) {
-        if (m_s.editMenu)
-            m_s.editMenu(m_rvRtb, kind, at);
-    });
+    if (m_s.attachEditMenu)
+        m_s.attachEditMenu(m_rvRtb, EditMenuState::Box::Viewer);
 
     buildSearchBar(page);
 }
@@ -211,17 +214,12 @@ void pRiZhi::buildEditorPage()
     m_rmLab[2] = makeLabel(page, QRect(6, 28, 30, 14), QStringLiteral("作者"));
     m_rmTxt[1] = textBox(page, QRect(38, 26, 200, 18));
 
-    // The format bar's place.
-    m_rftPic = new QWidget(page);
-    m_rftPic->setGeometry(0, 48, 438, 26);
-
     m_rmRtb = new RichTextBox(page);
     m_rmRtb->setGeometry(0, 76, 438, 274);
-    m_rmRtb->setEditMenuKind(EditMenuState::Box::EditorWithPictures);
-    connect(m_rmRtb, &RichTextBox::editMenuRequested, this, [this](EditMenuState::Box kind, QPoint at) {
-        if (m_s.editMenu)
-            m_s.editMenu(m_rmRtb, kind, at);
-    });
+    if (m_s.attachEditMenu)
+        m_s.attachEditMenu(m_rmRtb, EditMenuState::Box::EditorWithPictures);
+    m_rftPic = new RichTextFormatBar(RichTextFormatBar::Layout::Diary, *m_rmRtb, *m_s.messages, m_s.pictures, page);
+    m_rftPic->move(4, 50);
 
     m_rbnPic[5] = smallButton(page, QRect(316, 356, 54, 20), QStringLiteral("diary_cancel"));
     m_rbnPic[6] = smallButton(page, QRect(378, 356, 54, 20), QStringLiteral("caption_save"));
@@ -279,7 +277,6 @@ void pRiZhi::showModel()
         m_shownIds = ids;
     }
     m_rList->setCurrentRow(m.currentLine());
-    rsCmb(0)->setCurrentIndex(m.searchField());
     m_syncing = false;
 
     m_rbnPic[1]->setEnabled(m.editEnabled());
@@ -313,9 +310,11 @@ void pRiZhi::fillEditor()
     rsCmb(1)->clear();
     rsCmb(1)->addItems(e.categoryNames);
     rsCmb(1)->setCurrentIndex(e.categoryIndex);
-    // The bar's defaults, "宋体" 9 points, at every opening.
-    m_rmRtb->setBaseFont(pointFont(FontName::Song, 9));
-    m_rmRtb->setRtf(e.rtf);
+    // Emptied, the bar's defaults ("宋体", "小五", base font 9 points), then the row's text.
+    m_rmRtb->setRtf({});
+    m_rftPic->setDefaults();
+    if (!e.rtf.isEmpty())
+        m_rmRtb->setRtf(e.rtf);
     m_rmRtb->scrollToTop();
 }
 

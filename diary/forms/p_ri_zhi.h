@@ -15,7 +15,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QTextEdit;
 
 namespace qm {
 
@@ -25,6 +24,7 @@ class ComboFocusFrame;
 class MessageBoxService;
 class PictureFileDialog;
 class RichTextBox;
+class RichTextFormatBar;
 class SkinButton;
 
 // Panel 1, the diary and the article library: the list page on the left, the viewer (with its
@@ -41,8 +41,8 @@ public:
         MessageBoxService* messages = nullptr;
         PictureFileDialog* pictures = nullptr; // the format bar's picture button
         std::function<QString(QDate)> lunarDate; // GetChineseDate of the calendar control
-        // Pops the program's edit menu up for a rich-text box.
-        std::function<void(QTextEdit*, EditMenuState::Box, QPoint)> editMenu;
+        // Gives a rich-text box the program's edit menu, as the kind it is.
+        std::function<void(RichTextBox*, EditMenuState::Box)> attachEditMenu;
     };
 
     explicit pRiZhi(Services services, QWidget* parent = nullptr);
@@ -69,7 +69,7 @@ public:
     QLineEdit* rmTxt(int i) const { return m_rmTxt.at(std::size_t(i)); }
     QLineEdit* rsText() const { return m_rsText; }
     QComboBox* rsCmb(int i) const;
-    QWidget* rftPic() const { return m_rftPic; }
+    RichTextFormatBar* rftPic() const { return m_rftPic; }
 
 private:
     void buildListPage();
@@ -103,8 +103,8 @@ private:
     RichTextBox* m_rmRtb = nullptr;
     std::array<QLineEdit*, 2> m_rmTxt{};
     QLineEdit* m_rsText = nullptr;
-    std::array<ComboFocusFrame*, 2> m_rsCmb{};
-    QWidget* m_rftPic = nullptr;
+    std::array<ComboFocusFrame*, 2> m_rsCmb{}; // rsCmb(2) and rsCmb(3) are the format bar's
+    RichTextFormatBar* m_rftPic = nullptr;
 
     // What the widgets show, to refill them only when it changed.
     QStringList m_shownSelector;
