@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QTextCursor>
 
 #include <utility>
 
@@ -288,6 +289,8 @@ void pRiZhi::showModel()
         for (std::size_t i = 0; i < 4; ++i)
             m_rvLab[i]->setText(m.viewer().labels[i]);
         m_rvRtb->setRtf(m.viewer().rtf);
+        // The caret goes to the start too, or showing the page would scroll back to it.
+        m_rvRtb->moveCursor(QTextCursor::Start);
         m_rvRtb->scrollToTop();
     }
     m_rbgPic[1]->setVisible(m.viewerShown());
@@ -315,6 +318,7 @@ void pRiZhi::fillEditor()
     m_rftPic->setDefaults();
     if (!e.rtf.isEmpty())
         m_rmRtb->setRtf(e.rtf);
+    m_rmRtb->moveCursor(QTextCursor::Start);
     m_rmRtb->scrollToTop();
 }
 

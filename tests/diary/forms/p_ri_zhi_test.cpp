@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -122,6 +123,7 @@ TEST_F(PRiZhiTest, AddEditCancelAndDeleteThroughTheControls)
     EXPECT_TRUE(boldAt(p.rvRtb(), 2));
     EXPECT_FALSE(boldAt(p.rvRtb(), 8));
     EXPECT_TRUE(p.rvRtb()->isReadOnly());
+    EXPECT_EQ(p.rvRtb()->verticalScrollBar()->value(), 0);
     EXPECT_TRUE(p.rbnPic(1)->isEnabled());
 
     // Edit: the editor holds the row; a new title is listed and shown.
