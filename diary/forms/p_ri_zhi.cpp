@@ -284,22 +284,25 @@ void pRiZhi::showModel()
     m_rbnPic[2]->setEnabled(m.editEnabled());
     paintSortFaces();
 
-    if (m.viewerSerial() != m_shownViewer) {
-        m_shownViewer = m.viewerSerial();
-        for (std::size_t i = 0; i < 4; ++i)
-            m_rvLab[i]->setText(m.viewer().labels[i]);
-        m_rvRtb->setRtf(m.viewer().rtf);
-        // The caret goes to the start too, or showing the page would scroll back to it.
-        m_rvRtb->moveCursor(QTextCursor::Start);
-        m_rvRtb->scrollToTop();
-    }
-    m_rbgPic[1]->setVisible(m.viewerShown());
-    m_rbgPic[2]->setVisible(m.searchBarShown());
     const bool editing = m.editor().open;
     if (!editing && m_rbgPic[3]->isVisible())
         m_rmRtb->setRtf({});
     m_rbgPic[3]->setVisible(editing);
     m_rbgPic[0]->setEnabled(m.listPageEnabled());
+    const bool wasShown = m_rbgPic[1]->isVisible();
+    m_rbgPic[1]->setVisible(m.viewerShown());
+    m_rbgPic[2]->setVisible(m.searchBarShown());
+    if (m.viewerSerial() != m_shownViewer) {
+        m_shownViewer = m.viewerSerial();
+        for (std::size_t i = 0; i < 4; ++i)
+            m_rvLab[i]->setText(m.viewer().labels[i]);
+        m_rvRtb->setRtf(m.viewer().rtf);
+        // The caret goes to the start too, or laying the text out would scroll back to it.
+        m_rvRtb->moveCursor(QTextCursor::Start);
+        m_rvRtb->scrollToTop();
+    } else if (!wasShown && m_rbgPic[1]->isVisible()) {
+        m_rvRtb->scrollToTop();
+    }
 }
 
 void pRiZhi::fillEditor()
