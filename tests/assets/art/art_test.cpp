@@ -71,6 +71,12 @@ TEST(ImageList, NamedPicturesHaveTheirSizes)
         {"app_16", {16, 16}},
         {"app_32", {32, 32}},
         {"app_256", {256, 256}},
+        {"diary_add", {54, 20}},
+        {"diary_by_time", {54, 20}},
+        {"diary_search", {64, 20}},
+        {"diary_pen", {16, 16}},
+        {"diary_magnifier", {16, 16}},
+        {"diary_empty", {180, 120}},
     };
     for (const auto& [name, size] : named)
         EXPECT_EQ(ImageList::pictureImage(QString::fromLatin1(name)).size(), size) << name;
