@@ -155,6 +155,12 @@ EnvironmentSource& MainPanels::environment()
     return *m_settings;
 }
 
+void MainPanels::refreshDiaryGroups()
+{
+    if (auto* diary = qobject_cast<pRiZhi*>(m_registry.panel(Panel::Diary)))
+        diary->rbnPicReset();
+}
+
 automation::Dispatch& MainPanels::calendar()
 {
     if (automation::Control* control = m_s.ziYuan->mSelvane())

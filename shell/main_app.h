@@ -77,6 +77,10 @@ public:
 
     // The alarm panel's wiring (its engine's tick).
     AlarmPanelDriver& alarms() { return *m_alarms; }
+    // The diary's refresh after its groups changed (the group editor calls it whether or not the
+    // diary is shown): a diary never shown yet is made, and set up, first.
+    void refreshDiaryGroups();
+
     // The calendar control, or a stand-in that gives no texts when it could not be created.
     automation::Dispatch& calendar();
 
