@@ -17,12 +17,12 @@ class QTextEdit;
 
 namespace qm {
 
-class RichTextBox;
 class AlarmSoundQueue;
 class AppPaths;
 class ComponentRegistry;
 class GameSoundQueue;
 class MediaPlayer;
+class RichTextBox;
 
 // The hidden resource holder of the program: what several panels share. The data cycles of the
 // main and journal databases, the hidden calendar control used as the Chinese-calendar

@@ -12,6 +12,8 @@
 #include <QMimeData>
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace qm {
 namespace {
 
@@ -56,40 +58,40 @@ void putOnClipboard(Clip clip)
     QApplication::clipboard()->setMimeData(mime);
 }
 
-// Cut, copy, paste, select all for the diary editor, the diary viewer and the notes editor.
+// Cut, copy, paste and select all for the diary editor, the diary viewer and the notes editor,
+// with and without a selection, for each thing the clipboard may hold.
 TEST(EditMenuTest, ItemsPerBoxSelectionAndClipboard)
 {
     ZiYuan z;
     using B = EditMenuState::Box;
+    const Clip clips[] = {Clip::Text, Clip::EmptyText, Clip::Picture, Clip::Nothing};
     const struct
     {
         B box;
-        bool selected;
-        Clip clip;
-        QList<bool> items;
-    } cases[] = {
-        {B::EditorWithPictures, true, Clip::Text, {true, true, true, true}},
-        {B::EditorWithPictures, true, Clip::EmptyText, {true, true, false, true}},
-        {B::EditorWithPictures, false, Clip::Picture, {false, false, true, true}},
-        {B::EditorWithPictures, false, Clip::Nothing, {false, false, false, true}},
-        {B::Viewer, true, Clip::Text, {false, true, false, true}},
-        {B::Viewer, false, Clip::EmptyText, {false, false, false, true}},
-        {B::Viewer, true, Clip::Picture, {false, true, false, true}},
-        {B::Viewer, false, Clip::Nothing, {false, false, false, true}},
-        {B::Editor, false, Clip::Text, {false, false, true, true}},
-        {B::Editor, true, Clip::EmptyText, {true, true, false, true}},
-        {B::Editor, true, Clip::Picture, {true, true, false, true}},
-        {B::Editor, false, Clip::Nothing, {false, false, false, true}},
+        bool cutWhenSelected, copyWhenSelected;
+        std::array<bool, 4> paste; // per clip above
+    } boxes[] = {
+        {B::EditorWithPictures, true, true, {true, false, true, false}},
+        {B::Viewer, false, true, {false, false, false, false}},
+        {B::Editor, true, true, {true, false, false, false}},
     };
-    for (const auto& c : cases) {
-        RichTextBox box;
-        box.setPlainText("some text");
-        box.setViewer(c.box == B::Viewer);
-        box.setSelection(2, c.selected ? 3 : 0);
-        putOnClipboard(c.clip);
-        z.ziYuan.setEditMenu(&box, c.box);
-        EXPECT_EQ(z.enabled(), c.items) << static_cast<int>(c.box) << " " << c.selected << " "
-                                        << static_cast<int>(c.clip);
+    for (const auto& b : boxes) {
+        for (const bool selected : {false, true}) {
+            for (int k = 0; k < 4; ++k) {
+                RichTextBox box;
+                box.setPlainText("some text");
+                box.setViewer(b.box == B::Viewer);
+                box.setSelection(2, selected ? 3 : 0);
+                putOnClipboard(clips[k]);
+                z.ziYuan.setEditMenu(&box, b.box);
+                const QList<bool> expected{selected && b.cutWhenSelected,
+                                           selected && b.copyWhenSelected,
+                                           b.paste[static_cast<std::size_t>(k)],
+                                           true};
+                EXPECT_EQ(z.enabled(), expected)
+                    << "box " << static_cast<int>(b.box) << ", selected " << selected << ", clip " << k;
+            }
+        }
     }
 }
 

@@ -47,15 +47,18 @@ void putOnClipboard(QMimeData* mime)
 
 TEST(RichTextBoxTest, PictureCopiedFromAViewerPastesIntoAnEditorWithItsFormats)
 {
-    RichTextBox viewer;
-    viewer.setViewer(true);
-    QTextCursor c(viewer.document());
+    // The viewer shows a stored entry.
+    RichTextBox writer;
+    QTextCursor c(writer.document());
     QTextCharFormat red;
     red.setForeground(QColor(255, 0, 0));
     red.setFontWeight(QFont::Bold);
     c.insertText(QStringLiteral("红字"), red);
-    viewer.setTextCursor(c);
-    viewer.insertPicture(testPicture(30, 20));
+    writer.setTextCursor(c);
+    writer.insertPicture(testPicture(30, 20));
+    RichTextBox viewer;
+    viewer.setViewer(true);
+    viewer.setRtf(writer.rtf());
     viewer.selectAll();
     viewer.copyToClipboard();
 
