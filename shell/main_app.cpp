@@ -1,6 +1,7 @@
 #include "shell/main_app.h"
 
 #include "leisure/forms/p_xiu_xian.h"
+#include "diary/forms/p_ri_zhi.h"
 #include "platform/automation.h"
 #include "platform/clock.h"
 #include "platform/component_registry.h"
@@ -8,6 +9,7 @@
 #include "platform/linux/qt_folder_browser.h"
 #include "platform/linux/qt_media_player.h"
 #include "platform/linux/qt_message_box.h"
+#include "platform/linux/qt_picture_file_dialog.h"
 #include "platform/linux/qt_shell_open.h"
 #include "platform/linux/qt_tray_icon.h"
 #include "platform/linux/single_instance.h"
@@ -28,6 +30,7 @@
 #include "shell/common/image_list.h"
 #include "shell/common/lazy_media_player.h"
 #include "shell/common/music_player.h"
+#include "shell/common/lunar_date.h"
 #include "shell/common/password_hash.h"
 #include "shell/common/set_file.h"
 #include "shell/exit_routine.h"
@@ -35,7 +38,6 @@
 #include "shell/info_frm.h"
 #include "shell/lock_flags.h"
 #include "shell/panels/p_cha_xun.h"
-#include "shell/panels/p_ri_zhi.h"
 #include "shell/panels/p_tong_xun.h"
 #include "shell/password_check.h"
 #include "shell/program_folder_check.h"
@@ -99,6 +101,7 @@ private:
 
 MainPanels::MainPanels(Services services)
     : m_s(services)
+    , m_pictures(std::make_unique<QtPictureFileDialog>())
 {
     m_alarms = std::make_unique<AlarmPanelDriver>(
         *m_s.paths, *m_s.clock, m_s.ziYuan->List1(), calendar(), *m_s.notices, *m_s.random);
@@ -107,7 +110,14 @@ MainPanels::MainPanels(Services services)
     m_registry.registerPanel(Panel::Home, [this](QWidget* parent) {
         return std::make_unique<FHead>(*m_s.paths, *m_s.clock, calendar(), parent);
     });
-    m_registry.registerPanel(Panel::Diary, [](QWidget* parent) { return std::make_unique<pRiZhi>(parent); });
+    m_registry.registerPanel(Panel::Diary, [this](QWidget* parent) {
+        pRiZhi::Services s{m_s.paths, m_s.clock, m_s.messages, m_pictures.get(), {}, {}};
+        s.lunarDate = [this](QDate date) { return chineseDate(calendar(), date); };
+        s.attachEditMenu = [zi = m_s.ziYuan](RichTextBox* box, EditMenuState::Box kind) {
+            zi->attachEditMenu(box, kind);
+        };
+        return std::make_unique<pRiZhi>(std::move(s), parent);
+    });
     m_registry.registerPanel(Panel::Leisure, [this](QWidget* parent) {
         return std::make_unique<pXiuXian>(
             pXiuXian::Services{m_s.paths, m_s.clock, m_s.messages, m_s.random, &m_s.ziYuan->List2()}, parent);
@@ -173,6 +183,12 @@ PlayListSource& MainPanels::playList()
 EnvironmentSource& MainPanels::environment()
 {
     return *m_settings;
+}
+
+void MainPanels::refreshDiaryGroups()
+{
+    if (auto* diary = qobject_cast<pRiZhi*>(m_registry.panel(Panel::Diary)))
+        diary->rbnPicReset();
 }
 
 automation::Dispatch& MainPanels::calendar()

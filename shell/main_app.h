@@ -32,6 +32,7 @@ class LockFlags;
 class NoticeSink;
 class PasswordCheck;
 class PasswordVerifier;
+class PictureFileDialog;
 class PlayListSource;
 class PowerOff;
 class QmMain;
@@ -81,6 +82,10 @@ public:
 
     // The alarm panel's wiring (its engine's tick).
     AlarmPanelDriver& alarms() { return *m_alarms; }
+    // The diary's refresh after its groups changed (the group editor calls it whether or not the
+    // diary is shown): a diary never shown yet is made, and set up, first.
+    void refreshDiaryGroups();
+
     // The calendar control, or a stand-in that gives no texts when it could not be created.
     automation::Dispatch& calendar();
 
@@ -90,6 +95,7 @@ private:
 
     Services m_s;
     NoCalendar m_noCalendar;
+    std::unique_ptr<PictureFileDialog> m_pictures; // the diary editor's picture button
     std::unique_ptr<AlarmPanelDriver> m_alarms;
     PanelRegistry m_registry; // after what its panels were handed: they go first
     std::unique_ptr<SettingsLink> m_settings;

@@ -1,3 +1,4 @@
+#include "diary/forms/p_ri_zhi.h"
 #include "platform/component_registry.h"
 #include "platform/fake/fake_autostart.h"
 #include "platform/fake/fake_clock.h"
@@ -14,6 +15,7 @@
 #include "reminders/notice_sink.h"
 #include "reminders/reminder_records.h"
 #include "settings/forms/p_set_up.h"
+#include "shell/common/data_cycle.h"
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/image_list.h"
 #include "shell/common/music_player.h"
@@ -224,6 +226,30 @@ TEST_F(MainWindowTest, SettingsPanelPlaysAnEntryAndStopsTheMainTimerWhileBrowsin
     EXPECT_TRUE(main->MTime().isActive()) << "running again afterwards";
 }
 
+TEST_F(MainWindowTest, DiaryGroupRefreshMakesTheDiaryFirstAndListsTheNewGroup)
+    for (const QString& db : {QStringLiteral("msdao64.dll"), QStringLiteral("msjt60.dll")})
+        ASSERT_TRUE(QFile::copy(test::builtProgramDir() + QLatin1Char('/') + db, folder.paths().file(db)));
+    const DataCycle mainDb(folder.paths().mainDbPath());
+    const auto addGroup = [&](const QString& name) {
+        ASSERT_TRUE(mainDb
+                        .insert(QStringLiteral("Class"),
+                                {{QStringLiteral("mfp"), QStringLiteral("1")}, {QStringLiteral("mclass"), name}})
+                        .ok());
+    };
+    addGroup(QStringLiteral("游记"));
+    main->MInitFirst();
+    ASSERT_EQ(panels->registry().existing(Panel::Diary), nullptr);
+    panels->refreshDiaryGroups();
+    auto* diary = qobject_cast<pRiZhi*>(panels->registry().existing(Panel::Diary));
+    ASSERT_NE(diary, nullptr);
+    EXPECT_FALSE(diary->isVisible());
+    EXPECT_EQ(diary->rCmb()->count(), 3);
+    addGroup(QStringLiteral("书评"));
+    diary->rCmb()->setCurrentIndex(2);
+    panels->refreshDiaryGroups();
+    EXPECT_EQ(diary->rCmb()->count(), 4);
+    EXPECT_EQ(diary->rCmb()->currentIndex(), 0);
+    EXPECT_TRUE(messages.shown.isEmpty());
 TEST_F(MainWindowTest, AlarmPanelTickShowsTheClockFiresNoticesAndUnticksOneShots)
 {
     main->MInitMain();

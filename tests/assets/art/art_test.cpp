@@ -83,6 +83,12 @@ TEST(ImageList, NamedPicturesHaveTheirSizes)
         {"caption_edit", {54, 23}},
         {"settings_dance_0", {128, 99}},
         {"settings_dance_1", {128, 99}},
+        {"diary_add", {54, 20}},
+        {"diary_by_time", {54, 20}},
+        {"diary_search", {64, 20}},
+        {"diary_pen", {16, 16}},
+        {"diary_magnifier", {16, 16}},
+        {"diary_empty", {180, 120}},
     };
     for (const auto& [name, size] : named)
         EXPECT_EQ(ImageList::pictureImage(QString::fromLatin1(name)).size(), size) << name;
