@@ -227,6 +227,7 @@ TEST_F(MainWindowTest, SettingsPanelPlaysAnEntryAndStopsTheMainTimerWhileBrowsin
 }
 
 TEST_F(MainWindowTest, DiaryGroupRefreshMakesTheDiaryFirstAndListsTheNewGroup)
+{
     for (const QString& db : {QStringLiteral("msdao64.dll"), QStringLiteral("msjt60.dll")})
         ASSERT_TRUE(QFile::copy(test::builtProgramDir() + QLatin1Char('/') + db, folder.paths().file(db)));
     const DataCycle mainDb(folder.paths().mainDbPath());
@@ -250,6 +251,8 @@ TEST_F(MainWindowTest, DiaryGroupRefreshMakesTheDiaryFirstAndListsTheNewGroup)
     EXPECT_EQ(diary->rCmb()->count(), 4);
     EXPECT_EQ(diary->rCmb()->currentIndex(), 0);
     EXPECT_TRUE(messages.shown.isEmpty());
+}
+
 TEST_F(MainWindowTest, AlarmPanelTickShowsTheClockFiresNoticesAndUnticksOneShots)
 {
     main->MInitMain();
