@@ -1,11 +1,13 @@
 #include "shell/main_app.h"
 
+#include "contacts/forms/p_tong_xun.h"
 #include "platform/automation.h"
 #include "platform/clock.h"
 #include "platform/component_registry.h"
 #include "platform/linux/logind_power_off.h"
 #include "platform/linux/qt_media_player.h"
 #include "platform/linux/qt_message_box.h"
+#include "platform/linux/qt_picture_file_dialog.h"
 #include "platform/linux/qt_shell_open.h"
 #include "platform/linux/qt_tray_icon.h"
 #include "platform/linux/single_instance.h"
@@ -33,7 +35,6 @@
 #include "shell/panels/p_cha_xun.h"
 #include "shell/panels/p_ri_zhi.h"
 #include "shell/panels/p_set_up.h"
-#include "shell/panels/p_tong_xun.h"
 #include "shell/panels/p_xiu_xian.h"
 #include "shell/password_check.h"
 #include "shell/program_folder_check.h"
@@ -101,6 +102,7 @@ MainPanels::MainPanels(Services services)
     m_alarms = std::make_unique<AlarmPanelDriver>(
         *m_s.paths, *m_s.clock, m_s.ziYuan->List1(), calendar(), *m_s.notices, *m_s.random);
     m_settings = std::make_unique<SettingsLink>(m_registry);
+    m_pictures = std::make_unique<QtPictureFileDialog>();
 
     m_registry.registerPanel(Panel::Home, [this](QWidget* parent) {
         return std::make_unique<FHead>(*m_s.paths, *m_s.clock, calendar(), parent);
@@ -112,7 +114,9 @@ MainPanels::MainPanels(Services services)
         m_alarms->attach(*panel);
         return panel;
     });
-    m_registry.registerPanel(Panel::Contacts, [](QWidget* parent) { return std::make_unique<pTongXun>(parent); });
+    m_registry.registerPanel(Panel::Contacts, [this](QWidget* parent) {
+        return std::make_unique<pTongXun>(*m_s.paths, *m_s.clock, *m_s.messages, calendar(), *m_pictures, parent);
+    });
     m_registry.registerPanel(Panel::Lookups, [](QWidget* parent) { return std::make_unique<pChaXun>(parent); });
     m_registry.registerPanel(Panel::Settings, [this](QWidget* parent) {
         auto panel = std::make_unique<pSetUp>(*m_s.paths, *m_s.autostart, *m_s.random, parent);
@@ -143,6 +147,12 @@ PlayListSource& MainPanels::playList()
 EnvironmentSource& MainPanels::environment()
 {
     return *m_settings;
+}
+
+void MainPanels::tbnPicReset()
+{
+    if (auto* contacts = qobject_cast<pTongXun*>(m_registry.panel(Panel::Contacts)))
+        contacts->tbnPicReset();
 }
 
 automation::Dispatch& MainPanels::calendar()

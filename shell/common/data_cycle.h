@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSqlError>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
@@ -15,6 +16,7 @@ struct DbResult
     QString error;
     qint64 id = 0; // insert and saveByMode: the id of the row written
     int rowsAffected = 0; // rows inserted, changed or deleted (0 when no row had the id)
+    QSqlError sqlError; // what the database said, when it said anything (FailureReason::fromDatabase)
 
     bool ok() const { return error.isEmpty(); }
 };
@@ -24,6 +26,7 @@ struct DbRows
 {
     QList<QSqlRecord> rows;
     QString error;
+    QSqlError sqlError;
 
     bool ok() const { return error.isEmpty(); }
 };

@@ -48,6 +48,7 @@ int main(int argc, char** argv)
     qm::art::drawSkins(sink);
     qm::art::drawAppIcons(sink);
     qm::art::drawReminderPictures(sink);
+    qm::art::drawContactPictures(sink);
     sink.writeResourceFile(parser.value(resources) + QStringLiteral("/art.qrc"));
 
     if (parser.isSet(sheet))

@@ -71,6 +71,9 @@ TEST(ImageList, NamedPicturesHaveTheirSizes)
         {"app_16", {16, 16}},
         {"app_32", {32, 32}},
         {"app_256", {256, 256}},
+        {"contacts_vase", {120, 150}},
+        {"contacts_photo_stock", {120, 150}},
+        {"caption_search", {64, 23}},
     };
     for (const auto& [name, size] : named)
         EXPECT_EQ(ImageList::pictureImage(QString::fromLatin1(name)).size(), size) << name;

@@ -1,0 +1,25 @@
+#include "shell/common/lunar_date.h"
+
+#include <QVariant>
+
+namespace qm {
+
+QString calendarText(automation::Dispatch& calendar, automation::DispId method, QDate date)
+{
+    const automation::InvokeResult r = calendar.invoke(method, automation::InvokeKind::Method, {QVariant(date)});
+    return r.ok() ? r.value.toString() : QString();
+}
+
+QString lunarYearMonthDay(automation::Dispatch& calendar, QDate date)
+{
+    namespace ids = automation::selvane1;
+    return calendarText(calendar, ids::GetChineseYear, date) + calendarText(calendar, ids::GetChineseMonth, date) +
+           calendarText(calendar, ids::GetChineseDay, date);
+}
+
+QString lunarChineseDate(automation::Dispatch& calendar, QDate date)
+{
+    return calendarText(calendar, automation::selvane1::GetChineseDate, date);
+}
+
+} // namespace qm
