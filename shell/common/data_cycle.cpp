@@ -49,12 +49,10 @@ Result withDatabase(const QString& path, Work work)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
         db.setDatabaseName(QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(absPath, "/")) +
                            QStringLiteral("?mode=rw"));
-        if (db.open()) {
+        if (db.open())
             result = work(db);
-        } else {
+        else
             result.error = sqlError(db.lastError(), path);
-            result.sqlError = db.lastError();
-        }
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
@@ -68,20 +66,16 @@ QVariant bindable(const QVariant& value)
     return value;
 }
 
-// Prepares `sql`, binds `binds` in order and runs it; the result's error stays empty on success.
-template <class Result>
-void run(Result& result, QSqlQuery& query, const QString& sql, const QVariantList& binds, const QString& path)
+// Prepares `sql`, binds `binds` in order and runs it; an empty text on success.
+QString run(QSqlQuery& query, const QString& sql, const QVariantList& binds, const QString& path)
 {
-    bool done = query.prepare(sql);
-    if (done) {
-        for (qsizetype i = 0; i < binds.size(); ++i)
-            query.bindValue(int(i), bindable(binds.at(i)));
-        done = query.exec();
-    }
-    if (!done) {
-        result.error = sqlError(query.lastError(), path);
-        result.sqlError = query.lastError();
-    }
+    if (!query.prepare(sql))
+        return sqlError(query.lastError(), path);
+    for (qsizetype i = 0; i < binds.size(); ++i)
+        query.bindValue(int(i), bindable(binds.at(i)));
+    if (!query.exec())
+        return sqlError(query.lastError(), path);
+    return {};
 }
 
 bool isIdentifier(const QString& name)
@@ -125,7 +119,7 @@ DbRows DataCycle::query(const QString& sql, const QVariantList& binds) const
         DbRows result;
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        run(result, q, sql, binds, m_path);
+        result.error = run(q, sql, binds, m_path);
         if (!result.ok())
             return result;
         while (q.next())
@@ -133,7 +127,6 @@ DbRows DataCycle::query(const QString& sql, const QVariantList& binds) const
         if (q.lastError().isValid()) {
             result.rows.clear();
             result.error = sqlError(q.lastError(), m_path);
-            result.sqlError = q.lastError();
         }
         return result;
     });
@@ -144,7 +137,7 @@ DbResult DataCycle::exec(const QString& sql, const QVariantList& binds) const
     return withDatabase<DbResult>(m_path, [&](QSqlDatabase& db) {
         DbResult result;
         QSqlQuery q(db);
-        run(result, q, sql, binds, m_path);
+        result.error = run(q, sql, binds, m_path);
         if (result.ok()) {
             result.rowsAffected = q.numRowsAffected();
             result.id = q.lastInsertId().toLongLong();

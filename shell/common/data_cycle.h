@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QSqlError>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
@@ -16,7 +15,6 @@ struct DbResult
     QString error;
     qint64 id = 0; // insert and saveByMode: the id of the row written
     int rowsAffected = 0; // rows inserted, changed or deleted (0 when no row had the id)
-    QSqlError sqlError; // what the database said, when it said anything (FailureReason::fromDatabase)
 
     bool ok() const { return error.isEmpty(); }
 };
@@ -26,7 +24,6 @@ struct DbRows
 {
     QList<QSqlRecord> rows;
     QString error;
-    QSqlError sqlError;
 
     bool ok() const { return error.isEmpty(); }
 };

@@ -107,14 +107,6 @@ FailureReason FailureReason::fromSql(const QSqlError& error)
     return {kind, error.text()};
 }
 
-FailureReason FailureReason::fromDatabase(const QString& path, const QSqlError& error)
-{
-    const QFileInfo info(path);
-    if (!info.isFile() || !info.isReadable())
-        return fromFile(QFileDevice::OpenError, path, {});
-    return fromSql(error);
-}
-
 QString FailureReason::text() const
 {
     switch (m_kind) {

@@ -43,9 +43,6 @@ public:
 
     // From a database error (SQLite's result codes).
     static FailureReason fromSql(const QSqlError& error);
-    // From a failed operation on the database file `path`: a file that is missing, a folder or
-    // unreadable is told as such, anything else by the database's error.
-    static FailureReason fromDatabase(const QString& path, const QSqlError& error);
 
     Kind kind() const { return m_kind; }
 
