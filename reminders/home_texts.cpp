@@ -5,6 +5,7 @@
 #include "shell/common/app_paths.h"
 #include "shell/common/data_cycle.h"
 #include "shell/common/gb_text.h"
+#include "shell/common/lunar_date.h"
 #include "shell/common/set_rec.h"
 #include "shell/common/week_name.h"
 
@@ -14,12 +15,6 @@
 namespace qm::home_texts {
 
 namespace {
-
-QString callText(automation::Dispatch& calendar, automation::DispId method, QDate date)
-{
-    const automation::InvokeResult r = calendar.invoke(method, automation::InvokeKind::Method, {QVariant(date)});
-    return r.ok() ? r.value.toString() : QString();
-}
 
 QString termCaption(int year, int n)
 {
@@ -41,11 +36,13 @@ DateLabels dateLabels(automation::Dispatch& calendar, QDate date)
     namespace ids = automation::selvane1;
     DateLabels labels;
     labels.gregorian = gregorianDate(date);
-    labels.lunar = callText(calendar, ids::GetChineseYear, date) + callText(calendar, ids::GetChineseMonth, date) +
-                   callText(calendar, ids::GetChineseDay, date);
+    labels.lunar = calendarText(calendar, ids::GetChineseYear, date) +
+                   calendarText(calendar, ids::GetChineseMonth, date) +
+                   calendarText(calendar, ids::GetChineseDay, date);
     labels.weekday = mdWeekName(date.dayOfWeek() % 7 + 1);
-    labels.animal = QStringLiteral("生肖[") + callText(calendar, ids::GetChineseAnimal, date) + QLatin1Char(']');
-    labels.constellation = QStringLiteral("星座[") + callText(calendar, ids::GetConstellation, date) + QLatin1Char(']');
+    labels.animal = QStringLiteral("生肖[") + calendarText(calendar, ids::GetChineseAnimal, date) + QLatin1Char(']');
+    labels.constellation =
+        QStringLiteral("星座[") + calendarText(calendar, ids::GetConstellation, date) + QLatin1Char(']');
     return labels;
 }
 

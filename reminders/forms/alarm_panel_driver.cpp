@@ -6,6 +6,7 @@
 #include "reminders/forms/p_clock.h"
 #include "shell/common/forms/fonts.h"
 #include "shell/common/image_list.h"
+#include "shell/common/lunar_date.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -13,13 +14,6 @@
 
 namespace qm {
 namespace {
-
-QString chineseDateOf(automation::Dispatch& calendar, QDate date)
-{
-    const automation::InvokeResult r =
-        calendar.invoke(automation::selvane1::GetChineseDate, automation::InvokeKind::Method, {QVariant(date)});
-    return r.ok() ? r.value.toString() : QString();
-}
 
 // The one-shot alarms untick their box the way a click does, so the box's own click action runs,
 // also while the panel is shut off behind the password prompt (a disabled box takes no click).
@@ -41,7 +35,7 @@ AlarmPanelDriver::AlarmPanelDriver(const AppPaths& paths,
                                    Random& random)
     : m_sounds(paths, queue, clock)
     , m_refresh(
-          paths, clock, m_sounds, [&calendar](QDate date) { return chineseDateOf(calendar, date); }, random)
+          paths, clock, m_sounds, [&calendar](QDate date) { return chineseDate(calendar, date); }, random)
     , m_engine(clock, m_sounds, notices)
 {
 }

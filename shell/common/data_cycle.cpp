@@ -32,6 +32,13 @@ QString sqlError(const QSqlError& error, const QString& path)
     return QStringLiteral("%1 (%2)").arg(error.text(), path);
 }
 
+template <class Result>
+void fail(Result& result, const QSqlError& error, const QString& path)
+{
+    result.error = sqlError(error, path);
+    result.sqlError = error;
+}
+
 // Opens the file, runs `work` on the connection, closes it and removes the connection once the
 // last handle is gone. The file is opened read-write without permission to create it.
 template <class Result, class Work>
@@ -52,7 +59,7 @@ Result withDatabase(const QString& path, Work work)
         if (db.open())
             result = work(db);
         else
-            result.error = sqlError(db.lastError(), path);
+            fail(result, db.lastError(), path);
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
@@ -66,16 +73,22 @@ QVariant bindable(const QVariant& value)
     return value;
 }
 
-// Prepares `sql`, binds `binds` in order and runs it; an empty text on success.
-QString run(QSqlQuery& query, const QString& sql, const QVariantList& binds, const QString& path)
+// Prepares `sql`, binds `binds` in order and runs it; false (and the error in `result`) when it
+// fails.
+template <class Result>
+bool run(Result& result, QSqlQuery& query, const QString& sql, const QVariantList& binds, const QString& path)
 {
-    if (!query.prepare(sql))
-        return sqlError(query.lastError(), path);
+    if (!query.prepare(sql)) {
+        fail(result, query.lastError(), path);
+        return false;
+    }
     for (qsizetype i = 0; i < binds.size(); ++i)
         query.bindValue(int(i), bindable(binds.at(i)));
-    if (!query.exec())
-        return sqlError(query.lastError(), path);
-    return {};
+    if (!query.exec()) {
+        fail(result, query.lastError(), path);
+        return false;
+    }
+    return true;
 }
 
 bool isIdentifier(const QString& name)
@@ -119,14 +132,13 @@ DbRows DataCycle::query(const QString& sql, const QVariantList& binds) const
         DbRows result;
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        result.error = run(q, sql, binds, m_path);
-        if (!result.ok())
+        if (!run(result, q, sql, binds, m_path))
             return result;
         while (q.next())
             result.rows.append(q.record());
         if (q.lastError().isValid()) {
             result.rows.clear();
-            result.error = sqlError(q.lastError(), m_path);
+            fail(result, q.lastError(), m_path);
         }
         return result;
     });
@@ -137,11 +149,31 @@ DbResult DataCycle::exec(const QString& sql, const QVariantList& binds) const
     return withDatabase<DbResult>(m_path, [&](QSqlDatabase& db) {
         DbResult result;
         QSqlQuery q(db);
-        result.error = run(q, sql, binds, m_path);
-        if (result.ok()) {
+        if (run(result, q, sql, binds, m_path)) {
             result.rowsAffected = q.numRowsAffected();
             result.id = q.lastInsertId().toLongLong();
         }
+        return result;
+    });
+}
+
+DbResult DataCycle::forEachRow(const QString& sql,
+                               const QVariantList& binds,
+                               const std::function<bool(const QSqlRecord&)>& row) const
+{
+    return withDatabase<DbResult>(m_path, [&](QSqlDatabase& db) {
+        DbResult result;
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!run(result, q, sql, binds, m_path))
+            return result;
+        while (q.next()) {
+            ++result.rowsAffected;
+            if (!row(q.record()))
+                return result;
+        }
+        if (q.lastError().isValid())
+            fail(result, q.lastError(), m_path);
         return result;
     });
 }

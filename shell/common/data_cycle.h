@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QList>
+#include <QSqlError>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <functional>
 
 namespace qm {
 
@@ -15,6 +18,7 @@ struct DbResult
     QString error;
     qint64 id = 0; // insert and saveByMode: the id of the row written
     int rowsAffected = 0; // rows inserted, changed or deleted (0 when no row had the id)
+    QSqlError sqlError; // the database's own error, when it gave one
 
     bool ok() const { return error.isEmpty(); }
 };
@@ -24,6 +28,7 @@ struct DbRows
 {
     QList<QSqlRecord> rows;
     QString error;
+    QSqlError sqlError; // the database's own error, when it gave one
 
     bool ok() const { return error.isEmpty(); }
 };
@@ -45,6 +50,10 @@ public:
 
     DbRows query(const QString& sql, const QVariantList& binds = {}) const;
     DbResult exec(const QString& sql, const QVariantList& binds = {}) const;
+    // The rows of a query handed to `row` one at a time, in query order, none of them kept;
+    // `row` returns false to stop early. rowsAffected counts the rows handed over.
+    DbResult
+    forEachRow(const QString& sql, const QVariantList& binds, const std::function<bool(const QSqlRecord&)>& row) const;
 
     // Adds a row; `id` of the result is the id the database gave it.
     DbResult insert(const QString& table, const QVariantMap& values) const;

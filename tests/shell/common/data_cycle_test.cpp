@@ -133,6 +133,38 @@ TEST_F(DataCycleTest, FileThatIsNoDatabaseGivesAnErrorAndStaysAsItWas)
     EXPECT_EQ(contentOf(path), QByteArray(4096, 'x'));
 }
 
+TEST_F(DataCycleTest, RowByRowReadHandsEachRowOnceAndCanStop)
+{
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(
+            mainDb
+                .insert(QStringLiteral("Class"),
+                        {{QStringLiteral("mfp"), QStringLiteral("1")}, {QStringLiteral("mclass"), QString::number(i)}})
+                .ok());
+    QStringList seen;
+    const DbResult all = mainDb.forEachRow(QStringLiteral("SELECT mclass FROM Class WHERE mfp = ? ORDER BY id"),
+                                           {QStringLiteral("1")},
+                                           [&](const QSqlRecord& row) {
+                                               seen.append(row.value(0).toString());
+                                               return true;
+                                           });
+    EXPECT_TRUE(all.ok());
+    EXPECT_EQ(seen.join(QLatin1Char(',')), QStringLiteral("0,1,2,3,4"));
+    EXPECT_EQ(all.rowsAffected, 5);
+
+    int handed = 0;
+    const DbResult stopped =
+        mainDb.forEachRow(QStringLiteral("SELECT * FROM Class"), {}, [&](const QSqlRecord&) { return ++handed < 2; });
+    EXPECT_TRUE(stopped.ok());
+    EXPECT_EQ(handed, 2);
+    EXPECT_FALSE(DataCycle::hasOpenConnection(mainDb.path()));
+
+    const DbResult bad =
+        mainDb.forEachRow(QStringLiteral("SELECT nothing FROM nowhere"), {}, [](const QSqlRecord&) { return true; });
+    EXPECT_FALSE(bad.ok());
+    EXPECT_TRUE(bad.sqlError.isValid());
+}
+
 TEST_F(DataCycleTest, TableAndFieldNamesMustBePlainNames)
 {
     const DbResult bad = mainDb.insert(QStringLiteral("Class; DROP TABLE Class"), {});

@@ -1,0 +1,385 @@
+#include "diary/diary_panel_model.h"
+
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "shell/common/data_cycle.h"
+#include "shell/common/data_group_ref.h"
+#include "shell/common/day_digits.h"
+#include "shell/common/db_failure.h"
+#include "shell/common/failure_text.h"
+#include "shell/common/search_words.h"
+
+#include <utility>
+
+namespace qm {
+
+namespace {
+
+// The owner of the diary-and-article groups in Class.
+QString groupOwner()
+{
+    return QStringLiteral("1");
+}
+
+QString mainDbRole()
+{
+    return QStringLiteral("主数据库");
+}
+
+} // namespace
+
+// One user action: a failure is told once within it, and the form hears of the change when
+// the outermost action ends.
+class DiaryPanelModel::Action
+{
+public:
+    explicit Action(DiaryPanelModel& model)
+        : m_model(model)
+    {
+        if (m_model.m_actionDepth++ == 0)
+            m_model.m_told = false;
+    }
+    ~Action()
+    {
+        if (--m_model.m_actionDepth == 0)
+            emit m_model.changed();
+    }
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+
+private:
+    DiaryPanelModel& m_model;
+};
+
+DiaryPanelModel::DiaryPanelModel(Services services, QObject* parent)
+    : QObject(parent)
+    , m_s(std::move(services))
+    , m_store(*m_s.journal, *m_s.clock)
+{
+}
+
+JournalKind DiaryPanelModel::kind() const
+{
+    return m_selectorIndex == 1 ? JournalKind::Diary : JournalKind::Article;
+}
+
+QStringList DiaryPanelModel::lines() const
+{
+    QStringList texts;
+    texts.reserve(m_lines.size());
+    for (const JournalStore::Line& line : m_lines)
+        texts.append(line.text);
+    return texts;
+}
+
+QStringList DiaryPanelModel::lineIds() const
+{
+    QStringList ids;
+    ids.reserve(m_lines.size());
+    for (const JournalStore::Line& line : m_lines)
+        ids.append(QString::number(line.id));
+    return ids;
+}
+
+void DiaryPanelModel::tell(const QString& error)
+{
+    if (error.isEmpty() || m_told)
+        return;
+    m_told = true;
+    m_s.messages->inform(failureTitle(), error);
+}
+
+void DiaryPanelModel::rInitPanel()
+{
+    Action action(*this);
+    rLoadClassList();
+    m_searchField = 0;
+}
+
+void DiaryPanelModel::rLoadClassList()
+{
+    QString error;
+    const GroupRef groups = GroupRef::load(*m_s.mainDb, groupOwner(), &error);
+    if (!error.isEmpty())
+        tell(dbFailureMessage(FailedAction::Read, mainDbRole(), m_s.mainDb->path(), error, {}));
+    m_selectorNames = {QStringLiteral("*全部文章*"), QStringLiteral("*个人日记*")};
+    m_selectorIds = {QStringLiteral("0"), QStringLiteral("00")};
+    for (const GroupRef::Group& group : groups.groups()) {
+        m_selectorNames.append(group.name);
+        m_selectorIds.append(GroupRef::fieldFor(group.id));
+    }
+    m_selectorIndex = 0;
+    rLoadList(0);
+}
+
+void DiaryPanelModel::rLoadList(int mode)
+{
+    JournalStore::Lines listed;
+    if (mode == 1) {
+        m_selectorEnabled = false;
+        const SearchField field = m_selectorIndex == 1 ? SearchField::Diary : SearchField(m_searchField);
+        listed = m_store.search(field, m_words, m_sort);
+    } else {
+        const QString classField = m_selectorIndex >= 2 ? m_selectorIds.value(m_selectorIndex) : QString();
+        listed = m_store.list(kind(), classField, m_sort);
+    }
+    tell(listed.error);
+    m_lines = std::move(listed.lines);
+    m_current = -1;
+    m_viewer = {};
+    ++m_viewerSerial;
+    if (!m_lines.isEmpty())
+        selectLine(0);
+}
+
+void DiaryPanelModel::selectLine(int index)
+{
+    m_current = index;
+    rShowRecord();
+}
+
+void DiaryPanelModel::rShowRecord()
+{
+    ++m_viewerSerial;
+    m_viewer = {};
+    if (m_current < 0 || m_current >= m_lines.size())
+        return;
+    const JournalStore::Row found = m_store.read(kind(), currentId());
+    tell(found.error);
+    if (!found.row)
+        return;
+    if (kind() == JournalKind::Diary) {
+        m_viewer = diaryViewerTexts(*found.row, m_s.lunarDate);
+        return;
+    }
+    QString error;
+    const GroupRef groups = GroupRef::load(*m_s.mainDb, groupOwner(), &error);
+    if (!error.isEmpty())
+        tell(dbFailureMessage(FailedAction::Read, mainDbRole(), m_s.mainDb->path(), error, {}));
+    m_viewer = articleViewerTexts(*found.row, groups);
+}
+
+qint64 DiaryPanelModel::currentId() const
+{
+    return m_current >= 0 && m_current < m_lines.size() ? m_lines.at(m_current).id : 0;
+}
+
+void DiaryPanelModel::chooseSelector(int index)
+{
+    if (!m_selectorEnabled || index < 0 || index >= m_selectorNames.size())
+        return;
+    Action action(*this);
+    m_selectorIndex = index;
+    rLoadList(0);
+}
+
+void DiaryPanelModel::chooseLine(int index)
+{
+    if (index < 0 || index >= m_lines.size())
+        return;
+    Action action(*this);
+    selectLine(index);
+}
+
+void DiaryPanelModel::chooseSort(int i)
+{
+    const JournalSort chosen = i == 0 ? JournalSort::ByTitle : JournalSort::ByTime;
+    if (chosen == m_sort)
+        return; // the chosen button is disabled
+    Action action(*this);
+    m_sort = chosen;
+    rLoadList(0);
+}
+
+void DiaryPanelModel::clickSearchIcon(int i)
+{
+    Action action(*this);
+    m_searchBar = i == 1;
+}
+
+void DiaryPanelModel::rbnPicReset()
+{
+    Action action(*this);
+    const int remembered = m_selectorIndex;
+    rLoadClassList();
+    m_selectorEnabled = true;
+    if (remembered == 1) {
+        m_selectorIndex = 1;
+        rLoadList(0);
+    }
+}
+
+void DiaryPanelModel::rDoCommand(int n, const Input& input)
+{
+    Action action(*this);
+    switch (n) {
+    case 0:
+        addCommand();
+        break;
+    case 1:
+        rOpenEditor(1);
+        break;
+    case 2:
+        deleteCommand();
+        break;
+    case 3:
+        rbnPicReset();
+        break;
+    case 4:
+        searchCommand(input);
+        break;
+    case 5:
+        closeEditor();
+        break;
+    case 6:
+        saveCommand(input);
+        break;
+    default:
+        break;
+    }
+}
+
+void DiaryPanelModel::addCommand()
+{
+    if (kind() == JournalKind::Diary) {
+        const QString today = dayLineOf(digitsOfDay(m_s.clock->today()));
+        for (const JournalStore::Line& line : std::as_const(m_lines)) {
+            if (line.text == today) {
+                m_s.messages->inform(QStringLiteral("错误"),
+                                     QStringLiteral("您今天已经写过日记了！\r\n如需修改请用编辑命令！"));
+                return;
+            }
+        }
+    }
+    rOpenEditor(0);
+}
+
+bool DiaryPanelModel::rOpenEditor(int mode)
+{
+    Editor e;
+    e.kind = kind();
+    e.mode = mode == 0 ? 0 : 1;
+    if (e.kind == JournalKind::Article) {
+        e.titleCaption = QStringLiteral("标题");
+        e.authorCaption = QStringLiteral("作者");
+        e.titleEnabled = true;
+        e.categoryNames = m_selectorNames.mid(2);
+        e.categoryIds = m_selectorIds.mid(2);
+    } else {
+        e.titleCaption = QStringLiteral("日期");
+        e.authorCaption = QStringLiteral("天气");
+        e.titleEnabled = false;
+        e.categoryNames = {QStringLiteral("个人日记")};
+        e.categoryIds = {QStringLiteral("00")};
+        e.categoryIndex = 0;
+    }
+    if (e.mode == 0) {
+        e.categoryIndex = e.categoryNames.isEmpty() ? -1 : 0;
+        if (e.kind == JournalKind::Diary)
+            e.title = m_s.lunarDate(m_s.clock->today());
+    } else {
+        // A load that fails opens no editor: a save would write an empty entry over the row.
+        if (m_current < 0)
+            return false;
+        const JournalStore::Loaded loaded = m_store.rLoadEditRecord(e.kind, currentId());
+        if (!loaded.outcome.error.isEmpty()) {
+            m_s.messages->inform(failureTitle(), loaded.outcome.error);
+            m_told = true;
+            return false;
+        }
+        e.id = loaded.outcome.id;
+        e.author = loaded.fields.author;
+        e.rtf = loaded.fields.rtf;
+        if (e.kind == JournalKind::Diary) {
+            const QDate day = dateOfDigits(loaded.fields.title);
+            if (day.isValid())
+                e.title = m_s.lunarDate(day);
+        } else {
+            e.title = loaded.fields.title;
+            e.categoryIndex = int(e.categoryIds.indexOf(loaded.fields.classField));
+        }
+    }
+    e.open = true;
+    m_editor = std::move(e);
+    emit editorFilled();
+    return true;
+}
+
+void DiaryPanelModel::closeEditor()
+{
+    m_editor.open = false;
+    m_editor.rtf.clear();
+}
+
+void DiaryPanelModel::deleteCommand()
+{
+    if (!m_s.messages->askYesNo(QStringLiteral("警告"), QStringLiteral("是否确认删除此篇日志？")))
+        return;
+    if (m_current < 0)
+        return;
+    const JournalStore::Outcome deleted = m_store.rDeleteRecord(kind(), currentId());
+    if (!deleted.error.isEmpty()) {
+        tell(deleted.error);
+        return;
+    }
+    const int p = m_current;
+    rbnPicReset();
+    if (m_lines.isEmpty())
+        return;
+    if (p < m_lines.size())
+        selectLine(p);
+    else
+        selectLine(int(m_lines.size()) - 1);
+}
+
+void DiaryPanelModel::searchCommand(const Input& input)
+{
+    if (input.searchText.isEmpty()) {
+        m_s.messages->inform(QStringLiteral("查找"), QStringLiteral("请输入要搜索的内容！"));
+        emit focusWanted(Focus::SearchText);
+        return;
+    }
+    m_searchField = qBound(0, input.searchField, 2);
+    m_selectorIndex = m_searchField == 2 ? 1 : 0;
+    m_words = searchWords(input.searchText);
+    rLoadList(1);
+}
+
+void DiaryPanelModel::saveCommand(const Input& input)
+{
+    if (!m_editor.open)
+        return;
+    if (input.plainText.isEmpty()) {
+        m_s.messages->inform(QStringLiteral("错误"), QStringLiteral("请输入您要保存的内容！"));
+        emit focusWanted(Focus::Body);
+        return;
+    }
+    if (m_editor.kind == JournalKind::Article && input.title.isEmpty()) {
+        m_s.messages->inform(QStringLiteral("错误"), QStringLiteral("请输入文章标题！"));
+        emit focusWanted(Focus::Title);
+        return;
+    }
+    JournalStore::EditorFields fields;
+    fields.title = input.title;
+    fields.author = input.author;
+    fields.rtf = input.rtf;
+    const bool chosen = input.categoryIndex >= 0 && input.categoryIndex < m_editor.categoryIds.size();
+    fields.classField = chosen ? m_editor.categoryIds.at(input.categoryIndex) : QStringLiteral("00");
+    const JournalStore::Outcome saved = m_store.rSaveRecord(m_editor.mode, m_editor.kind, m_editor.id, fields);
+    if (!saved.error.isEmpty()) {
+        // The editor stays open with everything typed.
+        m_s.messages->inform(failureTitle(), saved.error);
+        m_told = true;
+        return;
+    }
+    m_s.messages->inform(QStringLiteral("保存"), QStringLiteral("保存成功！"));
+    const int mode = m_editor.mode;
+    m_editor.open = false;
+    m_editor.rtf.clear();
+    const int p = m_current;
+    rbnPicReset();
+    if (mode == 1 && m_sort == JournalSort::ByTitle && p >= 0 && p < m_lines.size())
+        selectLine(p);
+}
+
+} // namespace qm

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "diary/journal_kinds.h"
+#include "shell/common/failure_text.h"
+
+#include <QList>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <optional>
+
+namespace qm {
+
+class Clock;
+class DataCycle;
+
+// The journal database's two tables as the diary panel uses them: the rows it lists (only the
+// fields a line shows), the keyword search over the visible text of the bodies, one row read
+// whole, and the three writes of the editor. Every operation opens the file, does its work and
+// closes it, and reports its outcome: `error` holds the message for the user.
+class JournalStore
+{
+public:
+    // One line of the record list and the id of its row.
+    struct Line
+    {
+        qint64 id = 0;
+        QString text;
+    };
+
+    struct Lines
+    {
+        QList<Line> lines;
+        QString error;
+    };
+
+    struct Outcome
+    {
+        QString error; // empty when it was done
+        qint64 id = 0; // the row written
+    };
+
+    struct Row
+    {
+        std::optional<QSqlRecord> row; // none: no row has the id, or the read failed
+        QString error;
+    };
+
+    // What the editor hands to a save. An article: title, author, category field (an id or "00")
+    // and RTF; a diary entry: `author` is the weather, title and category are not stored.
+    struct EditorFields
+    {
+        QString title;
+        QString author;
+        QString classField;
+        QString rtf;
+    };
+
+    JournalStore(const DataCycle& journal, const Clock& clock);
+
+    // The lines of `kind` in `sort` order, only the category `classField` when one is given. An
+    // article's line is its title; a diary entry's its date "yyyy年mm月dd日".
+    Lines list(JournalKind kind, const QString& classField, JournalSort sort) const;
+    // The rows whose searched text holds every word (all rows for no words), read one at a time,
+    // listed like list() in `sort` order: titles as they are, bodies by their visible text (a
+    // diary text restored first).
+    Lines search(SearchField field, const QStringList& words, JournalSort sort) const;
+
+    // The row `id` with all its fields.
+    Row read(JournalKind kind, qint64 id) const;
+
+    // rSaveRecord: mode 0 adds a row, any other mode writes the row `id`; an id that no row has
+    // writes nothing and is told. A diary entry's date is today's, written only when it is added;
+    // its text is stored scrambled. An article's time is the moment of every save.
+    Outcome rSaveRecord(int mode, JournalKind kind, qint64 id, const EditorFields& fields) const;
+    // rDeleteRecord: deletes the row `id`; an id that no row has is told.
+    Outcome rDeleteRecord(JournalKind kind, qint64 id) const;
+    // rLoadEditRecord: the fields of row `id` as the editor shows them (a diary text restored, or
+    // empty when it cannot be), and a diary entry's stored date in `title`.
+    struct Loaded
+    {
+        Outcome outcome;
+        EditorFields fields;
+    };
+    Loaded rLoadEditRecord(JournalKind kind, qint64 id) const;
+
+    const QString& path() const;
+
+private:
+    Lines collect(JournalKind kind,
+                  const QString& sql,
+                  const QVariantList& binds,
+                  JournalSort sort,
+                  const std::optional<SearchField>& field,
+                  const QStringList& words) const;
+    QString failure(FailedAction action, const QString& error, const QSqlError& sqlError) const;
+    QString gone(const QString& what) const;
+
+    const DataCycle& m_journal;
+    const Clock& m_clock;
+};
+
+// The table of a kind.
+QString journalTable(JournalKind kind);
+
+} // namespace qm

@@ -1,0 +1,16 @@
+#include "shell/common/lunar_date.h"
+
+namespace qm {
+
+QString calendarText(automation::Dispatch& calendar, automation::DispId method, QDate date)
+{
+    const automation::InvokeResult r = calendar.invoke(method, automation::InvokeKind::Method, {QVariant(date)});
+    return r.ok() ? r.value.toString() : QString();
+}
+
+QString chineseDate(automation::Dispatch& calendar, QDate date)
+{
+    return calendarText(calendar, automation::selvane1::GetChineseDate, date);
+}
+
+} // namespace qm
