@@ -2,7 +2,7 @@
 
 #include "shell/common/data_cycle.h"
 #include "shell/common/data_group_ref.h"
-#include "shell/common/failure_text.h"
+#include "shell/common/db_failure.h"
 #include "shell/common/search_words.h"
 #include "shell/common/text_order.h"
 
@@ -32,10 +32,9 @@ QString sexText(const QString& code)
     return QStringLiteral("另类");
 }
 
-QString readFailure(const DataCycle& db, const QSqlError& error)
+QString readFailure(const DataCycle& db, const QString& error, const QSqlError& sqlError = {})
 {
-    return failureMessage(
-        FailedAction::Read, QStringLiteral("数据库"), db.path(), FailureReason::fromDatabase(db.path(), error));
+    return dbFailureMessage(FailedAction::Read, QStringLiteral("数据库"), db.path(), error, sqlError);
 }
 
 } // namespace
@@ -90,7 +89,7 @@ QString ContactBook::loadGroups()
     // One message for the action: the contacts' failure, else the groups'.
     const QString contacts = loadContacts({}, {});
     if (contacts.isEmpty() && !error.isEmpty())
-        return readFailure(m_db, QSqlError(error, {}, QSqlError::UnknownError));
+        return readFailure(m_db, error);
     return contacts;
 }
 
@@ -143,7 +142,7 @@ QString ContactBook::loadContacts(const QString& where, const QStringList& binds
         values.append(b);
     const DbRows rows = m_db.query(sql, values);
     if (!rows.ok())
-        return readFailure(m_db, rows.sqlError);
+        return readFailure(m_db, rows.error, rows.sqlError);
 
     QStringList names;
     names.reserve(rows.rows.size());

@@ -2,8 +2,8 @@
 
 #include "shell/common/data_cycle.h"
 #include "shell/common/data_group_ref.h"
-#include "shell/common/date_cuts.h"
-#include "shell/common/failure_text.h"
+#include "shell/common/day_digits.h"
+#include "shell/common/db_failure.h"
 #include "shell/common/gb_text.h"
 #include "shell/common/lunar_date.h"
 #include "shell/common/rich_text/rtf_codec.h"
@@ -72,7 +72,7 @@ CardTexts cardOf(const QSqlRecord& row, const GroupRef& groups, automation::Disp
     if (const QString group = field("tclass"); !group.isEmpty())
         card.rows[5] = groups.nameFor(group, QStringLiteral("未分组"));
     if (const QString tsr = field("tsr"); !tsr.isEmpty()) {
-        card.rows[7] = dateCutChinese(tsr);
+        card.rows[7] = dayLineOf(tsr);
         card.rows[8] = lunarBirthday(tsr, calendar);
     }
     if (const QString reminder = field("tsrtx"); !reminder.isEmpty())
@@ -84,7 +84,7 @@ CardTexts cardOf(const QSqlRecord& row, const GroupRef& groups, automation::Disp
     card.photo = field("tphoto");
     card.photoShown = rich_text::hasContent(card.photo);
     if (const QString date = field("tdate"); !date.isEmpty())
-        card.updateCaption = QStringLiteral("*Update:") + dateCutHyphens(date);
+        card.updateCaption = QStringLiteral("*Update:") + dayHyphensOf(date);
     return card;
 }
 
@@ -93,10 +93,8 @@ CardTexts readCard(const DataCycle& mainDb, qint64 id, automation::Dispatch& cal
     const DbRows rows = mainDb.findById(QStringLiteral("Tongxun"), id);
     if (!rows.ok()) {
         if (failure)
-            *failure = failureMessage(FailedAction::Read,
-                                      QStringLiteral("数据库"),
-                                      mainDb.path(),
-                                      FailureReason::fromDatabase(mainDb.path(), rows.sqlError));
+            *failure = dbFailureMessage(
+                FailedAction::Read, QStringLiteral("数据库"), mainDb.path(), rows.error, rows.sqlError);
         return {};
     }
     if (rows.rows.isEmpty())

@@ -2,7 +2,7 @@
 
 #include "platform/clock.h"
 #include "shell/common/data_cycle.h"
-#include "shell/common/failure_text.h"
+#include "shell/common/db_failure.h"
 #include "shell/common/gb_text.h"
 
 #include <QSqlRecord>
@@ -88,9 +88,9 @@ QString ContactStore::failureText(FailedAction action, const FailureReason& reas
     return failureMessage(action, QStringLiteral("数据库"), m_db.path(), reason);
 }
 
-QString ContactStore::failureText(FailedAction action, const QSqlError& error) const
+QString ContactStore::failureText(FailedAction action, const QString& error, const QSqlError& sqlError) const
 {
-    return failureText(action, FailureReason::fromDatabase(m_db.path(), error));
+    return dbFailureMessage(action, QStringLiteral("数据库"), m_db.path(), error, sqlError);
 }
 
 ContactStore::Loaded ContactStore::loadEditor(qint64 id, const QStringList& groupIds) const
@@ -98,7 +98,7 @@ ContactStore::Loaded ContactStore::loadEditor(qint64 id, const QStringList& grou
     Loaded loaded;
     const DbRows rows = m_db.findById(kTable, id);
     if (!rows.ok()) {
-        loaded.failure = failureText(FailedAction::Read, rows.sqlError);
+        loaded.failure = failureText(FailedAction::Read, rows.error, rows.sqlError);
     } else if (rows.rows.isEmpty()) {
         loaded.failure = failureText(FailedAction::Read, contactGone());
     } else {
@@ -113,7 +113,7 @@ ContactStore::saveContact(int mode, qint64 id, const EditorValues& values, const
     Outcome outcome;
     const DbResult r = m_db.saveByMode(kTable, mode, id, fieldsOf(values, groupIds, m_clock.today()));
     if (!r.ok())
-        outcome.failure = failureText(FailedAction::Save, r.sqlError);
+        outcome.failure = failureText(FailedAction::Save, r.error, r.sqlError);
     else if (r.rowsAffected == 0)
         outcome.failure = failureText(FailedAction::Save, contactGone());
     else
@@ -126,7 +126,7 @@ ContactStore::Outcome ContactStore::deleteContact(qint64 id) const
     Outcome outcome;
     const DbResult r = m_db.deleteById(kTable, id);
     if (!r.ok())
-        outcome.failure = failureText(FailedAction::Save, r.sqlError);
+        outcome.failure = failureText(FailedAction::Save, r.error, r.sqlError);
     else if (r.rowsAffected == 0)
         outcome.failure = failureText(FailedAction::Save, contactGone());
     else

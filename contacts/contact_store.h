@@ -62,7 +62,7 @@ public:
 
 private:
     QString failureText(FailedAction action, const FailureReason& reason) const;
-    QString failureText(FailedAction action, const QSqlError& error) const;
+    QString failureText(FailedAction action, const QString& error, const QSqlError& sqlError) const;
 
     const DataCycle& m_db;
     const Clock& m_clock;

@@ -12,6 +12,7 @@ namespace qm {
 QList<qsizetype> textOrder(const QStringList& texts, bool ascending)
 {
     QCollator collator{QLocale(QLocale::Chinese, QLocale::China)};
+    collator.setNumericMode(true);
     std::vector<QCollatorSortKey> keys;
     keys.reserve(std::size_t(texts.size()));
     for (const QString& t : texts)
