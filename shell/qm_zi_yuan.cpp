@@ -3,6 +3,7 @@
 #include "platform/component_registry.h"
 #include "platform/media_player.h"
 #include "shell/common/app_paths.h"
+#include "shell/common/forms/rich_text/rich_text_box.h"
 #include "shell/common/sound_queue.h"
 
 #include <QApplication>
@@ -122,7 +123,8 @@ void QmZiYuan::setEditMenu(QTextEdit* box, EditMenuState::Box kind)
 {
     m_editBox = box;
     const QMimeData* mime = QApplication::clipboard()->mimeData();
-    const bool text = mime && mime->hasText();
+    // Text that is there but empty is nothing to paste.
+    const bool text = mime && mime->hasText() && !mime->text().isEmpty();
     const bool picture = mime && mime->hasImage();
     const QTextCursor cursor = box->textCursor();
     const int selection = cursor.selectionEnd() - cursor.selectionStart();
@@ -137,6 +139,14 @@ void QmZiYuan::popupEditMenu(QTextEdit* box, EditMenuState::Box kind, const QPoi
 {
     setEditMenu(box, kind);
     m_menu2->popup(globalPos);
+}
+
+void QmZiYuan::attachEditMenu(RichTextBox* box, EditMenuState::Box kind)
+{
+    box->setEditMenuKind(kind);
+    connect(box, &RichTextBox::editMenuRequested, this, [this, box](EditMenuState::Box asked, QPoint globalPos) {
+        popupEditMenu(box, asked, globalPos);
+    });
 }
 
 void QmZiYuan::mnShow_Click()

@@ -22,6 +22,7 @@ class AppPaths;
 class ComponentRegistry;
 class GameSoundQueue;
 class MediaPlayer;
+class RichTextBox;
 
 // The hidden resource holder of the program: what several panels share. The data cycles of the
 // main and journal databases, the hidden calendar control used as the Chinese-calendar
@@ -62,6 +63,8 @@ public:
     QMenu* menu2() const { return m_menu2.get(); }
     void popupEditMenu(QTextEdit* box, EditMenuState::Box kind, const QPoint& globalPos);
     void setEditMenu(QTextEdit* box, EditMenuState::Box kind);
+    // A right click in `box` pops the edit menu up for it, as the kind it has.
+    void attachEditMenu(RichTextBox* box, EditMenuState::Box kind);
 
     void mnShow_Click();
     void mnExit_Click();

@@ -1,32 +1,57 @@
 #include "shell/common/rich_text/rtf_codec.h"
 
+#include "shell/common/rich_text/rtf_document_sink.h"
+#include "shell/common/rich_text/rtf_interpreter.h"
+#include "shell/common/rich_text/rtf_plain_text_sink.h"
+#include "shell/common/rich_text/rtf_writer.h"
+
 #include <QTextDocument>
 
 namespace qm::rich_text {
 
-void readRtf(QStringView, QTextDocument& doc)
+namespace {
+
+void read(QStringView rtf, bool highCharsAreBytes, QTextDocument& doc)
 {
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
     doc.clear();
+    {
+        RtfDocumentSink sink(doc);
+        RtfInterpreter(sink).run(rtf, highCharsAreBytes);
+    }
+    doc.setUndoRedoEnabled(undo);
 }
 
-void readRtfBytes(QByteArrayView, QTextDocument& doc)
+} // namespace
+
+void readRtf(QStringView rtf, QTextDocument& doc)
 {
-    doc.clear();
+    read(rtf, false, doc);
 }
 
-QString writeRtf(const QTextDocument&)
+void readRtfBytes(QByteArrayView rtf, QTextDocument& doc)
 {
-    return {};
+    read(QString::fromLatin1(rtf), true, doc);
 }
 
-QString plainText(QStringView)
+QString writeRtf(const QTextDocument& doc)
 {
-    return {};
+    return RtfWriter(doc).write();
 }
 
-bool hasContent(QStringView)
+QString plainText(QStringView rtf)
 {
-    return false;
+    RtfPlainTextSink sink;
+    RtfInterpreter(sink).run(rtf, false);
+    return std::move(sink.result());
+}
+
+bool hasContent(QStringView rtf)
+{
+    RtfContentSink sink;
+    RtfInterpreter(sink).run(rtf, false);
+    return sink.found();
 }
 
 } // namespace qm::rich_text

@@ -11,6 +11,11 @@ namespace qm {
 
 // The one rich-text box of the program: editors, viewers, cards and photo boxes. Its text is kept
 // as RTF; it has no context menu of its own: a right click asks for the program's edit menu.
+//
+// Copy puts our RTF ("text/rtf", marked as ours) beside plain text and HTML, and a picture
+// selected alone also as a bitmap. Paste takes our RTF, else a picture (at its own size), else
+// other programs' RTF or HTML, else plain text; what the RTF cannot store becomes plain
+// paragraphs at once (PasteMapping).
 class RichTextBox : public QTextEdit
 {
     Q_OBJECT
@@ -43,8 +48,20 @@ public:
     // Which edit menu a right click asks for; none (photo boxes) by default.
     void setEditMenuKind(std::optional<EditMenuState::Box> kind);
 
+    // The clipboard format that marks RTF as ours (beside "text/rtf").
+    static QString ownRtfFormat();
+
 signals:
     void editMenuRequested(qm::EditMenuState::Box kind, QPoint globalPosition);
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    std::optional<EditMenuState::Box> m_menuKind;
 };
 
 } // namespace qm
