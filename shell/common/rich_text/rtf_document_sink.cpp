@@ -14,6 +14,13 @@ RtfDocumentSink::RtfDocumentSink(QTextDocument& doc)
     : doc_(doc)
     , cursor_(&doc)
 {
+    // One change for the whole reading: the document's layout, if any, runs once.
+    cursor_.beginEditBlock();
+}
+
+RtfDocumentSink::~RtfDocumentSink()
+{
+    cursor_.endEditBlock();
 }
 
 void RtfDocumentSink::text(QStringView text, const RunStyle& style)

@@ -17,6 +17,9 @@ class RtfDocumentSink final : public RtfSink
 {
 public:
     explicit RtfDocumentSink(QTextDocument& doc);
+    ~RtfDocumentSink() override;
+    RtfDocumentSink(const RtfDocumentSink&) = delete;
+    RtfDocumentSink& operator=(const RtfDocumentSink&) = delete;
 
     bool wantsStyle() const override { return true; }
     void text(QStringView text, const RunStyle& style) override;

@@ -3,6 +3,7 @@
 #include "shell/common/rich_text/rtf_picture.h"
 
 #include <algorithm>
+#include <array>
 
 namespace qm::rich_text {
 
@@ -13,15 +14,24 @@ constexpr int kMaxHalfPoints = 3276; // 1638 pt, the largest size word processor
 constexpr int kBaseHalfPoints = 18;
 constexpr char16_t kBaseFamily[] = u"\u5B8B\u4F53"; // 宋体
 
+// The value of each ASCII hex digit, -1 for every other character: picture data is most of the
+// characters of an entry with a photo.
+constexpr auto kHexValues = [] {
+    std::array<signed char, 0x80> values{};
+    for (auto& v : values)
+        v = -1;
+    for (int i = 0; i < 10; ++i)
+        values['0' + i] = static_cast<signed char>(i);
+    for (int i = 0; i < 6; ++i) {
+        values['a' + i] = static_cast<signed char>(10 + i);
+        values['A' + i] = static_cast<signed char>(10 + i);
+    }
+    return values;
+}();
+
 int hexValue(char16_t c)
 {
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
+    return c < 0x80 ? kHexValues[c] : -1;
 }
 
 bool isDropped(char16_t c)
@@ -182,7 +192,9 @@ bool RtfInterpreter::closeGroup()
 
 void RtfInterpreter::word(const RtfToken& token, RtfTokenizer& tokenizer)
 {
-    const RtfWordInfo info = lookUpRtfWord(token.text);
+    // \u is most words of Chinese text: it skips the table, and its fallback is skipped here.
+    const bool unicode = token.text.size() == 1 && token.text[0] == u'u';
+    const RtfWordInfo info = unicode ? RtfWordInfo{RtfWord::Unicode, 0} : lookUpRtfWord(token.text);
     Group& g = groups_.last();
     const bool star = g.star;
     g.star = false;
@@ -206,7 +218,7 @@ void RtfInterpreter::word(const RtfToken& token, RtfTokenizer& tokenizer)
             const int code = token.param < 0 ? token.param + 65536 : token.param;
             if (code >= 0 && code <= 0xFFFF)
                 addChar(static_cast<char16_t>(code));
-            ucSkip_ = g.uc;
+            ucSkip_ = g.uc - tokenizer.skipText(g.uc);
         }
         return;
     case RtfWord::Character:
@@ -510,6 +522,7 @@ void RtfInterpreter::addByte(unsigned char b)
 
 void RtfInterpreter::addPictureHex(QStringView text)
 {
+    picture_.reserve(picture_.size() + text.size() / 2 + 1);
     for (const QChar c : text) {
         const int v = hexValue(c.unicode());
         if (v < 0)

@@ -1,7 +1,7 @@
 #include "shell/common/rich_text/rtf_keywords.h"
 
-#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace qm::rich_text {
@@ -14,7 +14,6 @@ struct Entry
     RtfWordInfo info;
 };
 
-// Sorted by name (checked below): looked up by binary search.
 constexpr std::array kWords = std::to_array<Entry>({
     {u"af", {RtfWord::AssocFont, 0}},
     {u"afs", {RtfWord::AssocFontSize, 0}},
@@ -269,25 +268,44 @@ constexpr std::array kWords = std::to_array<Entry>({
     {u"zwnj", {RtfWord::Character, 0x200c}},
 });
 
-constexpr bool isSorted()
+constexpr std::uint32_t hashOf(std::u16string_view name)
 {
-    for (std::size_t i = 1; i < kWords.size(); ++i) {
-        if (!(kWords[i - 1].name < kWords[i].name))
-            return false;
+    std::uint32_t h = 2166136261u; // FNV-1a
+    for (const char16_t c : name) {
+        h ^= c;
+        h *= 16777619u;
     }
-    return true;
+    return h;
 }
-static_assert(isSorted());
+
+// An open-addressed hash table of indexes into kWords, built at compile time: a word is looked up
+// for every control word of every text, so this is on the plain text's hot path.
+constexpr std::size_t kSlots = 1024;
+static_assert(kWords.size() < kSlots / 2);
+
+constexpr auto kTable = [] {
+    std::array<std::int16_t, kSlots> table{};
+    for (auto& slot : table)
+        slot = -1;
+    for (std::size_t i = 0; i < kWords.size(); ++i) {
+        std::size_t slot = hashOf(kWords[i].name) & (kSlots - 1);
+        while (table[slot] >= 0)
+            slot = (slot + 1) & (kSlots - 1);
+        table[slot] = static_cast<std::int16_t>(i);
+    }
+    return table;
+}();
 
 } // namespace
 
 RtfWordInfo lookUpRtfWord(QStringView name)
 {
     const std::u16string_view key(name.utf16(), static_cast<std::size_t>(name.size()));
-    const auto* it = std::lower_bound(
-        kWords.begin(), kWords.end(), key, [](const Entry& e, std::u16string_view k) { return e.name < k; });
-    if (it != kWords.end() && it->name == key)
-        return it->info;
+    for (std::size_t slot = hashOf(key) & (kSlots - 1); kTable[slot] >= 0; slot = (slot + 1) & (kSlots - 1)) {
+        const Entry& entry = kWords[static_cast<std::size_t>(kTable[slot])];
+        if (entry.name == key)
+            return entry.info;
+    }
     return {};
 }
 

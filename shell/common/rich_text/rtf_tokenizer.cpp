@@ -1,5 +1,6 @@
 #include "shell/common/rich_text/rtf_tokenizer.h"
 
+#include <array>
 #include <limits>
 
 namespace qm::rich_text {
@@ -15,6 +16,14 @@ bool isDigit(char16_t c)
 {
     return c >= u'0' && c <= u'9';
 }
+
+// The ASCII characters that end a run of text.
+constexpr auto kEndsText = [] {
+    std::array<bool, 0x80> ends{};
+    for (const char16_t c : {u'{', u'}', u'\\', u'\r', u'\n', u'\0'})
+        ends[c] = true;
+    return ends;
+}();
 
 RtfToken tokenOf(RtfToken::Kind kind)
 {
@@ -76,10 +85,11 @@ RtfToken RtfTokenizer::next()
             return token;
         }
         const qsizetype start = pos_;
-        while (pos_ < in_.size()) {
-            const char16_t d = in_[pos_].unicode();
-            if (d == u'{' || d == u'}' || d == u'\\' || d == u'\r' || d == u'\n' || d == 0 ||
-                (highCharsAreBytes_ && d >= 0x80 && d <= 0xFF))
+        const char16_t* data = in_.utf16();
+        const qsizetype size = in_.size();
+        while (pos_ < size) {
+            const char16_t d = data[pos_];
+            if (d < 0x80 ? kEndsText[d] : (highCharsAreBytes_ && d <= 0xFF))
                 break;
             ++pos_;
         }
@@ -143,6 +153,19 @@ RtfToken RtfTokenizer::controlSymbol()
     RtfToken token = tokenOf(RtfToken::Kind::Symbol);
     token.symbol = c;
     return token;
+}
+
+qint64 RtfTokenizer::skipText(qint64 count)
+{
+    qint64 skipped = 0;
+    while (skipped < count && pos_ < in_.size()) {
+        const char16_t c = in_[pos_].unicode();
+        if (c < 0x80 ? kEndsText[c] : (highCharsAreBytes_ && c <= 0xFF))
+            break;
+        ++pos_;
+        ++skipped;
+    }
+    return skipped;
 }
 
 QStringView RtfTokenizer::takeBinary(qint64 count)

@@ -29,6 +29,10 @@ public:
 
     RtfToken next();
 
+    // Skips up to `count` characters of plain text (the fallback of a \u), stopping before any
+    // markup; returns how many it skipped.
+    qint64 skipText(qint64 count);
+
     // The next `count` characters as binary data (\binN), at most what is left.
     QStringView takeBinary(qint64 count);
 
