@@ -122,8 +122,6 @@ TEST_F(ContactCardTest, ThePhotoIsShownOnlyWhenItsRichTextHoldsSomething)
     EXPECT_FALSE(card({{"tname", "x"}, {"tphoto", "{\\rtf1\\ansi }"}}).photoShown);
     const CardTexts shown = card({{"tname", "x"}, {"tphoto", "{\\rtf1\\ansi a}"}});
     EXPECT_EQ(shown.photo, QStringLiteral("{\\rtf1\\ansi a}"));
-    if (!shown.photoShown)
-        GTEST_SKIP() << "the RTF reader is not built yet";
     EXPECT_TRUE(shown.photoShown);
 }
 
