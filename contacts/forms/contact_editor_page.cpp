@@ -2,6 +2,7 @@
 
 #include "shell/common/forms/combo_focus_frame.h"
 #include "shell/common/forms/digit_key_filter.h"
+#include "shell/common/forms/fonts.h"
 #include "shell/common/forms/labels.h"
 #include "shell/common/forms/rich_text/rich_text_box.h"
 #include "shell/common/forms/skin_button.h"
@@ -59,6 +60,7 @@ ContactEditorPage::ContactEditorPage(QWidget* parent)
     : QWidget(parent)
 {
     setGeometry(202, 24, 438, 332);
+    setAutoFillBackground(true);
     QWidget* previous = nullptr;
     const auto chain = [&previous](QWidget* w) {
         if (previous)
@@ -94,7 +96,7 @@ ContactEditorPage::ContactEditorPage(QWidget* parent)
     // Right column: notes, hints, photo.
     makeLabel(this, QRect(220, 0, 100, 14), QStringLiteral("备注信息"), kCaption);
     m_notes = new QPlainTextEdit(this);
-    m_notes->setGeometry(220, 16, 218, 40);
+    m_notes->setGeometry(220, 14, 218, 34);
     m_notes->setFrameStyle(QFrame::NoFrame);
     m_notes->installEventFilter(this);
     m_notes->viewport()->installEventFilter(this);
@@ -102,24 +104,26 @@ ContactEditorPage::ContactEditorPage(QWidget* parent)
     chain(m_notes);
 
     auto* hints = new QFrame(this);
-    hints->setGeometry(220, 60, 218, 100);
+    hints->setGeometry(220, 52, 218, 124);
     hints->setObjectName(QStringLiteral("hints"));
     hints->setStyleSheet(QStringLiteral("#hints { border: 1px solid #b8c8dc; background: #f7fbff; }"));
-    makeLabel(hints, QPoint(4, 3), QStringLiteral("说明："), {.color = QColor(192, 64, 0), .bold = true});
+    makeLabel(hints, QPoint(4, 2), QStringLiteral("说明："), {.color = QColor(192, 64, 0), .bold = true});
     const std::pair<QString, QString> hintTexts[] = {
         {QStringLiteral("1、所在城市"), QStringLiteral("当前所住地的省市名。如：江西南昌。")},
         {QStringLiteral("2、出生日期"), QStringLiteral("格式：年月日(yyyymmdd)  如：20101101。")},
         {QStringLiteral("3、相片"), QStringLiteral("相框的尺寸为：120*150，添加时请注意比例。")},
     };
-    int y = 18;
+    const QFont small = pixelFont(FontName::Song, 11);
+    int y = 16;
     for (const auto& [title, text] : hintTexts) {
-        makeLabel(hints, QPoint(4, y), title, {.color = QColor(0, 64, 128), .bold = true});
-        QLabel* t = makeLabel(hints, QRect(14, y + 13, 202, 14), text, {.color = QColor(96, 96, 96)});
-        t->setWordWrap(false);
-        y += 27;
+        makeLabel(hints, QPoint(4, y), title, {.color = QColor(0, 64, 128), .font = small, .bold = true});
+        QLabel* t = makeLabel(hints, QRect(14, y + 12, 200, 24), text, {.color = QColor(96, 96, 96), .font = small});
+        t->setWordWrap(true);
+        t->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        y += 36;
     }
 
-    makeLabel(this, QRect(220, 163, 40, 14), QStringLiteral("相片"), kCaption);
+    makeLabel(this, QRect(358, 182, 40, 14), QStringLiteral("相片"), kCaption);
     m_tMbPic = new QLabel(this);
     m_tMbPic->setGeometry(222, 180, 120, 150);
     m_tMbPic->setPixmap(ImageList::picture(QStringLiteral("contacts_photo_stock")));
@@ -134,7 +138,7 @@ ContactEditorPage::ContactEditorPage(QWidget* parent)
     m_tMdRtb->hide();
 
     const char* captions[] = {"caption_insert", "caption_clear", "caption_save", "caption_cancel"};
-    const QPoint at[] = {{358, 200}, {358, 232}, {60, 300}, {130, 300}};
+    const QPoint at[] = {{358, 204}, {358, 236}, {60, 300}, {130, 300}};
     for (int i = 0; i < 4; ++i) {
         auto* b = new SkinButton(10, 11, 12, QSize(54, 24), this);
         b->move(at[i]);
