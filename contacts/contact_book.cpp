@@ -140,48 +140,46 @@ QString ContactBook::loadContacts(const QString& where, const QStringList& binds
     QVariantList values;
     for (const QString& b : binds)
         values.append(b);
-    const DbRows rows = m_db.query(sql, values);
-    if (!rows.ok())
-        return readFailure(m_db, rows.error, rows.sqlError);
-
+    std::vector<TableRow> rows;
     QStringList names;
-    names.reserve(rows.rows.size());
-    for (const QSqlRecord& r : rows.rows)
-        names.append(r.value(1).toString());
+    const DbResult read = m_db.forEachRow(sql, values, [&rows, &names](const QSqlRecord& r) {
+        TableRow row;
+        row.id = r.value(0).toString();
+        row.cells = {r.value(1).toString(),
+                     sexText(r.value(2).toString()),
+                     r.value(3).toString(),
+                     r.value(4).toString(),
+                     r.value(5).toString()};
+        names.append(row.cells[0]);
+        rows.push_back(std::move(row));
+        return true;
+    });
+    if (!read.ok())
+        return readFailure(m_db, read.error, read.sqlError);
+
     const QList<qsizetype> order = textOrder(names);
     m_names.clear();
     m_ids.clear();
     m_rows.clear();
     m_names.reserve(order.size());
     m_ids.reserve(order.size());
-    m_rows.reserve(order.size());
+    m_rows.reserve(std::size_t(order.size()));
     for (const qsizetype i : order) {
-        const QSqlRecord& r = rows.rows.at(i);
-        TableRow row;
-        row.id = r.value(0).toString();
-        row.cells = {names.at(i),
-                     sexText(r.value(2).toString()),
-                     r.value(3).toString(),
-                     r.value(4).toString(),
-                     r.value(5).toString()};
         m_names.append(names.at(i));
-        m_ids.append(row.id);
-        m_rows.append(std::move(row));
+        m_ids.append(rows[std::size_t(i)].id);
+        m_rows.push_back(std::move(rows[std::size_t(i)]));
     }
+    sortTable();
     return {};
 }
 
-QList<ContactBook::TableRow> ContactBook::tableRows() const
+void ContactBook::sortTable()
 {
     QStringList texts;
-    texts.reserve(m_rows.size());
+    texts.reserve(qsizetype(m_rows.size()));
     for (const TableRow& r : m_rows)
         texts.append(r.cells.at(std::size_t(m_sortColumn)));
-    QList<TableRow> sorted;
-    sorted.reserve(m_rows.size());
-    for (const qsizetype i : textOrder(texts, m_sortAscending))
-        sorted.append(m_rows.at(i));
-    return sorted;
+    m_tableOrder = textOrder(texts, m_sortAscending);
 }
 
 void ContactBook::headerClicked(int column)
@@ -190,6 +188,7 @@ void ContactBook::headerClicked(int column)
         return;
     m_sortColumn = column;
     m_sortAscending = !m_sortAscending;
+    sortTable();
 }
 
 bool ContactBook::toggleTable()

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 namespace qm {
 
@@ -69,8 +70,9 @@ public:
     const QStringList& ids() const { return m_ids; }
     bool hasContacts() const { return !m_names.isEmpty(); }
 
-    // The table's rows in its sort order.
-    QList<TableRow> tableRows() const;
+    // The table's rows in its sort order: row i of the table.
+    qsizetype tableRowCount() const { return m_tableOrder.size(); }
+    const TableRow& tableRow(qsizetype i) const { return m_rows[std::size_t(m_tableOrder.at(i))]; }
     int sortColumn() const { return m_sortColumn; }
     bool sortAscending() const { return m_sortAscending; }
     // A click on header `column`: that column is sorted on and the direction flips, whichever
@@ -90,6 +92,7 @@ public:
 
 private:
     QString loadContacts(const QString& where, const QStringList& binds);
+    void sortTable();
 
     const DataCycle& m_db;
     QStringList m_filterTexts;
@@ -98,7 +101,8 @@ private:
     FilterState m_state = FilterState::All;
     QStringList m_names;
     QStringList m_ids;
-    QList<TableRow> m_rows; // in name order
+    std::vector<TableRow> m_rows; // in name order
+    QList<qsizetype> m_tableOrder; // positions in m_rows in the table's sort order
     int m_sortColumn = 0;
     bool m_sortAscending = true;
     bool m_tableShown = false;

@@ -148,6 +148,7 @@ void pTongXun::buildLeftPane()
     m_tList = new QListWidget(pane);
     m_tList->setGeometry(4, 54, 150, 186);
     m_tList->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid #9f9f9f; }"));
+    m_tList->setUniformItemSizes(true);
     connect(m_tList, &QListWidget::currentRowChanged, this, [this](int) {
         if (!m_filling) {
             beginAction();
@@ -284,7 +285,9 @@ void pTongXun::fillTable()
 {
     m_tLstView->clear();
     QList<QTreeWidgetItem*> items;
-    for (const contacts::ContactBook::TableRow& row : m_book.tableRows()) {
+    items.reserve(m_book.tableRowCount());
+    for (qsizetype i = 0; i < m_book.tableRowCount(); ++i) {
+        const contacts::ContactBook::TableRow& row = m_book.tableRow(i);
         QStringList cells;
         for (const QString& c : row.cells)
             cells.append(c);

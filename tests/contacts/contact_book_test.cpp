@@ -33,8 +33,8 @@ protected:
     QStringList tableColumn(int column) const
     {
         QStringList cells;
-        for (const ContactBook::TableRow& r : book.tableRows())
-            cells.append(r.cells.at(std::size_t(column)));
+        for (qsizetype i = 0; i < book.tableRowCount(); ++i)
+            cells.append(book.tableRow(i).cells.at(std::size_t(column)));
         return cells;
     }
 

@@ -256,5 +256,68 @@ TEST_F(PTongXunTest, SearchTableAndAnOutsideResetWhileEditing)
     EXPECT_NE(other, friends);
 }
 
+TEST_F(PTongXunTest, WhichContactIsChosenAfterAnAddAnEditADeleteAndACancel)
+{
+    auto panel = makePanel();
+    click(*panel, 2); // an add cancelled in an empty book: neither page, the pane usable
+    click(*panel, 8);
+    EXPECT_FALSE(panel->cardPageShown());
+    EXPECT_FALSE(panel->editorShown());
+    EXPECT_TRUE(panel->tLfPic()->isEnabled());
+
+    const QString group = addGroup(QStringLiteral("g"));
+    for (const char* name : {"b", "c", "d"})
+        addContact({{"tname", name}, {"tclass", name[0] == 'b' ? QString() : group}});
+    click(*panel, 1);
+    const auto current = [&panel] { return panel->tList()->currentItem()->text(); };
+
+    // Added: the first contact is chosen, whichever was added.
+    click(*panel, 2);
+    type(panel->editor()->tMdTxt(0), QStringLiteral("e"));
+    click(*panel, 7);
+    EXPECT_EQ(current(), QStringLiteral("b"));
+
+    // Edited: the old position, though the name now sorts elsewhere.
+    panel->tList()->setCurrentRow(2);
+    click(*panel, 3);
+    panel->editor()->tMdTxt(0)->setText(QStringLiteral("a"));
+    click(*panel, 7);
+    EXPECT_EQ(panel->book().names(),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("e")}));
+    EXPECT_EQ(panel->tList()->currentRow(), 2);
+
+    // Deleted under a group filter: the whole list again, at the old position or its last entry.
+    panel->tCmb()->setCurrentIndex(1);
+    emit panel->tCmb()->activated(1);
+    // "e" was added into the first group, as an add chooses.
+    ASSERT_EQ(panel->book().names(), (QStringList{QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("e")}));
+    panel->tList()->setCurrentRow(1);
+    click(*panel, 4);
+    EXPECT_EQ(panel->tCmb()->currentText(), QStringLiteral("*全部列表*"));
+    EXPECT_EQ(panel->book().names(), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("e")}));
+    EXPECT_EQ(current(), QStringLiteral("b"));
+    panel->tList()->setCurrentRow(2);
+    click(*panel, 4);
+    EXPECT_EQ(current(), QStringLiteral("b")); // the last entry
+}
+
+TEST_F(PTongXunTest, EditorBoxesLightUpWhileTheyHaveTheFocus)
+{
+    auto panel = makePanel();
+    click(*panel, 2);
+    ContactEditorPage* editor = panel->editor();
+    editor->tMdTxt(1)->setText(QStringLiteral("123"));
+    editor->notes()->setPlainText(QStringLiteral("note"));
+    editor->tMdTxt(1)->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(editor->tMdTxt(1)->styleSheet().contains(QStringLiteral("#ffff80")));
+    EXPECT_EQ(editor->tMdTxt(1)->selectedText(), QStringLiteral("123"));
+    editor->notes()->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(editor->tMdTxt(1)->styleSheet().contains(QStringLiteral("#ffffff")));
+    EXPECT_TRUE(editor->notes()->styleSheet().contains(QStringLiteral("#ffff80")));
+    EXPECT_FALSE(editor->notes()->textCursor().hasSelection());
+}
+
 } // namespace
 } // namespace qm
