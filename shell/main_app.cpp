@@ -1,6 +1,7 @@
 #include "shell/main_app.h"
 
 #include "contacts/forms/p_tong_xun.h"
+#include "diary/forms/p_ri_zhi.h"
 #include "platform/automation.h"
 #include "platform/clock.h"
 #include "platform/component_registry.h"
@@ -26,6 +27,7 @@
 #include "shell/common/forms/fonts.h"
 #include "shell/common/image_list.h"
 #include "shell/common/lazy_media_player.h"
+#include "shell/common/lunar_date.h"
 #include "shell/common/password_hash.h"
 #include "shell/common/set_file.h"
 #include "shell/exit_routine.h"
@@ -33,7 +35,6 @@
 #include "shell/info_frm.h"
 #include "shell/lock_flags.h"
 #include "shell/panels/p_cha_xun.h"
-#include "shell/panels/p_ri_zhi.h"
 #include "shell/panels/p_set_up.h"
 #include "shell/panels/p_xiu_xian.h"
 #include "shell/password_check.h"
@@ -98,16 +99,23 @@ private:
 
 MainPanels::MainPanels(Services services)
     : m_s(services)
+    , m_pictures(std::make_unique<QtPictureFileDialog>())
 {
     m_alarms = std::make_unique<AlarmPanelDriver>(
         *m_s.paths, *m_s.clock, m_s.ziYuan->List1(), calendar(), *m_s.notices, *m_s.random);
     m_settings = std::make_unique<SettingsLink>(m_registry);
-    m_pictures = std::make_unique<QtPictureFileDialog>();
 
     m_registry.registerPanel(Panel::Home, [this](QWidget* parent) {
         return std::make_unique<FHead>(*m_s.paths, *m_s.clock, calendar(), parent);
     });
-    m_registry.registerPanel(Panel::Diary, [](QWidget* parent) { return std::make_unique<pRiZhi>(parent); });
+    m_registry.registerPanel(Panel::Diary, [this](QWidget* parent) {
+        pRiZhi::Services s{m_s.paths, m_s.clock, m_s.messages, m_pictures.get(), {}, {}};
+        s.lunarDate = [this](QDate date) { return chineseDate(calendar(), date); };
+        s.attachEditMenu = [zi = m_s.ziYuan](RichTextBox* box, EditMenuState::Box kind) {
+            zi->attachEditMenu(box, kind);
+        };
+        return std::make_unique<pRiZhi>(std::move(s), parent);
+    });
     m_registry.registerPanel(Panel::Leisure, [](QWidget* parent) { return std::make_unique<pXiuXian>(parent); });
     m_registry.registerPanel(Panel::Alarms, [this](QWidget* parent) {
         auto panel = std::make_unique<pClock>(*m_s.paths, *m_s.clock, m_alarms->sounds(), *m_s.messages, parent);

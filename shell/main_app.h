@@ -89,7 +89,7 @@ private:
 
     Services m_s;
     NoCalendar m_noCalendar;
-    std::unique_ptr<PictureFileDialog> m_pictures;
+    std::unique_ptr<PictureFileDialog> m_pictures; // the diary editor's picture button, the contacts' photos
     std::unique_ptr<AlarmPanelDriver> m_alarms;
     PanelRegistry m_registry; // after what its panels were handed: they go first
     std::unique_ptr<SettingsLink> m_settings;

@@ -167,9 +167,14 @@ DbResult DataCycle::forEachRow(const QString& sql,
         q.setForwardOnly(true);
         if (!run(result, q, sql, binds, m_path))
             return result;
+        // One record for all rows: its fields are looked up once, its values refilled per row.
+        QSqlRecord record = q.record();
+        const int fields = record.count();
         while (q.next()) {
             ++result.rowsAffected;
-            if (!row(q.record()))
+            for (int i = 0; i < fields; ++i)
+                record.setValue(i, q.value(i));
+            if (!row(record))
                 return result;
         }
         if (q.lastError().isValid())

@@ -49,6 +49,7 @@ int main(int argc, char** argv)
     qm::art::drawAppIcons(sink);
     qm::art::drawReminderPictures(sink);
     qm::art::drawContactPictures(sink);
+    qm::art::drawDiaryPictures(sink);
     qm::art::drawFormatBarIcons(sink);
     sink.writeResourceFile(parser.value(resources) + QStringLiteral("/art.qrc"));
 

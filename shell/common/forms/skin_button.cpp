@@ -23,6 +23,15 @@ SkinButton::SkinButton(int normalFace, int hoverFace, int pressedFace, QSize siz
     m_faces = {ImageList::imgLst(normalFace), ImageList::imgLst(hoverFace), ImageList::imgLst(pressedFace)};
 }
 
+void SkinButton::stretchFaces()
+{
+    for (QPixmap& face : m_faces) {
+        if (!face.isNull() && face.size() != size())
+            face = face.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    update();
+}
+
 void SkinButton::setFace(const QPixmap& face)
 {
     m_faces.fill(face);

@@ -26,6 +26,9 @@ public:
     // A button of `size` with faces by their numbers in `ImgLst`.
     SkinButton(int normalFace, int hoverFace, int pressedFace, QSize size, QWidget* parent = nullptr);
 
+    // Draws the faces stretched to the button's size (54 x 20 faces on a 50- or 64-wide button)
+    // instead of at their own size from the top-left corner.
+    void stretchFaces();
     // One picture for every face, for an owner that paints the faces itself from hovered().
     void setFace(const QPixmap& face);
     void setCaption(const QPixmap& caption);
