@@ -1,6 +1,7 @@
 #include "shell/common/rich_text/rtf_interpreter.h"
 
 #include "shell/common/rich_text/rtf_picture.h"
+#include "shell/common/rich_text/run_format.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +13,6 @@ namespace {
 constexpr char16_t kLineSeparator = 0x2028;
 constexpr int kMaxHalfPoints = 3276; // 1638 pt, the largest size word processors offer
 constexpr int kBaseHalfPoints = 18;
-constexpr char16_t kBaseFamily[] = u"\u5B8B\u4F53"; // 宋体
 
 // The value of each ASCII hex digit, -1 for every other character: picture data is most of the
 // characters of an entry with a photo.
@@ -588,7 +588,7 @@ void RtfInterpreter::endParagraph()
 void RtfInterpreter::commitFont()
 {
     flushBytes();
-    font_.name = font_.name.trimmed();
+    font_.name = cleanFontName(font_.name);
     fonts_.insert(fontIndex_, std::move(font_));
     font_ = FontEntry{};
     fontIndex_ = -1;
@@ -652,7 +652,7 @@ RunStyle RtfInterpreter::style() const
     const Group& g = groups_.last();
     RunStyle s;
     if (const auto it = fonts_.constFind(effectiveFont(g)); it != fonts_.constEnd()) {
-        if (it->name != QStringView(kBaseFamily))
+        if (it->name != baseFontFamily())
             s.family = it->name;
     }
     const int halfPoints = g.halfPoints > 0 ? g.halfPoints : g.assocHalfPoints;

@@ -10,15 +10,26 @@ QString baseFontFamily()
     return QStringLiteral("\u5B8B\u4F53"); // 宋体
 }
 
+QString cleanFontName(QStringView name)
+{
+    QString clean;
+    clean.reserve(name.size());
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x20 && c.unicode() != 0x7F)
+            clean.append(c);
+    }
+    return clean.trimmed();
+}
+
 RunFormat runFormat(const QTextCharFormat& format)
 {
     RunFormat run;
     const QStringList families = format.fontFamilies().toStringList();
-    if (!families.isEmpty() && !families.first().isEmpty())
-        run.family = families.first();
-    else if (const QString family = format.stringProperty(QTextFormat::FontFamily); !family.isEmpty())
-        run.family = family;
-    else
+    if (!families.isEmpty())
+        run.family = cleanFontName(families.first());
+    if (run.family.isEmpty())
+        run.family = cleanFontName(format.stringProperty(QTextFormat::FontFamily));
+    if (run.family.isEmpty())
         run.family = baseFontFamily();
     if (const double size = format.fontPointSize(); size > 0)
         run.pointSize = size;

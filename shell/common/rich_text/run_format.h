@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringView>
 
 class QTextCharFormat;
 
@@ -11,6 +12,10 @@ namespace qm::rich_text {
 // (Qt reports no family and size 0) is in the base font.
 QString baseFontFamily();
 inline constexpr double kBaseFontPointSize = 9.0;
+
+// A font name as it is stored: without control characters and surrounding blanks. An empty result
+// is the base font.
+QString cleanFontName(QStringView name);
 
 // The formats of a run as the editors see them, the base font filled in.
 struct RunFormat

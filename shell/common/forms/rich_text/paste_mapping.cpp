@@ -10,6 +10,9 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <algorithm>
+#include <cmath>
+
 namespace qm {
 
 namespace {
@@ -84,8 +87,10 @@ QTextBlockFormat storableBlock(const QTextBlockFormat& from)
 }
 
 // Of a character format: the font's first name, size, weight, slant, underline and colour. A
-// link's own underline and colour go with the link.
-QTextCharFormat storableChar(const QTextCharFormat& from)
+// link's own underline and colour go with the link. A size given relative to the text's (HTML's
+// font sizes 1-7, headings) becomes points of the base font `basePoints`, to the half point the
+// RTF keeps.
+QTextCharFormat storableChar(const QTextCharFormat& from, double basePoints)
 {
     QTextCharFormat f;
     if (from.hasProperty(QTextFormat::FontFamilies)) {
@@ -97,6 +102,12 @@ QTextCharFormat storableChar(const QTextCharFormat& from)
         f.setFontPointSize(from.fontPointSize());
     else if (from.hasProperty(QTextFormat::FontPixelSize) && from.intProperty(QTextFormat::FontPixelSize) > 0)
         f.setFontPointSize(from.intProperty(QTextFormat::FontPixelSize) * 72.0 / 96.0);
+    else if (from.hasProperty(QTextFormat::FontSizeAdjustment) && basePoints > 0) {
+        // As Qt scales the sizes -2 … +4 of HTML.
+        static constexpr double scale[] = {0.7, 0.8, 1.0, 1.2, 1.5, 2.0, 2.4};
+        const int step = std::clamp(from.intProperty(QTextFormat::FontSizeAdjustment) + 2, 0, 6);
+        f.setFontPointSize(std::round(basePoints * scale[step] * 2) / 2);
+    }
     if (from.hasProperty(QTextFormat::FontWeight))
         f.setFontWeight(from.fontWeight() >= QFont::DemiBold ? QFont::Bold : QFont::Normal);
     if (from.hasProperty(QTextFormat::FontItalic))
@@ -214,7 +225,7 @@ private:
             QString text = fragment.text();
             text.remove(QChar::ObjectReplacementCharacter);
             if (!text.isEmpty())
-                m_out.insertText(text, storableChar(format));
+                m_out.insertText(text, storableChar(format, m_target.defaultFont().pointSizeF()));
         }
     }
 

@@ -42,7 +42,7 @@ TEST(RtfReader, ReadsOtherWritersDialects)
 
 TEST(RtfReader, TakesFontsAndSizesFromEveryDialect)
 {
-    const auto samples = qm::test::dialectSamples();
+    const auto samples = qm::test::dialectSamples() + qm::test::malformedSamples();
     const auto sample = [&](const char* name) {
         for (const auto& s : samples) {
             if (QLatin1StringView(s.name) == QLatin1StringView(name))
@@ -62,6 +62,11 @@ TEST(RtfReader, TakesFontsAndSizesFromEveryDialect)
 
     readInto(doc, sample("windows-1252 bytes in a font of charset 0"));
     EXPECT_EQ(formatAt(doc, 0).family, QStringLiteral("Café Sans"));
+
+    readInto(doc, sample("font names of control characters and blanks"));
+    ASSERT_EQ(doc.toPlainText(), QStringLiteral("ab"));
+    EXPECT_EQ(formatAt(doc, 0).family, QStringLiteral("宋体")) << "a name of control characters is none";
+    EXPECT_EQ(formatAt(doc, 1).family, QStringLiteral("Arial"));
 
     readInto(doc, sample("chinese font and size given by associated controls"));
     EXPECT_EQ(formatAt(doc, 0).family, QStringLiteral("黑体"));

@@ -37,6 +37,8 @@ TEST(RtfRoundTrip, ReadThenWriteIsAFixedPoint)
     QList<QString> inputs{writeRtf(original)};
     for (const auto& sample : qm::test::dialectSamples())
         inputs.append(sample.rtf);
+    for (const auto& sample : qm::test::malformedSamples())
+        inputs.append(sample.rtf);
     for (const QString& input : inputs) {
         QTextDocument first;
         readRtf(input, first);

@@ -39,6 +39,9 @@ struct Pasted
     Pasted(const QString& html)
     {
         const auto source = PasteMapping::fromHtml(html);
+        QFont base(QStringLiteral("宋体"));
+        base.setPointSizeF(9);
+        doc.setDefaultFont(base);
         QTextCursor c(&doc);
         PasteMapping::insert(*source, c);
     }
@@ -135,7 +138,7 @@ TEST(PasteMappingTest, WhatCannotBeStoredBecomesPlainParagraphs)
          }},
         {"colours, fonts, sizes, bold, italic, underline and alignment are kept",
          "<p align=center><span style=\"font-family:'黑体'; font-size:15pt; color:#ff0000\">red</span> "
-         "<b>bold</b> <i>slant</i> <u>under</u> <span style=\"font-size:16px\">px</span></p>"
+         "<b>bold</b> <i>slant</i> <u>under</u> <span style=\"font-size:16px\">px</span> <font size=5>big</font></p>"
          "<p align=right>right</p>",
          [](const Pasted& p) {
              const QTextCharFormat red = p.formatOf("red");
@@ -146,6 +149,7 @@ TEST(PasteMappingTest, WhatCannotBeStoredBecomesPlainParagraphs)
              EXPECT_TRUE(p.formatOf("slant").fontItalic());
              EXPECT_TRUE(p.formatOf("under").fontUnderline());
              EXPECT_EQ(p.formatOf("px").fontPointSize(), 12);
+             EXPECT_EQ(p.formatOf("big").fontPointSize(), 13.5); // 1.5 times the base font's 9 points
              EXPECT_EQ(p.doc.begin().blockFormat().alignment(), Qt::AlignHCenter);
              EXPECT_EQ(p.doc.lastBlock().blockFormat().alignment(), Qt::AlignRight);
          }},
