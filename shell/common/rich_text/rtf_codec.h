@@ -29,7 +29,8 @@ QString writeRtf(const QTextDocument& doc);
 // feeds, a picture as U+FFFC), without building a document or decoding a picture.
 QString plainText(QStringView rtf);
 
-// True when the RTF holds any character or picture.
+// True when the RTF holds any character or picture (a line break and a space are characters; the
+// end of a paragraph is none). Stops at the first.
 bool hasContent(QStringView rtf);
 
 } // namespace qm::rich_text

@@ -480,6 +480,8 @@ void RtfInterpreter::addText(QStringView text, bool ascii)
             flushBytes();
             if (fontIndex_ >= 0)
                 commitFont();
+            else
+                font_ = FontEntry{}; // a name without a font number names nothing
             text = text.sliced(end + 1);
         }
     case Dest::ColorTable:

@@ -29,6 +29,21 @@ bool isPicture(const QTextFragment& fragment)
     return fragment.charFormat().isImageFormat();
 }
 
+// The size a picture is shown at: the format's width and height, one of them alone scaling the
+// other in proportion (as Qt draws it), neither the image's own size.
+QSize shownSize(const QTextImageFormat& format, QSize image)
+{
+    double width = format.width();
+    double height = format.height();
+    if (width > 0 && height <= 0)
+        height = width * image.height() / image.width();
+    else if (height > 0 && width <= 0)
+        width = height * image.width() / image.height();
+    else if (width <= 0 && height <= 0)
+        return image;
+    return {std::max(1, static_cast<int>(std::lround(width))), std::max(1, static_cast<int>(std::lround(height)))};
+}
+
 // The picture of an image format as stored bytes: the bytes it was read from when the document
 // keeps them, else the encoded image. Empty when the document has no image of that name.
 struct PictureToWrite
@@ -51,6 +66,10 @@ PictureToWrite pictureOf(const QTextDocument& doc, const QTextImageFormat& forma
         image = QImage::fromData(resource.toByteArray());
     if (image.isNull())
         return {};
+    // A picture shown smaller than its pixels is stored at the size it is shown.
+    if (const QSize shown = shownSize(format, image.size());
+        shown.width() < image.width() || shown.height() < image.height())
+        image = image.scaled(shown.boundedTo(image.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QVariant original = doc.resource(QTextDocument::UserResource, pictureDataUrl(format.name()));
     if (original.userType() == QMetaType::QByteArray) {
         const QByteArray bytes = original.toByteArray();

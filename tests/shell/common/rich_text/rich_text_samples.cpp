@@ -335,7 +335,7 @@ QList<RtfSample> malformedSamples()
          QStringLiteral("{\\rtf1 a\\u13?b\\u8233?c\\u65532?d\\'07e\u0001f\\u64976?g}"),
          QStringLiteral("abcdefg")},
         {"font names of control characters and blanks",
-         QStringLiteral("{\\rtf1{\\fonttbl{\\f1 \\'01\\'14;}{\\f2  Arial\\'09 ;}}\\f1 a\\f2 b}"),
+         QStringLiteral("{\\rtf1{\\fonttbl{\\f1 \\'01\\'14;}Stray;{\\f2  Arial\\'09 ;}}\\f1 a\\f2 b}"),
          QStringLiteral("ab")},
         {"nesting far too deep", QString(100000, u'{') + QStringLiteral("\\rtf1 a") + QString(100000, u'}'), QString()},
         {"not RTF at all", QStringLiteral("just text"), QStringLiteral("just text")},

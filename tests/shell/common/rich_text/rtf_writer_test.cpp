@@ -97,6 +97,25 @@ TEST(RtfWriter, WritesEveryPictureTheDocumentShowsAndNothingItCannot)
     EXPECT_EQ(read.toPlainText(), QString(2, QChar::ObjectReplacementCharacter));
 }
 
+TEST(RtfWriter, StoresAPictureAtTheSizeItIsShown)
+{
+    QTextDocument doc;
+    QTextCursor cursor(&doc);
+    doc.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("big")), qm::test::drawingPicture(40, 20));
+    QTextImageFormat halfWidth;
+    halfWidth.setName(QStringLiteral("big"));
+    halfWidth.setWidth(20);
+    cursor.insertImage(halfWidth);
+    QTextImageFormat own;
+    own.setName(QStringLiteral("big"));
+    cursor.insertImage(own);
+
+    const QString rtf = writeRtf(doc);
+    EXPECT_TRUE(rtf.contains(QStringLiteral("\\picw20\\pich10\\picwgoal300\\pichgoal150")))
+        << "the height in proportion";
+    EXPECT_TRUE(rtf.contains(QStringLiteral("\\picw40\\pich20\\picwgoal600\\pichgoal300")));
+}
+
 TEST(RtfWriter, AnEmptyDocumentReadsBackEmpty)
 {
     QTextDocument doc;
