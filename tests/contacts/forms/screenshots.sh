@@ -32,5 +32,9 @@ xdotool mousemove --window "$window" 568 92
 sleep 0.3
 xdotool click 1
 sleep 1
+# The second name of the list (林小雨, with a photo and a leap-month birthday).
+xdotool mousemove --window "$window" 90 193
+xdotool click 1
+sleep 0.5
 import -window "$window" "$out/contacts_main_window.png"
 echo "saved $out/contacts_card.png, contacts_table.png, contacts_editor.png, contacts_main_window.png"
