@@ -1,5 +1,6 @@
 #include "contacts/forms/contact_card_view.h"
 
+#include "shell/common/forms/fit_text.h"
 #include "shell/common/forms/labels.h"
 #include "shell/common/forms/rich_text/rich_text_box.h"
 #include "shell/common/forms/text_select_all.h"
@@ -139,6 +140,8 @@ void ContactCardView::showCard(const contacts::CardTexts& card)
             m_notes->setPlainText(card.rows[std::size_t(i)]);
         } else {
             auto* e = static_cast<QLineEdit*>(m_tvTxt.at(std::size_t(i)));
+            // A text a little too long for its box (a lunar birthday with "(闰)") is set smaller.
+            e->setFont(fontToFit(font(), card.rows[std::size_t(i)], e->width() - 6, 10));
             e->setText(card.rows[std::size_t(i)]);
             e->setCursorPosition(0);
         }

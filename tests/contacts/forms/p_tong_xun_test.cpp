@@ -126,6 +126,13 @@ TEST_F(PTongXunTest, AddEditAndDeleteAContactThroughTheControls)
     EXPECT_EQ(card->rowText(8), QStringLiteral("庚子年(闰)四月初十"));
     EXPECT_EQ(card->rowText(9), QStringLiteral("提醒"));
     EXPECT_EQ(card->tpdLab()->text(), QStringLiteral("*Update:2010-11-01"));
+    // The row under the pointer is lit, and white again when it leaves.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(card->tvTxt(3), &enter);
+    EXPECT_TRUE(card->tvTxt(3)->styleSheet().contains(QStringLiteral("#ffff80")));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(card->tvTxt(3), &leave);
+    EXPECT_TRUE(card->tvTxt(3)->styleSheet().contains(QStringLiteral("#ffffff")));
     ASSERT_TRUE(card->tvRtb()->isVisible());
     const QImage shown = card->tvRtb()->grab().toImage();
     EXPECT_EQ(shown.pixelColor(20, 75), QColor(Qt::red));
