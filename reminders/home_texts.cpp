@@ -36,9 +36,7 @@ DateLabels dateLabels(automation::Dispatch& calendar, QDate date)
     namespace ids = automation::selvane1;
     DateLabels labels;
     labels.gregorian = gregorianDate(date);
-    labels.lunar = calendarText(calendar, ids::GetChineseYear, date) +
-                   calendarText(calendar, ids::GetChineseMonth, date) +
-                   calendarText(calendar, ids::GetChineseDay, date);
+    labels.lunar = lunarYearMonthDay(calendar, date);
     labels.weekday = mdWeekName(date.dayOfWeek() % 7 + 1);
     labels.animal = QStringLiteral("生肖[") + calendarText(calendar, ids::GetChineseAnimal, date) + QLatin1Char(']');
     labels.constellation =

@@ -1,6 +1,7 @@
 #include "shell/main_app.h"
 
 #include "leisure/forms/p_xiu_xian.h"
+#include "contacts/forms/p_tong_xun.h"
 #include "diary/forms/p_ri_zhi.h"
 #include "platform/automation.h"
 #include "platform/clock.h"
@@ -38,7 +39,6 @@
 #include "shell/info_frm.h"
 #include "shell/lock_flags.h"
 #include "shell/panels/p_cha_xun.h"
-#include "shell/panels/p_tong_xun.h"
 #include "shell/password_check.h"
 #include "shell/program_folder_check.h"
 #include "shell/qm_main.h"
@@ -127,7 +127,9 @@ MainPanels::MainPanels(Services services)
         m_alarms->attach(*panel);
         return panel;
     });
-    m_registry.registerPanel(Panel::Contacts, [](QWidget* parent) { return std::make_unique<pTongXun>(parent); });
+    m_registry.registerPanel(Panel::Contacts, [this](QWidget* parent) {
+        return std::make_unique<pTongXun>(*m_s.paths, *m_s.clock, *m_s.messages, calendar(), *m_pictures, parent);
+    });
     m_registry.registerPanel(Panel::Lookups, [](QWidget* parent) { return std::make_unique<pChaXun>(parent); });
     m_registry.registerPanel(Panel::Settings, [this](QWidget* parent) {
         pSetUp::Services s;
@@ -189,6 +191,12 @@ void MainPanels::refreshDiaryGroups()
 {
     if (auto* diary = qobject_cast<pRiZhi*>(m_registry.panel(Panel::Diary)))
         diary->rbnPicReset();
+}
+
+void MainPanels::tbnPicReset()
+{
+    if (auto* contacts = qobject_cast<pTongXun*>(m_registry.panel(Panel::Contacts)))
+        contacts->tbnPicReset();
 }
 
 automation::Dispatch& MainPanels::calendar()

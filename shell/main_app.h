@@ -44,7 +44,7 @@ class TrayIcon;
 class WindowStack;
 
 // The seven panels as the start routine makes them: one factory per panel in the registry (the
-// four pages not built yet are named empty pages), the alarm panel's wiring, and the links the
+// pages not built yet are named empty pages), the alarm panel's wiring, and the links the
 // main window reaches the panels through. The only place that knows the panels' types.
 class MainPanels
 {
@@ -88,6 +88,9 @@ public:
 
     // The calendar control, or a stand-in that gives no texts when it could not be created.
     automation::Dispatch& calendar();
+    // The address book's refresh after its groups changed; the panel is made first when it has
+    // never been shown.
+    void tbnPicReset();
 
 private:
     class SettingsLink;
@@ -95,7 +98,7 @@ private:
 
     Services m_s;
     NoCalendar m_noCalendar;
-    std::unique_ptr<PictureFileDialog> m_pictures; // the diary editor's picture button
+    std::unique_ptr<PictureFileDialog> m_pictures; // the diary editor's picture button, the contacts' photos
     std::unique_ptr<AlarmPanelDriver> m_alarms;
     PanelRegistry m_registry; // after what its panels were handed: they go first
     std::unique_ptr<SettingsLink> m_settings;

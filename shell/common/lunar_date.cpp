@@ -13,4 +13,11 @@ QString chineseDate(automation::Dispatch& calendar, QDate date)
     return calendarText(calendar, automation::selvane1::GetChineseDate, date);
 }
 
+QString lunarYearMonthDay(automation::Dispatch& calendar, QDate date)
+{
+    namespace ids = automation::selvane1;
+    return calendarText(calendar, ids::GetChineseYear, date) + calendarText(calendar, ids::GetChineseMonth, date) +
+           calendarText(calendar, ids::GetChineseDay, date);
+}
+
 } // namespace qm

@@ -15,6 +15,7 @@ void drawFrame(ArtSink& sink); // frame_art.cpp: main window, panel captions, cl
 void drawSkins(ArtSink& sink); // skins.cpp: Skins/Bgimg, Skins/Label, Skins/Fpage, bg00.gif
 void drawAppIcons(ArtSink& sink); // app_icon.cpp: the program icon in several sizes
 void drawReminderPictures(ArtSink& sink); // reminder_pictures.cpp: home page and alarm panel pictures
+void drawContactPictures(ArtSink& sink); // contact_pictures.cpp: address book pictures and captions
 void drawDiaryPictures(ArtSink& sink); // diary_pictures.cpp: the diary panel's captions, icons, empty-list picture
 void drawFormatBarIcons(ArtSink& sink); // format_bar_art.cpp: the rich-text format bar's icons and pointer
 void drawLeisurePictures(ArtSink& sink); // leisure_pictures.cpp: leisure centre and quiz pictures

@@ -51,6 +51,7 @@ int main(int argc, char** argv)
     qm::art::drawSkins(sink);
     qm::art::drawAppIcons(sink);
     qm::art::drawReminderPictures(sink);
+    qm::art::drawContactPictures(sink);
     qm::art::drawDiaryPictures(sink);
     qm::art::drawFormatBarIcons(sink);
     qm::art::drawLeisurePictures(sink);

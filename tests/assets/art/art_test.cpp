@@ -89,6 +89,9 @@ TEST(ImageList, NamedPicturesHaveTheirSizes)
         {"diary_pen", {16, 16}},
         {"diary_magnifier", {16, 16}},
         {"diary_empty", {180, 120}},
+        {"contacts_vase", {120, 150}},
+        {"contacts_photo_stock", {120, 150}},
+        {"caption_search", {64, 23}},
     };
     for (const auto& [name, size] : named)
         EXPECT_EQ(ImageList::pictureImage(QString::fromLatin1(name)).size(), size) << name;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+namespace qm {
+
+// The order the program lists texts in (names, titles, table columns): the Chinese collation of
+// the system's collator (Chinese characters by their reading, Latin letters without regard to
+// case, digits before letters, numbers by their value), texts that compare equal kept in the order given.
+
+// The positions of `texts` in that order, ascending or descending.
+QList<qsizetype> textOrder(const QStringList& texts, bool ascending = true);
+
+} // namespace qm

@@ -1,0 +1,201 @@
+#include "contacts/contact_book.h"
+#include "tests/contacts/contacts_fixture.h"
+
+namespace qm::contacts {
+namespace {
+
+using State = ContactBook::FilterState;
+
+class ContactBookTest : public test::ContactsFixture
+{
+protected:
+    ContactBookTest()
+    {
+        friends = addGroup(QStringLiteral("朋友"));
+        work = addGroup(QStringLiteral("同事"));
+        empty = addGroup(QStringLiteral("空组"));
+        addGroup(QStringLiteral("文章"), QStringLiteral("1")); // the diary's: never offered
+        add(QStringLiteral("张三李"), friends, QStringLiteral("1"), QStringLiteral("13812345678"));
+        add(QStringLiteral("张三"), work, QStringLiteral("2"), QStringLiteral("13900000000"));
+        add(QStringLiteral("李四"), QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("0138"));
+        add(QStringLiteral("王五"), QStringLiteral("999"), QString(), QString());
+        add(QStringLiteral("Anna"), friends, QStringLiteral("x"), QStringLiteral("100%_*?#['"));
+    }
+
+    qint64 add(const QString& name, const QString& group, const QString& sex, const QString& phone)
+    {
+        QVariantMap f{{"tname", name}, {"tclass", group}, {"tmobel", phone}, {"tphoto", "photo"}};
+        if (!sex.isNull())
+            f.insert(QStringLiteral("tsex"), sex);
+        return addContact(f);
+    }
+
+    QStringList tableColumn(int column) const
+    {
+        QStringList cells;
+        for (qsizetype i = 0; i < book.tableRowCount(); ++i)
+            cells.append(book.tableRow(i).cells.at(std::size_t(column)));
+        return cells;
+    }
+
+    QString friends, work, empty;
+    ContactBook book{db};
+};
+
+TEST_F(ContactBookTest, FilterStatesAndTheirLists)
+{
+    ASSERT_TRUE(book.loadGroups().isEmpty());
+    EXPECT_EQ(
+        book.filterTexts(),
+        (QStringList{
+            QStringLiteral("*全部列表*"), QStringLiteral("朋友"), QStringLiteral("同事"), QStringLiteral("空组")}));
+    EXPECT_EQ(book.filterIds(), (QStringList{QStringLiteral("0"), friends, work, empty}));
+    EXPECT_EQ(book.filterState(), State::All);
+    EXPECT_EQ(book.names().size(), 5);
+    EXPECT_EQ(book.ids().size(), 5);
+
+    ASSERT_TRUE(book.chooseGroup(1).isEmpty());
+    EXPECT_EQ(book.filterState(), State::Group);
+    EXPECT_EQ(book.names(), (QStringList{QStringLiteral("张三李"), QStringLiteral("Anna")}));
+    ASSERT_TRUE(book.chooseGroup(3).isEmpty());
+    EXPECT_FALSE(book.hasContacts());
+    EXPECT_TRUE(book.filterEnabled());
+    ASSERT_TRUE(book.chooseGroup(0).isEmpty());
+    EXPECT_EQ(book.names().size(), 5); // the contacts of no group or a deleted one are listed here
+
+    ASSERT_EQ(book.search(0, QStringLiteral("张")), ContactBook::SearchOutcome::Listed);
+    EXPECT_EQ(book.filterState(), State::Search);
+    EXPECT_EQ(book.filterTexts().at(0), QStringLiteral("*搜索结果*"));
+    EXPECT_EQ(book.filterIds().at(0), QStringLiteral("0"));
+    EXPECT_FALSE(book.filterEnabled());
+    EXPECT_TRUE(book.chooseGroup(1).isEmpty()); // a disabled filter takes no choice
+    EXPECT_EQ(book.names().size(), 2);
+
+    ASSERT_TRUE(book.reset().isEmpty());
+    EXPECT_EQ(book.filterState(), State::All);
+    EXPECT_EQ(book.filterTexts().at(0), QStringLiteral("*全部列表*"));
+    EXPECT_EQ(book.names().size(), 5);
+}
+
+TEST_F(ContactBookTest, NamesInNameOrderWithTheirIdTwins)
+{
+    ASSERT_TRUE(book.loadGroups().isEmpty());
+    // Chinese by reading (li, wang, zhang), then Latin.
+    EXPECT_EQ(book.names(),
+              (QStringList{QStringLiteral("李四"),
+                           QStringLiteral("王五"),
+                           QStringLiteral("张三"),
+                           QStringLiteral("张三李"),
+                           QStringLiteral("Anna")}));
+    for (int i = 0; i < book.names().size(); ++i)
+        EXPECT_EQ(row(book.ids().at(i).toLongLong()).value(QStringLiteral("tname")).toString(), book.names().at(i));
+}
+
+TEST_F(ContactBookTest, SearchWordsAreAllContainedInTheChosenField)
+{
+    struct Case
+    {
+        int field;
+        QString text;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {0, QStringLiteral("张 三,李"), {QStringLiteral("张三李")}},
+        {0, QStringLiteral("  张  三 ,, 李 "), {QStringLiteral("张三李")}},
+        {0, QStringLiteral(",张,三,李,"), {QStringLiteral("张三李")}},
+        {0, QStringLiteral("张三，李"), {}}, // a full-width comma belongs to the word
+        {1, QStringLiteral("138"), {QStringLiteral("李四"), QStringLiteral("张三李")}},
+        {0, QStringLiteral("anna"), {QStringLiteral("Anna")}}, // ASCII letters in either case
+        {1, QStringLiteral("%"), {QStringLiteral("Anna")}},
+        {1, QStringLiteral("_"), {QStringLiteral("Anna")}},
+        {1, QStringLiteral("0%_"), {QStringLiteral("Anna")}},
+        {1, QStringLiteral("*?#['"), {QStringLiteral("Anna")}},
+        {1, QStringLiteral("1_8"), {}},
+        {1, QStringLiteral("[0-9]"), {}},
+        {3, QStringLiteral("a"), {}}, // an empty field never matches
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(book.search(c.field, c.text), ContactBook::SearchOutcome::Listed);
+        EXPECT_EQ(book.names(), c.names) << c.text.toStdString();
+    }
+}
+
+TEST_F(ContactBookTest, ATextWithoutWordsChangesNothing)
+{
+    ASSERT_TRUE(book.loadGroups().isEmpty());
+    ASSERT_TRUE(book.chooseGroup(1).isEmpty());
+    const QStringList names = book.names();
+    for (const QString& text : {QString(), QStringLiteral(" "), QStringLiteral(",,"), QStringLiteral(" , ")}) {
+        EXPECT_EQ(book.search(0, text), ContactBook::SearchOutcome::NoWords);
+        EXPECT_EQ(book.filterState(), State::Group);
+        EXPECT_EQ(book.filterIndex(), 1);
+        EXPECT_EQ(book.names(), names);
+    }
+}
+
+TEST_F(ContactBookTest, TheTableSortsByTheClickedHeaderAndEveryClickFlips)
+{
+    ASSERT_TRUE(book.loadGroups().isEmpty());
+    EXPECT_EQ(tableColumn(1),
+              (QStringList{QStringLiteral("另类"),
+                           QStringLiteral("另类"),
+                           QStringLiteral("女"),
+                           QStringLiteral("男"),
+                           QStringLiteral("另类")})); // 李四 "3", 王五 missing, Anna "x"
+    EXPECT_EQ(tableColumn(0), book.names());
+
+    struct Step
+    {
+        int header;
+        int column;
+        bool ascending;
+    };
+    for (const Step s : {Step{1, 1, false}, Step{1, 1, true}, Step{0, 0, false}}) {
+        book.headerClicked(s.header);
+        EXPECT_EQ(book.sortColumn(), s.column);
+        EXPECT_EQ(book.sortAscending(), s.ascending);
+    }
+    ASSERT_TRUE(book.reset().isEmpty()); // the order survives a reload
+    EXPECT_EQ(book.sortColumn(), 0);
+    EXPECT_FALSE(book.sortAscending());
+    QStringList reversed = book.names();
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_EQ(tableColumn(0), reversed);
+    EXPECT_EQ(book.names().first(), QStringLiteral("李四")); // the list keeps its order
+}
+
+TEST_F(ContactBookTest, TheToggleWorksOnlyWithContactsAndADoubleClickFindsTheFirstOfAName)
+{
+    ASSERT_TRUE(book.loadGroups().isEmpty());
+    ASSERT_TRUE(book.chooseGroup(3).isEmpty());
+    EXPECT_FALSE(book.toggleTable());
+    EXPECT_EQ(book.toggleIcon(), 0);
+    ASSERT_TRUE(book.chooseGroup(0).isEmpty());
+    EXPECT_TRUE(book.toggleTable());
+    EXPECT_EQ(book.toggleIcon(), 16);
+    EXPECT_TRUE(book.toggleTable());
+    EXPECT_EQ(book.toggleIcon(), 15);
+
+    const qint64 twin = add(QStringLiteral("张三"), friends, QStringLiteral("1"), QString());
+    ASSERT_TRUE(book.reset().isEmpty());
+    const int first = book.firstWithName(QStringLiteral("张三"));
+    ASSERT_GE(first, 0);
+    EXPECT_NE(book.ids().at(first), QString::number(twin)); // the earlier one of the two
+    EXPECT_EQ(book.names().at(first + 1), QStringLiteral("张三"));
+    EXPECT_EQ(book.firstWithName(QStringLiteral("张")), -1);
+}
+
+TEST_F(ContactBookTest, AnUnreadableDatabaseIsToldAndLeavesTheListAsItWas)
+{
+    ASSERT_TRUE(book.loadGroups().isEmpty());
+    spoilDatabase();
+    const QString failure = book.reset();
+    EXPECT_TRUE(failure.startsWith(QStringLiteral("无法读取数据库"))) << failure.toStdString();
+    EXPECT_EQ(book.names().size(), 5);
+    QString searchFailure;
+    EXPECT_EQ(book.search(0, QStringLiteral("张"), &searchFailure), ContactBook::SearchOutcome::Failed);
+    EXPECT_FALSE(searchFailure.isEmpty());
+}
+
+} // namespace
+} // namespace qm::contacts

@@ -1,0 +1,330 @@
+#include "calendar_control/widget/selvane1.h"
+#include "contacts/forms/contact_card_view.h"
+#include "contacts/forms/contact_editor_page.h"
+#include "contacts/forms/p_tong_xun.h"
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_message_box.h"
+#include "platform/fake/fake_picture_file_dialog.h"
+#include "shell/common/forms/rich_text/rich_text_box.h"
+#include "shell/common/forms/skin_button.h"
+#include "tests/contacts/contacts_fixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSqlRecord>
+#include <QTest>
+#include <QTextDocument>
+#include <QTreeWidget>
+
+namespace qm {
+namespace {
+
+class PTongXunTest : public test::ContactsFixture
+{
+protected:
+    std::unique_ptr<pTongXun> makePanel()
+    {
+        auto panel = std::make_unique<pTongXun>(folder.paths(), clock, messages, calendar, pictures);
+        panel->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+        return panel;
+    }
+
+    void click(pTongXun& panel, int button)
+    {
+        QTest::mouseClick(panel.tbnPic(button), Qt::LeftButton, {}, QPoint(20, 10));
+    }
+
+    // Typed keys for ASCII text, an input method's commit for Chinese.
+    void type(QWidget* box, const QString& text)
+    {
+        box->setFocus();
+        bool ascii = true;
+        for (const QChar c : text)
+            ascii = ascii && c.unicode() < 0x80;
+        if (ascii) {
+            QTest::keyClicks(box, text);
+            return;
+        }
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(box, &commit);
+    }
+
+    // A picture file of two halves: red on the left, blue on the right.
+    QString pictureFile()
+    {
+        QImage picture(240, 300, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        for (int y = 0; y < 300; ++y)
+            for (int x = 120; x < 240; ++x)
+                picture.setPixelColor(x, y, Qt::blue);
+        const QString path = folder.path() + QStringLiteral("/photo.png");
+        EXPECT_TRUE(picture.save(path));
+        return path;
+    }
+
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (const FakeMessageBox::Shown& s : messages.shown)
+            texts.append(s.title + QLatin1Char('|') + s.text);
+        return texts;
+    }
+
+    FakeClock clock{QDateTime(QDate(2010, 11, 1), QTime(9, 0))};
+    FakeMessageBox messages;
+    FakePictureFileDialog pictures;
+    selvane::Selvane1 calendar{std::make_unique<FakeClock>()};
+};
+
+TEST_F(PTongXunTest, AddEditAndDeleteAContactThroughTheControls)
+{
+    const QString group = addGroup(QStringLiteral("同学"));
+    auto panel = makePanel();
+    // An empty book: the backdrop, no edit or delete, no table.
+    EXPECT_FALSE(panel->cardPageShown());
+    EXPECT_FALSE(panel->tbnPic(3)->isEnabled());
+    EXPECT_FALSE(panel->tbnPic(4)->isEnabled());
+    QTest::mouseClick(panel->tbtImg(), Qt::LeftButton);
+    EXPECT_TRUE(panel->tnPic()->isHidden());
+
+    // Add: the first entry of every list is chosen.
+    click(*panel, 2);
+    ContactEditorPage* editor = panel->editor();
+    ASSERT_TRUE(panel->editorShown());
+    EXPECT_FALSE(panel->tLfPic()->isEnabled());
+    EXPECT_EQ(editor->tMdCmb(0)->currentText(), QStringLiteral("同学"));
+    EXPECT_EQ(editor->tMdCmb(1)->currentText(), QStringLiteral("男"));
+    EXPECT_EQ(editor->tMdCmb(2)->currentText(), QStringLiteral("汉族"));
+    type(editor->tMdTxt(0), QStringLiteral("张三"));
+    type(editor->tMdTxt(1), QStringLiteral("13800001111"));
+    type(editor->tMdTxt(6), QStringLiteral("2020x0601")); // the letter is dropped
+    EXPECT_EQ(editor->tMdTxt(6)->text(), QStringLiteral("20200601"));
+    editor->tMdCmb(3)->setCurrentIndex(1);
+    pictures.answer = pictureFile();
+    click(*panel, 5);
+    ASSERT_TRUE(editor->tMdRtb()->isVisible());
+    click(*panel, 7);
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("保存|保存成功！")});
+
+    // The card: the lunar birthday of a leap month, the photo, the update date.
+    ASSERT_TRUE(panel->cardPageShown());
+    EXPECT_FALSE(panel->editorShown());
+    ContactCardView* card = panel->card();
+    EXPECT_EQ(card->rowText(0), QStringLiteral("张三"));
+    EXPECT_EQ(card->rowText(5), QStringLiteral("同学"));
+    EXPECT_EQ(card->rowText(7), QStringLiteral("2020年06月01日"));
+    EXPECT_EQ(card->rowText(8), QStringLiteral("庚子年(闰)四月初十"));
+    EXPECT_EQ(card->rowText(9), QStringLiteral("提醒"));
+    EXPECT_EQ(card->tpdLab()->text(), QStringLiteral("*Update:2010-11-01"));
+    // The row under the pointer is lit, and white again when it leaves.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(card->tvTxt(3), &enter);
+    EXPECT_TRUE(card->tvTxt(3)->styleSheet().contains(QStringLiteral("#ffff80")));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(card->tvTxt(3), &leave);
+    EXPECT_TRUE(card->tvTxt(3)->styleSheet().contains(QStringLiteral("#ffffff")));
+    ASSERT_TRUE(card->tvRtb()->isVisible());
+    const QImage shown = card->tvRtb()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(20, 75), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(100, 75), QColor(Qt::blue));
+
+    // Edit: the values come back; a new telephone is saved into the same contact.
+    const qint64 id = panel->book().ids().at(0).toLongLong();
+    click(*panel, 3);
+    ASSERT_TRUE(panel->editorShown());
+    EXPECT_EQ(editor->tMdTxt(0)->text(), QStringLiteral("张三"));
+    EXPECT_EQ(editor->tMdCmb(3)->currentText(), QStringLiteral("提醒"));
+    editor->tMdTxt(1)->selectAll();
+    type(editor->tMdTxt(1), QStringLiteral("13900002222"));
+    click(*panel, 7);
+    EXPECT_EQ(card->rowText(1), QStringLiteral("13900002222"));
+    EXPECT_EQ(row(id).value(QStringLiteral("tmobel")).toString(), QStringLiteral("13900002222"));
+    EXPECT_EQ(db.query(QStringLiteral("SELECT id FROM Tongxun")).rows.size(), 1);
+
+    // Delete, after the question.
+    messages.shown.clear();
+    messages.answers = {false, true};
+    click(*panel, 4);
+    EXPECT_EQ(panel->tList()->count(), 1); // No changes nothing
+    click(*panel, 4);
+    EXPECT_EQ(shownTexts().value(1), QStringLiteral("警告|是否确认删除此联系人[张三]？"));
+    EXPECT_EQ(panel->tList()->count(), 0);
+    EXPECT_FALSE(panel->cardPageShown());
+    EXPECT_FALSE(panel->tbnPic(4)->isEnabled());
+}
+
+TEST_F(PTongXunTest, SaveChecksAndAFailedSaveKeepsTheEditorWithEverythingTyped)
+{
+    auto panel = makePanel();
+    click(*panel, 2);
+    ContactEditorPage* editor = panel->editor();
+    type(editor->tMdTxt(6), QStringLiteral("1234"));
+    click(*panel, 7);
+    type(editor->tMdTxt(0), QStringLiteral("李四"));
+    click(*panel, 7);
+    EXPECT_EQ(shownTexts(),
+              (QStringList{QStringLiteral("错误|请输入姓名！"), QStringLiteral("错误|出生日期输入不正确！")}));
+    EXPECT_TRUE(editor->tMdTxt(6)->text().isEmpty());
+    EXPECT_TRUE(editor->tMdTxt(6)->hasFocus());
+
+    // A pasted text keeps its digits only.
+    QApplication::clipboard()->setText(QStringLiteral("abcdefgh"));
+    editor->tMdTxt(6)->paste();
+    EXPECT_TRUE(editor->tMdTxt(6)->text().isEmpty());
+
+    messages.shown.clear();
+    spoilDatabase();
+    click(*panel, 7);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("错误"));
+    EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("无法保存数据库")))
+        << messages.shown[0].text.toStdString();
+    EXPECT_TRUE(panel->editorShown());
+    EXPECT_EQ(editor->tMdTxt(0)->text(), QStringLiteral("李四"));
+}
+
+TEST_F(PTongXunTest, AnUnreadablePictureInsertsNothingAndACancelChangesNothing)
+{
+    auto panel = makePanel();
+    click(*panel, 2);
+    const QString notAPicture = folder.path() + QStringLiteral("/notes.jpg");
+    QFile f(notAPicture);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a picture");
+    f.close();
+    pictures.answer = notAPicture;
+    click(*panel, 5);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("错误"));
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("notes.jpg")));
+    EXPECT_FALSE(panel->editor()->tMdRtb()->isVisible());
+    EXPECT_TRUE(panel->editor()->tMdRtb()->document()->isEmpty());
+
+    pictures.answer.clear();
+    click(*panel, 5);
+    EXPECT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(pictures.asked, 2);
+}
+
+TEST_F(PTongXunTest, SearchTableAndAnOutsideResetWhileEditing)
+{
+    const QString friends = addGroup(QStringLiteral("朋友"));
+    const qint64 zhang = addContact({{"tname", "张三"}, {"tsex", "1"}, {"tclass", friends}});
+    addContact({{"tname", "李四"}, {"tsex", "2"}});
+    addContact({{"tname", "张三"}, {"tsex", "3"}});
+    auto panel = makePanel();
+
+    // No words: refused, nothing changes.
+    panel->tCxTxt()->setText(QStringLiteral(" , "));
+    panel->tCxTxt()->setFocus();
+    QTest::keyClick(panel->tCxTxt(), Qt::Key_Return);
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("找人|请输入要搜索的内容！")});
+    EXPECT_TRUE(panel->tCmb()->isEnabled());
+    panel->tCxTxt()->setText(QStringLiteral("张"));
+    click(*panel, 0);
+    EXPECT_EQ(panel->tCmb()->currentText(), QStringLiteral("*搜索结果*"));
+    EXPECT_FALSE(panel->tCmb()->isEnabled());
+    EXPECT_EQ(panel->tList()->count(), 2);
+
+    // The table: toggled by its picture, sorted by the header clicked.
+    QTest::mouseClick(panel->tbtImg(), Qt::LeftButton);
+    ASSERT_TRUE(panel->tnPic()->isVisible());
+    panel->tLstView()->header()->sectionClicked(1);
+    EXPECT_EQ(panel->tLstView()->topLevelItem(0)->text(1), QStringLiteral("男")); // descending: nan before ling
+    // A double-click opens the first contact of that name and hides the table.
+    panel->tLstView()->setCurrentItem(panel->tLstView()->topLevelItem(1));
+    emit panel->tLstView()->itemDoubleClicked(panel->tLstView()->topLevelItem(1), 0);
+    EXPECT_TRUE(panel->tnPic()->isHidden());
+    EXPECT_EQ(panel->tList()->currentRow(), 0);
+
+    // An outside reset while editing: the editor stays in front and saves its own contact.
+    click(*panel, 1);
+    panel->tList()->setCurrentRow(panel->book().ids().indexOf(QString::number(zhang)));
+    click(*panel, 3);
+    const QString other = addGroup(QStringLiteral("同事"));
+    panel->tbnPicReset();
+    EXPECT_TRUE(panel->editorShown());
+    EXPECT_FALSE(panel->cardPageShown());
+    panel->tList()->setCurrentRow(0); // whatever the list shows now
+    panel->editor()->tMdTxt(2)->setText(QStringLiteral("777"));
+    click(*panel, 7);
+    EXPECT_EQ(row(zhang).value(QStringLiteral("tqq")).toString(), QStringLiteral("777"));
+    EXPECT_EQ(row(zhang).value(QStringLiteral("tclass")).toString(), friends);
+    EXPECT_NE(other, friends);
+}
+
+TEST_F(PTongXunTest, WhichContactIsChosenAfterAnAddAnEditADeleteAndACancel)
+{
+    auto panel = makePanel();
+    click(*panel, 2); // an add cancelled in an empty book: neither page, the pane usable
+    click(*panel, 8);
+    EXPECT_FALSE(panel->cardPageShown());
+    EXPECT_FALSE(panel->editorShown());
+    EXPECT_TRUE(panel->tLfPic()->isEnabled());
+
+    const QString group = addGroup(QStringLiteral("g"));
+    for (const char* name : {"b", "c", "d"})
+        addContact({{"tname", name}, {"tclass", name[0] == 'b' ? QString() : group}});
+    click(*panel, 1);
+    const auto current = [&panel] { return panel->tList()->currentItem()->text(); };
+
+    // Added: the first contact is chosen, whichever was added.
+    click(*panel, 2);
+    type(panel->editor()->tMdTxt(0), QStringLiteral("e"));
+    click(*panel, 7);
+    EXPECT_EQ(current(), QStringLiteral("b"));
+
+    // Edited: the old position, though the name now sorts elsewhere.
+    panel->tList()->setCurrentRow(2);
+    click(*panel, 3);
+    panel->editor()->tMdTxt(0)->setText(QStringLiteral("a"));
+    click(*panel, 7);
+    EXPECT_EQ(panel->book().names(),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("e")}));
+    EXPECT_EQ(panel->tList()->currentRow(), 2);
+
+    // Deleted under a group filter: the whole list again, at the old position or its last entry.
+    panel->tCmb()->setCurrentIndex(1);
+    emit panel->tCmb()->activated(1);
+    // "e" was added into the first group, as an add chooses.
+    ASSERT_EQ(panel->book().names(), (QStringList{QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("e")}));
+    panel->tList()->setCurrentRow(1);
+    click(*panel, 4);
+    EXPECT_EQ(panel->tCmb()->currentText(), QStringLiteral("*全部列表*"));
+    EXPECT_EQ(panel->book().names(), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("e")}));
+    EXPECT_EQ(current(), QStringLiteral("b"));
+    panel->tList()->setCurrentRow(2);
+    click(*panel, 4);
+    EXPECT_EQ(current(), QStringLiteral("b")); // the last entry
+}
+
+TEST_F(PTongXunTest, EditorBoxesLightUpWhileTheyHaveTheFocus)
+{
+    auto panel = makePanel();
+    click(*panel, 2);
+    ContactEditorPage* editor = panel->editor();
+    editor->tMdTxt(1)->setText(QStringLiteral("123"));
+    editor->notes()->setPlainText(QStringLiteral("note"));
+    editor->tMdTxt(1)->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(editor->tMdTxt(1)->styleSheet().contains(QStringLiteral("#ffff80")));
+    EXPECT_EQ(editor->tMdTxt(1)->selectedText(), QStringLiteral("123"));
+    editor->notes()->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(editor->tMdTxt(1)->styleSheet().contains(QStringLiteral("#ffffff")));
+    EXPECT_TRUE(editor->notes()->styleSheet().contains(QStringLiteral("#ffff80")));
+    EXPECT_FALSE(editor->notes()->textCursor().hasSelection());
+}
+
+} // namespace
+} // namespace qm
