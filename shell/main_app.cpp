@@ -1,5 +1,6 @@
 #include "shell/main_app.h"
 
+#include "lookups/forms/p_cha_xun.h"
 #include "platform/automation.h"
 #include "platform/clock.h"
 #include "platform/component_registry.h"
@@ -30,7 +31,6 @@
 #include "shell/first_paint_report.h"
 #include "shell/info_frm.h"
 #include "shell/lock_flags.h"
-#include "shell/panels/p_cha_xun.h"
 #include "shell/panels/p_ri_zhi.h"
 #include "shell/panels/p_set_up.h"
 #include "shell/panels/p_tong_xun.h"
@@ -113,7 +113,9 @@ MainPanels::MainPanels(Services services)
         return panel;
     });
     m_registry.registerPanel(Panel::Contacts, [](QWidget* parent) { return std::make_unique<pTongXun>(parent); });
-    m_registry.registerPanel(Panel::Lookups, [](QWidget* parent) { return std::make_unique<pChaXun>(parent); });
+    m_registry.registerPanel(Panel::Lookups, [this](QWidget* parent) {
+        return std::make_unique<lookups::pChaXun>(*m_s.paths, *m_s.clock, *m_s.messages, *m_s.components, parent);
+    });
     m_registry.registerPanel(Panel::Settings, [this](QWidget* parent) {
         auto panel = std::make_unique<pSetUp>(*m_s.paths, *m_s.autostart, *m_s.random, parent);
         QObject::connect(panel.get(), &pSetUp::pictureChosen, panel.get(), [this](int slot, const QPixmap& picture) {
@@ -286,6 +288,7 @@ void MainApp::loadStep()
     p.autostart = m_autostart.get();
     p.random = m_random.get();
     p.ziYuan = m_ziYuan.get();
+    p.components = m_registry.get();
     p.notices = m_noticeSink.get();
     m_panels = std::make_unique<MainPanels>(p);
 

@@ -55,6 +55,7 @@ public:
         const Autostart* autostart = nullptr;
         Random* random = nullptr;
         QmZiYuan* ziYuan = nullptr; // the alarm sound queue and the calendar control
+        ComponentRegistry* components = nullptr; // the lookups panel makes its own calendar
         NoticeSink* notices = nullptr; // where the alarms show their notices
     };
 
