@@ -282,7 +282,8 @@ void pChaXun::buildNumbersPage()
                       QStringLiteral("在中国大陆拨打112只播放语音提示；报警请拨110，火警119，急救120，交通事故122。"),
                       QPoint(28, 234),
                       QColor(0, 192, 192));
-    note->setGeometry(28, 234, 406, 12);
+    note->setWordWrap(true); // too long for one line of the page
+    note->setGeometry(28, 234, 406, 28);
 }
 
 void pChaXun::buildTextPage(int box)
@@ -311,9 +312,12 @@ void pChaXun::buildTextPage(int box)
     auto* caption = new QLabel(side);
     caption->setGeometry(box == 0 ? QRect(2, 70, 80, 12) : QRect(4, 46, 78, 12));
     caption->setAlignment(Qt::AlignCenter);
+    QFont small = caption->font();
+    small.setPixelSize(10); // "1978年,1990年" fits its 78 pixels
+    caption->setFont(small);
     m_hvLab.at(std::size_t(box)) = caption;
     if (box == 1)
-        text(side, QStringLiteral("依次递+12皆是"), QPoint(4, 62), QColor(0, 128, 0));
+        text(side, QStringLiteral("依次递+12皆是"), QPoint(4, 62), QColor(0, 128, 0))->setFont(small);
     line(side, QRect(4, box == 0 ? 88 : 80, 80, 1), kGrey);
     line(side, QRect(0, 247, 80, 1), kGrey);
     for (int k = 0; k < 4; ++k) {
