@@ -3,6 +3,7 @@
 #include "leisure/forms/p_xiu_xian.h"
 #include "contacts/forms/p_tong_xun.h"
 #include "diary/forms/p_ri_zhi.h"
+#include "lookups/forms/p_cha_xun.h"
 #include "platform/automation.h"
 #include "platform/clock.h"
 #include "platform/component_registry.h"
@@ -38,7 +39,6 @@
 #include "shell/first_paint_report.h"
 #include "shell/info_frm.h"
 #include "shell/lock_flags.h"
-#include "shell/panels/p_cha_xun.h"
 #include "shell/password_check.h"
 #include "shell/program_folder_check.h"
 #include "shell/qm_main.h"
@@ -130,7 +130,9 @@ MainPanels::MainPanels(Services services)
     m_registry.registerPanel(Panel::Contacts, [this](QWidget* parent) {
         return std::make_unique<pTongXun>(*m_s.paths, *m_s.clock, *m_s.messages, calendar(), *m_pictures, parent);
     });
-    m_registry.registerPanel(Panel::Lookups, [](QWidget* parent) { return std::make_unique<pChaXun>(parent); });
+    m_registry.registerPanel(Panel::Lookups, [this](QWidget* parent) {
+        return std::make_unique<lookups::pChaXun>(*m_s.paths, *m_s.clock, *m_s.messages, *m_s.components, parent);
+    });
     m_registry.registerPanel(Panel::Settings, [this](QWidget* parent) {
         pSetUp::Services s;
         s.paths = m_s.paths;
@@ -341,6 +343,7 @@ void MainApp::loadStep()
     p.autostart = m_autostart.get();
     p.random = m_random.get();
     p.ziYuan = m_ziYuan.get();
+    p.components = m_registry.get();
     p.notices = m_noticeSink.get();
     p.shellOpen = m_shellOpen.get();
     p.folders = m_folderBrowser.get();

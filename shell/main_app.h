@@ -57,6 +57,7 @@ public:
         Autostart* autostart = nullptr;
         Random* random = nullptr;
         QmZiYuan* ziYuan = nullptr; // the alarm sound queue and the calendar control
+        ComponentRegistry* components = nullptr; // the lookups panel makes its own calendar
         NoticeSink* notices = nullptr; // where the alarms and the timed shutdown show their notices
         ShellOpen* shellOpen = nullptr; // the settings panel's tools
         FolderBrowser* folders = nullptr; // the settings panel's music folder

@@ -1,0 +1,103 @@
+#include "lookups/city_search.h"
+
+#include "shell/common/data_cycle.h"
+
+#include <QSqlRecord>
+
+#include <utility>
+
+namespace qm::lookups {
+
+CitySearch::CitySearch(QString mainDbPath)
+    : m_dbPath(std::move(mainDbPath))
+{
+}
+
+const QStringList& CitySearch::provinces()
+{
+    static const QStringList list{
+        QStringLiteral("北京市"),           QStringLiteral("上海市"), QStringLiteral("天津市"),
+        QStringLiteral("重庆市"),           QStringLiteral("江西省"), QStringLiteral("安徽省"),
+        QStringLiteral("福建省"),           QStringLiteral("甘肃省"), QStringLiteral("广东省"),
+        QStringLiteral("广西壮族自治区"),   QStringLiteral("贵州省"), QStringLiteral("海南省"),
+        QStringLiteral("河北省"),           QStringLiteral("河南省"), QStringLiteral("黑龙江省"),
+        QStringLiteral("湖北省"),           QStringLiteral("湖南省"), QStringLiteral("吉林省"),
+        QStringLiteral("江苏省"),           QStringLiteral("辽宁省"), QStringLiteral("内蒙古自治区"),
+        QStringLiteral("宁夏回族自治区"),   QStringLiteral("青海省"), QStringLiteral("山东省"),
+        QStringLiteral("山西省"),           QStringLiteral("陕西省"), QStringLiteral("四川省"),
+        QStringLiteral("云南省"),           QStringLiteral("浙江省"), QStringLiteral("西藏自治区"),
+        QStringLiteral("新疆维吾尔自治区"), QStringLiteral("台湾省"), QStringLiteral("香港特别行政区"),
+        QStringLiteral("澳门特别行政区"),
+    };
+    return list;
+}
+
+const QStringList& CitySearch::kinds()
+{
+    static const QStringList list{QStringLiteral("城市区域"), QStringLiteral("电话区号")};
+    return list;
+}
+
+const QList<CityColumn>& CitySearch::columns()
+{
+    static const QList<CityColumn> list{
+        {QStringLiteral("省份"), 105},
+        {QStringLiteral("城市"), 105},
+        {QStringLiteral("地区"), 100},
+        {QStringLiteral("区号"), 50},
+        {QStringLiteral("邮编"), 60},
+    };
+    return list;
+}
+
+CitySearch::Kind CitySearch::typedKind(int kindIndex)
+{
+    return kindIndex == 1 ? Kind::AreaCode : Kind::CityOrArea;
+}
+
+CitySearch::Step CitySearch::stepFor(int buttonIndex, const QString& text)
+{
+    if (buttonIndex != 0)
+        return Step::Nothing;
+    return text.isEmpty() ? Step::AskForText : Step::Run;
+}
+
+QString CitySearch::emptyTextMessage()
+{
+    return QStringLiteral("请输入要搜索的内容！");
+}
+
+QList<CityRow> CitySearch::query(Kind kind, const QString& text) const
+{
+    const QString pattern = DataCycle::containsPattern(text);
+    QString where;
+    QVariantList binds{pattern};
+    switch (kind) {
+    case Kind::Province:
+        where = DataCycle::likeContains(QStringLiteral("Province"));
+        break;
+    case Kind::CityOrArea:
+        where = DataCycle::likeContains(QStringLiteral("City")) + QStringLiteral(" OR ") +
+                DataCycle::likeContains(QStringLiteral("Area"));
+        binds.append(pattern);
+        break;
+    case Kind::AreaCode:
+        where = DataCycle::likeContains(QStringLiteral("AreaCode"));
+        break;
+    }
+    const DbRows result =
+        DataCycle(m_dbPath).query(QStringLiteral("SELECT Province, City, Area, AreaCode, PostCode FROM VCity WHERE ") +
+                                      where + QStringLiteral(" ORDER BY AreaID"),
+                                  binds);
+    QList<CityRow> rows;
+    rows.reserve(result.rows.size());
+    for (const QSqlRecord& record : result.rows)
+        rows.append({record.value(0).toString(),
+                     record.value(1).toString(),
+                     record.value(2).toString(),
+                     record.value(3).toString(),
+                     record.value(4).toString()});
+    return rows;
+}
+
+} // namespace qm::lookups

@@ -1,0 +1,539 @@
+#include "lookups/forms/p_cha_xun.h"
+
+#include "lookups/custom_picture.h"
+#include "lookups/forms/cx_search_page.h"
+#include "platform/automation.h"
+#include "platform/clock.h"
+#include "platform/component_registry.h"
+#include "shell/common/app_paths.h"
+#include "shell/common/forms/skin_button.h"
+#include "shell/common/image_list.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+
+namespace qm::lookups {
+
+namespace sv = automation::selvane1;
+
+namespace {
+
+const QColor kGrey(159, 159, 159);
+
+QWidget* line(QWidget* parent, const QRect& rect, const QColor& colour)
+{
+    auto* l = new QWidget(parent);
+    l->setGeometry(rect);
+    l->setAutoFillBackground(true);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, colour);
+    l->setPalette(pal);
+    return l;
+}
+
+QLabel* text(QWidget* parent, const QString& s, QPoint at, const QColor& colour)
+{
+    auto* l = new QLabel(s, parent);
+    l->move(at);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+    l->adjustSize();
+    return l;
+}
+
+QPixmap captionPicture(const QString& s, QSize size, int pointSize = 9)
+{
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSize(pointSize);
+    p.setFont(font);
+    p.drawText(picture.rect(), Qt::AlignCenter, s);
+    return picture;
+}
+
+struct TabPlace
+{
+    int x;
+    int y;
+    const char* caption;
+};
+
+constexpr TabPlace kTabs[13] = {
+    {41, 0, "万年历"},
+    {0, 28, "二十四节气"},
+    {83, 28, "常见节日"},
+    {0, 56, "紧急电话"},
+    {83, 56, "区号/邮编"},
+    {0, 92, "居家风水"},
+    {83, 92, "世界时差"},
+    {0, 120, "十二星座"},
+    {83, 120, "十二生肖"},
+    {0, 148, "送花的常识"},
+    {83, 148, "色彩的象征"},
+    {0, 184, "[Quillmoor]"},
+    {83, 184, "[Tamsel]"},
+};
+
+} // namespace
+
+pChaXun::pChaXun(const AppPaths& paths,
+                 const Clock& clock,
+                 MessageBoxService& messages,
+                 ComponentRegistry& components,
+                 QWidget* parent)
+    : PanelPage(QStringLiteral("查询"), parent)
+    , m_paths(paths)
+    , m_clock(clock)
+    , m_texts(paths.mainDbPath())
+{
+    auto* title = new QLabel(QStringLiteral("查询"), this);
+    title->setGeometry(9, 0, 140, 22);
+    title->setStyleSheet(QStringLiteral("font-family: 黑体; font-size: 12pt; font-weight: bold;"));
+    line(this, QRect(0, 24, 158, 1), kGrey);
+
+    for (int i = 0; i < PageSwitch::kPageCount; ++i) {
+        auto* page = new QWidget(this);
+        page->setGeometry(202, 0, 438, 380);
+        page->setAutoFillBackground(true);
+        QPalette pal = page->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        page->setPalette(pal);
+        page->hide();
+        m_page.at(std::size_t(i)) = page;
+    }
+    buildTabs();
+
+    ComponentRegistry::Created created = components.createInstance(QString::fromLatin1(sv::kProgId));
+    m_selvane = std::move(created.control);
+    buildCalendarPage();
+    buildTermPage();
+    header(2, QStringLiteral("常见节日列表"));
+    buildNumbersPage();
+    header(4, QStringLiteral("城市区号/邮编查询"));
+    m_search = new CxSearchPage(paths.mainDbPath(), messages, cxbgPic(4));
+    m_search->setGeometry(0, 0, 438, 380);
+    m_homeHeader = header(5, TopicTable::homeHeader(0));
+    m_homePicture = new QLabel(cxbgPic(5));
+    m_homePicture->setGeometry(0, 28, 438, 352);
+    header(6, QStringLiteral("各国主要城市时差表"));
+    header(7, QStringLiteral("十二星座分析"));
+    header(8, QStringLiteral("十二属相分析"));
+    buildTextPage(0);
+    buildTextPage(1);
+    header(9, QStringLiteral("送花的常识"));
+    m_flowerPicture = new QLabel(cxbgPic(9));
+    m_flowerPicture->setGeometry(4, 28, 376, 352);
+    header(10, QStringLiteral("色彩的象征"));
+    text(cxbgPic(10),
+         QStringLiteral("每种色彩在饱和度、透明度上略微变化就会产生不同的感觉。"),
+         QPoint(0, 336),
+         QColor(0, 192, 0));
+    text(cxbgPic(10),
+         QStringLiteral("以绿色为例：黄绿色有青春、旺盛的视觉意境，而蓝绿色则显得幽宁、阴深。"),
+         QPoint(24, 350),
+         QColor(0, 192, 192));
+    buildAboutPages();
+    buildTopicLabels();
+
+    m_timer.setInterval(TextScroll::kIntervalMs);
+    connect(&m_timer, &QTimer::timeout, this, [this] { timerTick(); });
+
+    // The load-time set-up: page 0, then the search page's lists.
+    cxbnGoGo(0);
+    m_search->cxLoadSearchLists();
+    showTopics();
+}
+
+pChaXun::~pChaXun()
+{
+    // The control owns its widget: take it off the page before the page deletes its children.
+    if (m_selvane && m_selvane->widget())
+        m_selvane->widget()->setParent(nullptr);
+}
+
+QWidget* pChaXun::calendarWidget() const
+{
+    return m_selvane ? m_selvane->widget() : nullptr;
+}
+
+QLabel* pChaXun::header(int page, const QString& s)
+{
+    auto* label = new QLabel(s, cxbgPic(page));
+    label->setGeometry(0, 0, 300, 18);
+    QFont font(QStringLiteral("黑体"));
+    font.setPointSize(12);
+    label->setFont(font);
+    line(cxbgPic(page), QRect(0, 20, 438, 1), kGrey);
+    return label;
+}
+
+void pChaXun::buildTabs()
+{
+    auto* box = new QWidget(this);
+    box->setGeometry(0, 32, 158, 215);
+    for (const int y : {84, 176, 212})
+        line(box, QRect(0, y, 158, 1), kGrey);
+    for (int i = 0; i < PageSwitch::kPageCount; ++i) {
+        auto* tab =
+            new SkinButton(PageSwitch::kFaceIdle, PageSwitch::kFaceHover, PageSwitch::kFacePressed, QSize(75, 24), box);
+        tab->move(kTabs[i].x, kTabs[i].y);
+        tab->setCaption(captionPicture(QString::fromUtf8(kTabs[i].caption), QSize(75, 20)));
+        connect(tab, &SkinButton::clicked, this, [this, i] { cxbnGoGo(i); });
+        m_tab.at(std::size_t(i)) = tab;
+    }
+}
+
+void pChaXun::buildCalendarPage()
+{
+    QWidget* page = cxbgPic(0);
+    auto* shape = new QWidget(page);
+    shape->setGeometry(132, 24, 288, 233);
+    shape->setStyleSheet(QStringLiteral("border: 1px solid black;"));
+    shape->setAttribute(Qt::WA_StyledBackground);
+    auto* mask = new QWidget(page); // clips the control's outer two pixels
+    mask->setGeometry(133, 25, 286, 231);
+    if (QWidget* control = calendarWidget()) {
+        control->setParent(mask);
+        control->setGeometry(-2, -2, 290, 235);
+        automation::PropertyBag bag;
+        const struct
+        {
+            const char* name;
+            int value; // Windows RGB: 0xBBGGRR
+        } colours[] = {
+            {"BottomBackColor", 0xFFFFFF},
+            {"DateBackColor", 0xC0FFFF},
+            {"GridLinesColor", 0x9D673B},
+            {"SelectColor", 0xFFC0FF},
+            {"TitleBackColor", 0xFFFFFF},
+            {"WeekBackColor", 0xFFC0C0},
+        };
+        for (const auto& c : colours)
+            bag.write(QString::fromLatin1(c.name), c.value, QVariant());
+        m_selvane->readProperties(bag);
+        control->show();
+    }
+    auto* today = new QWidget(mask);
+    today->setGeometry(236, 216, 48, 12);
+    today->setAutoFillBackground(true);
+    QPalette pal = today->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    today->setPalette(pal);
+    text(today, QStringLiteral("-->"), QPoint(2, 0), QColor(128, 128, 128));
+    auto* button = text(today, QStringLiteral("今日"), QPoint(24, 0), QColor(255, 0, 0));
+    button->setObjectName(QStringLiteral("cdBtnLab"));
+    button->setCursor(Qt::PointingHandCursor);
+    button->installEventFilter(this);
+    today->raise();
+}
+
+void pChaXun::buildTermPage()
+{
+    QWidget* page = cxbgPic(1);
+    const char* captions[3] = {"二十四节气表", "太阳黄经度图", "二十四节气含义"};
+    const QRect places[3] = {{0, 0, 96, 18}, {120, 0, 96, 18}, {240, 0, 112, 18}};
+    for (int i = 0; i < 3; ++i) {
+        auto* tab = new QLabel(QString::fromUtf8(captions[i]), page);
+        tab->setGeometry(places[i]);
+        tab->setAlignment(Qt::AlignCenter);
+        tab->setAutoFillBackground(true);
+        tab->installEventFilter(this);
+        m_viewTab.at(std::size_t(i)) = tab;
+    }
+    text(page, QStringLiteral("/"), QPoint(104, 0), Qt::black);
+    text(page, QStringLiteral("/"), QPoint(224, 0), Qt::black);
+    text(page,
+         QStringLiteral("春雨惊春清谷天，夏满芒夏暑相连。秋处露秋寒霜降，冬雪雪冬小大寒。"),
+         QPoint(0, 28),
+         QColor(0, 192, 0));
+    text(page,
+         QStringLiteral("每月两节不变更，最多相差一两天。上半年来六廿一，下半年是八廿三。"),
+         QPoint(54, 44),
+         QColor(0, 192, 192));
+    line(page, QRect(0, 64, 438, 1), kGrey);
+    for (int i = 0; i < 2; ++i) {
+        auto* view = new QWidget(page);
+        view->setGeometry(0, 28, 438, 352);
+        view->setAutoFillBackground(true);
+        view->hide();
+        m_view.at(std::size_t(i)) = view;
+    }
+}
+
+void pChaXun::buildNumbersPage()
+{
+    QWidget* page = cxbgPic(3);
+    header(3, QStringLiteral("常用紧急电话"));
+    text(page, QStringLiteral("1、特种服务电话"), QPoint(4, 28), QColor(192, 0, 192));
+    text(page, QStringLiteral("2、投诉举报"), QPoint(164, 28), QColor(0, 0, 255));
+    text(page, QStringLiteral("3、通讯服务"), QPoint(320, 28), QColor(0, 128, 0));
+    line(page, QRect(0, 44, 438, 1), QColor(0, 128, 128));
+    line(page, QRect(0, 212, 438, 1), QColor(192, 0, 192));
+    line(page, QRect(0, 379, 438, 1), QColor(0, 192, 0));
+    text(page, QStringLiteral("国际紧急呼叫号码：112"), QPoint(4, 218), QColor(0, 192, 0));
+    auto* note = text(page,
+                      QStringLiteral("在中国大陆拨打112只播放语音提示；报警请拨110，火警119，急救120，交通事故122。"),
+                      QPoint(28, 234),
+                      QColor(0, 192, 192));
+    note->setWordWrap(true); // too long for one line of the page
+    note->setGeometry(28, 234, 406, 28);
+}
+
+void pChaXun::buildTextPage(int box)
+{
+    QWidget* page = cxbgPic(7 + box);
+    line(page, QRect(0, 39, 438, 1), kGrey);
+    auto* overview = new QLabel(page);
+    overview->setGeometry(0, 44, 438, 336);
+    m_overview.at(std::size_t(box)) = overview;
+
+    auto* rtb = new QTextEdit(page);
+    rtb->setGeometry(0, 44, 352, 336);
+    rtb->setReadOnly(true);
+    rtb->setFrameShape(QFrame::NoFrame);
+    rtb->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rtb->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rtb->hide();
+    m_rtb.at(std::size_t(box)) = rtb;
+
+    auto* side = new QWidget(page);
+    side->setGeometry(354, 44, 84, 336);
+    line(side, QRect(0, 0, 1, 336), kGrey);
+    auto* picture = new QLabel(side);
+    picture->setGeometry(12, 0, 60, box == 0 ? 70 : 38);
+    m_signPic.at(std::size_t(box)) = picture;
+    auto* caption = new QLabel(side);
+    caption->setGeometry(box == 0 ? QRect(2, 70, 80, 12) : QRect(4, 46, 78, 12));
+    caption->setAlignment(Qt::AlignCenter);
+    QFont small = caption->font();
+    small.setPixelSize(10); // "1978年,1990年" fits its 78 pixels
+    caption->setFont(small);
+    m_hvLab.at(std::size_t(box)) = caption;
+    if (box == 1)
+        text(side, QStringLiteral("依次递+12皆是"), QPoint(4, 62), QColor(0, 128, 0))->setFont(small);
+    line(side, QRect(4, box == 0 ? 88 : 80, 80, 1), kGrey);
+    line(side, QRect(0, 247, 80, 1), kGrey);
+    for (int k = 0; k < 4; ++k) {
+        auto* button = new SkinButton(24 + 2 * k, 25 + 2 * k, 25 + 2 * k, QSize(17, 17), side);
+        button->move(4, 256 + 21 * k);
+        button->setProperty("scrollIndex", box * 4 + k);
+        button->installEventFilter(this);
+    }
+    side->hide();
+    m_sidePanel.at(std::size_t(box)) = side;
+}
+
+void pChaXun::buildAboutPages()
+{
+    QWidget* about = cxbgPic(11);
+    header(11, QStringLiteral("[Quillmoor]"));
+    line(about, QRect(0, 24, 438, 20), Qt::black);
+    line(about, QRect(0, 356, 438, 20), Qt::black);
+    line(about, QRect(0, 24, 1, 336), Qt::black);
+    line(about, QRect(437, 24, 1, 336), Qt::black);
+    text(about, QStringLiteral("抬头看天，低头看地，来也匆匆，去也匆匆！"), QPoint(3, 28), Qt::white);
+    m_aboutPicture = new QLabel(about);
+    m_aboutPicture->setGeometry(3, 49, 432, 301);
+    m_aboutPanel = new QLabel(about);
+    m_aboutPanel->setGeometry(3, 44, 432, 312);
+    m_aboutPanel->hide();
+
+    QWidget* pictures = cxbgPic(12);
+    header(12, QStringLiteral("[Tamsel]"));
+    line(pictures, QRect(0, 379, 438, 1), kGrey);
+    const QPoint frames[2] = {{0, 24}, {138, 202}};
+    for (int i = 0; i < 2; ++i) {
+        auto* frame = new QLabel(pictures);
+        frame->setGeometry(QRect(frames[i], CustomPicture::frameSize()));
+        frame->setScaledContents(true);
+        m_regImg.at(std::size_t(i)) = frame;
+    }
+}
+
+void pChaXun::buildTopicLabels()
+{
+    for (int i = 0; i < TopicTable::kCount; ++i) {
+        QRect place;
+        if (i <= 4)
+            place = QRect(360 + 16 * i, 4, 12, 12);
+        else if (i <= 15)
+            place = QRect(264 + 16 * (i - 5), 4, 12, 12);
+        else if (i == TopicTable::kSignOverview || i == TopicTable::kAnimalOverview)
+            place = QRect(369, 4, 69, 12);
+        else if (i <= 40) {
+            static constexpr int xs[12] = {0, 37, 74, 111, 147, 184, 221, 258, 295, 332, 369, 406};
+            place = QRect(xs[i <= 27 ? i - 16 : i - 29], 24, 32, 12);
+        } else
+            place = QRect(298 + 36 * (i - 42), 4, 32, 12);
+        auto* label = new QLabel(TopicTable::caption(i), cxbgPic(TopicTable::pageOf(i)));
+        label->setGeometry(place);
+        label->setAlignment(Qt::AlignCenter);
+        label->setAutoFillBackground(true);
+        label->setCursor(Qt::PointingHandCursor);
+        label->setProperty("topicIndex", i);
+        label->installEventFilter(this);
+        m_topic.at(std::size_t(i)) = label;
+    }
+}
+
+void pChaXun::cxbnGoGo(int index)
+{
+    const bool shown = m_pages.go(index);
+    for (int i = 0; i < PageSwitch::kPageCount; ++i) {
+        const bool chosen = shown && i == index;
+        m_tab.at(std::size_t(i))->paintFace(chosen ? SkinButton::Face::Pressed : SkinButton::Face::Normal);
+        m_tab.at(std::size_t(i))->setEnabled(!chosen);
+        m_page.at(std::size_t(i))->setVisible(chosen);
+    }
+    if (!shown)
+        return;
+    if (PageSwitch::hasPageBackground(index)) {
+        const QPixmap background = ImageList::imgLst(PageSwitch::kPageBackground);
+        if (!background.isNull()) {
+            QPalette pal = cxbgPic(index)->palette();
+            pal.setBrush(QPalette::Window, background);
+            cxbgPic(index)->setPalette(pal);
+        }
+        if (index == 11 && !background.isNull())
+            m_aboutPanel->setPixmap(background.copy(3, 44, 432, 312));
+    }
+    if (index == 7 || index == 8) {
+        // The page background shows through the text box (only ever set, never toggled).
+        QTextEdit* rtb = cxRtb(index - 7);
+        rtb->viewport()->setAutoFillBackground(false);
+        rtb->setAttribute(Qt::WA_TranslucentBackground);
+        rtb->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; }"));
+    }
+    if (index == 12)
+        showCustomPictures();
+}
+
+void pChaXun::showCustomPictures()
+{
+    const QString names[2] = {QStringLiteral("uc.gif"), QStringLiteral("cf.gif")};
+    for (int i = 0; i < 2; ++i) {
+        const CustomPicture::Result read = CustomPicture::read(m_paths.file(QStringLiteral("Skins/") + names[i]));
+        QLabel* frame = m_regImg.at(std::size_t(i));
+        if (read.outcome == CustomPicture::Outcome::Decoded)
+            frame->setPixmap(QPixmap::fromImage(read.image));
+        else if (read.outcome == CustomPicture::Outcome::StandIn)
+            frame->setPixmap(ImageList::gImgLst(23 + i));
+    }
+}
+
+void pChaXun::showTopics()
+{
+    const TopicView& v = m_topics.view();
+    for (int i = 0; i < TopicTable::kCount; ++i)
+        m_topic.at(std::size_t(i))
+            ->setStyleSheet(
+                QStringLiteral("color: white; background: %1;").arg(v.labelColours.at(std::size_t(i)).name()));
+    m_homeHeader->setText(v.homeHeader);
+    for (int box = 0; box < 2; ++box) {
+        const bool overview = box == 0 ? v.signOverview : v.animalOverview;
+        m_overview.at(std::size_t(box))->setVisible(overview);
+        cxRtb(box)->setVisible(!overview);
+        m_sidePanel.at(std::size_t(box))->setVisible(!overview);
+    }
+    m_aboutPanel->setVisible(v.aboutPanel);
+    m_aboutPicture->setVisible(!v.aboutPanel);
+    for (int t = 0; t < 3; ++t) {
+        QLabel* tab = m_viewTab.at(std::size_t(t));
+        tab->setEnabled(m_viewTabs.tabEnabled(t));
+        tab->setStyleSheet(m_viewTabs.tabEnabled(t) ? QStringLiteral("background: white; color: black;")
+                                                    : QStringLiteral("background: rgb(255,255,192); color: black;"));
+    }
+    m_view.at(0)->setVisible(m_viewTabs.longitudeShown());
+    m_view.at(1)->setVisible(m_viewTabs.meaningsShown());
+}
+
+void pChaXun::topicClicked(int index)
+{
+    const std::optional<int> row = m_topics.choose(index);
+    if (row) {
+        const XinXiangText loaded = m_texts.load(*row);
+        if (loaded.box >= 0) {
+            QTextEdit* rtb = cxRtb(loaded.box);
+            XinXiangStore::show(loaded.text, *rtb->document());
+            rtb->moveCursor(QTextCursor::Start); // a text opens at its top
+            rtb->verticalScrollBar()->setValue(0);
+            if (loaded.caption)
+                cxHvLab(loaded.box)->setText(*loaded.caption);
+        }
+    }
+    showTopics();
+}
+
+void pChaXun::viewTabClicked(int tab)
+{
+    m_viewTabs.choose(tab);
+    showTopics();
+}
+
+void pChaXun::cdBtnLabClicked()
+{
+    if (m_selvane)
+        m_selvane->invoke(sv::Value, automation::InvokeKind::PropertyPut, {QVariant(m_clock.today())});
+}
+
+void pChaXun::scrollPressed(int index)
+{
+    const std::optional<TextScroll::Move> move = m_scroll.press(index);
+    if (move) {
+        QScrollBar* bar = cxRtb(move->box)->verticalScrollBar();
+        bar->setValue(move->jump == TextScroll::Jump::Top ? bar->minimum() : bar->maximum());
+    }
+    if (m_scroll.timerOn() && !m_timer.isActive())
+        m_timer.start();
+}
+
+void pChaXun::scrollReleased()
+{
+    m_scroll.release();
+    m_timer.stop();
+}
+
+void pChaXun::timerTick()
+{
+    const std::optional<TextScroll::Move> move = m_scroll.tick();
+    if (!move)
+        return;
+    QTextEdit* rtb = cxRtb(move->box);
+    // One text line of the document (its first laid-out line), not the widget's own step.
+    int lineHeight = QFontMetrics(rtb->document()->defaultFont()).lineSpacing();
+    if (const QTextLayout* layout = rtb->document()->firstBlock().layout(); layout && layout->lineCount() > 0)
+        lineHeight = qRound(layout->lineAt(0).height());
+    QScrollBar* bar = rtb->verticalScrollBar();
+    bar->setValue(bar->value() + move->lines * lineHeight);
+}
+
+bool pChaXun::eventFilter(QObject* watched, QEvent* event)
+{
+    const QVariant topic = watched->property("topicIndex");
+    const QVariant scroll = watched->property("scrollIndex");
+    if (event->type() == QEvent::MouseButtonPress && scroll.isValid()) {
+        scrollPressed(scroll.toInt());
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (scroll.isValid())
+            scrollReleased();
+        else if (topic.isValid() && mouse->button() == Qt::LeftButton)
+            topicClicked(topic.toInt());
+        else if (watched->objectName() == QLatin1String("cdBtnLab") && mouse->button() == Qt::LeftButton)
+            cdBtnLabClicked();
+        else
+            for (int t = 0; t < 3; ++t)
+                if (watched == m_viewTab.at(std::size_t(t)) && mouse->button() == Qt::LeftButton)
+                    viewTabClicked(t);
+    }
+    return PanelPage::eventFilter(watched, event);
+}
+
+} // namespace qm::lookups

@@ -1,0 +1,184 @@
+#include "lookups/forms/cx_search_page.h"
+#include "lookups/forms/p_cha_xun.h"
+#include "platform/automation.h"
+#include "platform/component_registry.h"
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_message_box.h"
+#include "shell/common/forms/combo_focus_frame.h"
+#include "shell/common/forms/skin_button.h"
+#include "tests/support/temp_program_folder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace qm::lookups {
+
+namespace {
+
+namespace sv = automation::selvane1;
+
+class PChaXunTest : public ::testing::Test
+{
+protected:
+    PChaXunTest()
+    {
+        const QString library = folder.paths().file(QString::fromLatin1(sv::kLibraryFileName));
+        QFile::copy(AppPaths(test::builtProgramDir()).file(QString::fromLatin1(sv::kLibraryFileName)), library);
+        registry.registerServer(library);
+        panel = std::make_unique<pChaXun>(folder.paths(), clock, messages, registry);
+    }
+
+    test::TempProgramFolder folder{true};
+    FakeClock clock{QDateTime(QDate(2026, 12, 17), QTime(9, 0))};
+    FakeMessageBox messages;
+    ComponentRegistry registry;
+    std::unique_ptr<pChaXun> panel;
+};
+
+} // namespace
+
+TEST_F(PChaXunTest, StartsOnTheCalendarPageAndSwitchesPages)
+{
+    EXPECT_EQ(panel->page(), 0);
+    for (int i = 0; i < 13; ++i) {
+        EXPECT_EQ(panel->cxbgPic(i)->isVisibleTo(panel.get()), i == 0) << i;
+        EXPECT_EQ(panel->cxbnPic(i)->isEnabled(), i != 0) << i;
+    }
+    ASSERT_NE(panel->calendarWidget(), nullptr);
+    EXPECT_EQ(panel->calendarWidget()->geometry(), QRect(-2, -2, 290, 235));
+
+    for (int page = 0; page < 13; ++page) {
+        panel->cxbnGoGo(page);
+        for (int i = 0; i < 13; ++i) {
+            EXPECT_EQ(panel->cxbgPic(i)->isVisibleTo(panel.get()), i == page);
+            EXPECT_EQ(panel->cxbnPic(i)->face(), i == page ? SkinButton::Face::Pressed : SkinButton::Face::Normal);
+        }
+    }
+    panel->cxbnGoGo(13); // out of range: every page hidden, no tab chosen
+    for (int i = 0; i < 13; ++i) {
+        EXPECT_FALSE(panel->cxbgPic(i)->isVisibleTo(panel.get()));
+        EXPECT_TRUE(panel->cxbnPic(i)->isEnabled());
+    }
+    panel->cxbnGoGo(3);
+    EXPECT_TRUE(panel->cxbgPic(3)->isVisibleTo(panel.get()));
+}
+
+TEST_F(PChaXunTest, SignsLoadTheirTextAndScrollLineByLine)
+{
+    panel->cxbnGoGo(7);
+    EXPECT_FALSE(panel->cxRtb(0)->isVisibleTo(panel.get()));
+    panel->topicClicked(23); // 天蝎
+    EXPECT_TRUE(panel->cxRtb(0)->isVisibleTo(panel.get()));
+    EXPECT_TRUE(panel->cxRtb(0)->toPlainText().contains(QStringLiteral("心宿二")));
+    EXPECT_EQ(panel->cxHvLab(0)->text(), QStringLiteral("10/23--11/21"));
+
+    panel->topicClicked(40); // 亥猪
+    EXPECT_EQ(panel->cxHvLab(1)->text(), QStringLiteral("1983年,1995年"));
+
+    panel->resize(640, 380);
+    panel->show();
+    QScrollBar* bar = panel->cxRtb(0)->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0); // the text is longer than the box
+    panel->scrollPressed(2);
+    EXPECT_EQ(bar->value(), 0); // nothing at the press
+    EXPECT_TRUE(panel->cxTimer1().isActive());
+    for (int i = 0; i < 10; ++i)
+        emit panel->cxTimer1().timeout({});
+    const int ten = bar->value();
+    panel->scrollPressed(0); // to the top; the held command stays
+    EXPECT_EQ(bar->value(), 0);
+    emit panel->cxTimer1().timeout({});
+    const int line = bar->value(); // one document line
+    EXPECT_GT(line, 8);
+    EXPECT_LT(line, 30);
+    EXPECT_EQ(ten, std::min(10 * line, bar->maximum()));
+    panel->scrollReleased();
+    EXPECT_FALSE(panel->cxTimer1().isActive());
+    panel->scrollPressed(3);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    panel->scrollPressed(0);
+    EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(PChaXunTest, SearchOpensOnJiangxiAndAsksForText)
+{
+    CxSearchPage* search = panel->searchPage();
+    EXPECT_EQ(search->cxLstView()->topLevelItemCount(), 111);
+    EXPECT_EQ(search->cxLstView()->headerItem()->text(4), QStringLiteral("邮编"));
+    EXPECT_EQ(search->cxsCmb(0)->combo()->currentText(), QStringLiteral("江西省"));
+
+    search->cxDoSearch(0);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown.first().title, QStringLiteral("错误"));
+    EXPECT_EQ(messages.shown.first().text, QStringLiteral("请输入要搜索的内容！"));
+    EXPECT_EQ(search->cxLstView()->topLevelItemCount(), 111); // the results stay
+
+    search->cxSTxt()->setText(QStringLiteral("南昌"));
+    search->cxDoSearch(0);
+    EXPECT_EQ(search->cxLstView()->topLevelItemCount(), 10);
+    search->cxDoSearch(1);
+    EXPECT_EQ(search->cxLstView()->topLevelItemCount(), 10);
+    search->cxsCmb(1)->combo()->setCurrentIndex(1); // a kind alone never searches
+    EXPECT_EQ(search->cxLstView()->topLevelItemCount(), 10);
+    search->cxSTxt()->setText(QStringLiteral("0791"));
+    search->cxDoSearch(0);
+    EXPECT_EQ(search->cxLstView()->topLevelItemCount(), 10);
+    EXPECT_EQ(search->cxLstView()->topLevelItem(0)->text(3), QStringLiteral("0791"));
+}
+
+TEST_F(PChaXunTest, TodayShowsTodayOnTheCalendar)
+{
+    automation::Control* control = panel->cxSelvane();
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->invoke(sv::Value, automation::InvokeKind::PropertyGet).value.toDate(), QDate::currentDate());
+    ASSERT_TRUE(control->invoke(sv::Value, automation::InvokeKind::PropertyPut, {QDate(2001, 3, 4)}).ok());
+    panel->cxbnGoGo(5);
+    panel->cxbnGoGo(0);
+    panel->cdBtnLabClicked();
+    EXPECT_EQ(control->invoke(sv::Value, automation::InvokeKind::PropertyGet).value.toDate(), QDate(2026, 12, 17));
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(panel->page(), 0);
+}
+
+// Screenshots for a person to look at: QM_LOOKUPS_SHOTS=<folder>.
+TEST_F(PChaXunTest, Screenshots)
+{
+    const QString dir = qEnvironmentVariable("QM_LOOKUPS_SHOTS");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set QM_LOOKUPS_SHOTS to a folder to take screenshots";
+    QDir().mkpath(dir);
+    panel->resize(640, 380);
+    panel->show();
+    const auto shot = [&](const QString& name) {
+        QApplication::processEvents();
+        panel->grab().save(dir + u'/' + name + QStringLiteral(".png"));
+    };
+    for (int page = 0; page < 13; ++page) {
+        panel->cxbnGoGo(page);
+        if (page == 4) {
+            panel->searchPage()->cxSTxt()->setText(QStringLiteral("南昌"));
+            panel->searchPage()->cxDoSearch(0);
+        }
+        if (page == 7) {
+            panel->topicClicked(23);
+            panel->scrollPressed(2);
+            for (int i = 0; i < 5; ++i)
+                emit panel->cxTimer1().timeout({});
+            panel->scrollReleased();
+        }
+        if (page == 8)
+            panel->topicClicked(35);
+        shot(QStringLiteral("page%1").arg(page, 2, 10, QLatin1Char('0')));
+    }
+}
+
+} // namespace qm::lookups

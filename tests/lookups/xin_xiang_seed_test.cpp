@@ -1,0 +1,124 @@
+#include "calendar_control/engine/lunar_calendar.h"
+#include "lookups/xin_xiang_seed.h"
+#include "lookups/xin_xiang_text.h"
+#include "shell/common/data_cycle.h"
+#include "shell/common/rich_text/rtf_codec.h"
+#include "tests/support/temp_program_folder.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace qm::lookups {
+
+namespace {
+
+QString seedDir()
+{
+    return test::sourceDir() + QStringLiteral("/assets/db/seed");
+}
+
+int visibleLength(const QString& text)
+{
+    int n = 0;
+    for (const QChar c : text)
+        n += c.isSpace() ? 0 : 1;
+    return n;
+}
+
+} // namespace
+
+// The committed seed is exactly what the tool makes of the readable sources.
+TEST(XinXiangSeed, CommittedSeedMatchesTheSources)
+{
+    QString error;
+    const QString built = XinXiangSeed::build(seedDir() + QStringLiteral("/xinxiang"), &error);
+    ASSERT_FALSE(built.isEmpty()) << error.toStdString();
+    QFile committed(seedDir() + QStringLiteral("/XinXiang.signs.sql"));
+    ASSERT_TRUE(committed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(committed.readAll()) == built)
+        << "run: xinxiangseed assets/db/seed/xinxiang assets/db/seed/XinXiang.signs.sql";
+
+    EXPECT_TRUE(XinXiangSeed::build(seedDir() + QStringLiteral("/none"), &error).isEmpty());
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(XinXiangSeed, HeadingsAreBoldAndColouredParagraphsPlain)
+{
+    QTextDocument doc;
+    rich_text::readRtf(XinXiangSeed::rtfOf(QStringLiteral("# 标题\n\n正文'一\n")), doc);
+    ASSERT_EQ(doc.blockCount(), 2);
+    const QTextCharFormat heading = doc.begin().begin().fragment().charFormat();
+    EXPECT_EQ(doc.begin().text(), QStringLiteral("标题"));
+    EXPECT_EQ(heading.fontWeight(), QFont::Bold);
+    EXPECT_EQ(heading.foreground().color(), QColor(0, 96, 160));
+    const QTextCharFormat body = doc.begin().next().begin().fragment().charFormat();
+    EXPECT_EQ(doc.begin().next().text(), QStringLiteral("正文'一"));
+    EXPECT_NE(body.fontWeight(), QFont::Bold);
+}
+
+// The 24 shipped rows, read back from the built database through the RTF reader.
+TEST(XinXiangSeed, ShippedRowsHaveTheirLengthsDatesAndYears)
+{
+    test::TempProgramFolder folder{true};
+    const XinXiangStore store(folder.paths().mainDbPath());
+    const QRegularExpression year(QStringLiteral("(\\d{4})年"));
+    const QRegularExpression monthDay(QStringLiteral("(\\d{1,2})月(\\d{1,2})日"));
+    QStringList firstHeadings;
+    int total = 0;
+    for (int id = 1; id <= XinXiangSeed::kRows; ++id) {
+        const XinXiangText row = store.load(id);
+        ASSERT_TRUE(row.caption.has_value()) << id;
+        EXPECT_TRUE(row.text.startsWith(QLatin1String("{\\rtf"))) << id;
+        QTextDocument doc;
+        XinXiangStore::show(row.text, doc);
+        const QString text = doc.toPlainText();
+        const int length = visibleLength(text);
+        EXPECT_GE(length, 500) << id;
+        EXPECT_LE(length, 900) << id;
+        total += length;
+        const bool sign = id <= 12;
+        firstHeadings.append(doc.begin().text());
+
+        if (sign) {
+            const auto& range = selvane::StarSigns().at(std::size_t(id - 1));
+            EXPECT_EQ(*row.caption, signDateRange(id - 1)) << id;
+            // The dates section states the engine's range.
+            auto m = monthDay.globalMatch(doc.begin().next().text());
+            QStringList days;
+            while (m.hasNext()) {
+                const auto match = m.next();
+                days.append(QStringLiteral("%1%2")
+                                .arg(match.captured(1).toInt(), 2, 10, QLatin1Char('0'))
+                                .arg(match.captured(2).toInt(), 2, 10, QLatin1Char('0')));
+            }
+            EXPECT_EQ(days, (QStringList{range.from, range.to})) << id;
+            EXPECT_TRUE(year.match(text).hasMatch() == false) << id;
+        } else {
+            const QString animal = animalLabel(id - 13).right(1);
+            EXPECT_EQ(*row.caption, animalYears(id - 13)) << id;
+            for (const QString& y : row.caption->split(u',')) {
+                EXPECT_EQ(selvane::ZodiacAnimalOf(y.left(4).toInt()), animal) << id;
+                EXPECT_TRUE(text.contains(y)) << id;
+            }
+            // Every year the text states belongs to the animal.
+            auto m = year.globalMatch(text);
+            int years = 0;
+            while (m.hasNext()) {
+                EXPECT_EQ(selvane::ZodiacAnimalOf(m.next().captured(1).toInt()), animal) << id;
+                ++years;
+            }
+            EXPECT_GE(years, 2) << id;
+            EXPECT_TRUE(text.contains(QStringLiteral("春节"))) << id;
+            EXPECT_TRUE(text.contains(QStringLiteral("立春"))) << id;
+        }
+        EXPECT_TRUE(text.contains(QStringLiteral("没有科学依据"))) << id; // folk belief is marked
+    }
+    EXPECT_EQ(firstHeadings.count(QStringLiteral("日期")), 12);
+    EXPECT_EQ(firstHeadings.count(QStringLiteral("年份")), 12);
+    EXPECT_GT(total, 12000);
+}
+
+} // namespace qm::lookups
