@@ -167,11 +167,7 @@ QImage photoStock()
 
 QImage caption(int width, const QString& text, const QColor& color)
 {
-    QImage img = canvas(width, 23);
-    QPainter p(&img);
-    smooth(p);
-    centredText(p, QRectF(0, 0, width, 20), text, mingFont(12), color);
-    return img;
+    return captionPicture(width, 23, 20, text, color);
 }
 
 } // namespace

@@ -12,11 +12,7 @@ namespace {
 
 QImage caption(int width, const QString& text, const QColor& color)
 {
-    QImage img = canvas(width, 20);
-    QPainter p(&img);
-    smooth(p);
-    centredText(p, QRectF(0, 0, width, 19), text, mingFont(12), color);
-    return img;
+    return captionPicture(width, 20, 19, text, color);
 }
 
 // A pen lying at a slant, its nib at the lower left.

@@ -59,11 +59,7 @@ QImage emblem()
 
 QImage caption(int width, int height, const QString& text, const QColor& color, int pixelSize)
 {
-    QImage img = canvas(width, height);
-    QPainter p(&img);
-    smooth(p);
-    centredText(p, QRectF(0, 0, width, height), text, mingFont(pixelSize), color);
-    return img;
+    return captionPicture(width, height, height, text, color, pixelSize);
 }
 
 // The missing-square puzzle on a grid of `cell` pixels: two "triangles" of 13 x 5 cells made of the

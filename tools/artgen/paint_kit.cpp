@@ -88,6 +88,15 @@ void glossyFace(QPainter& p, const QRectF& r, const FaceStyle& style, qreal radi
     p.restore();
 }
 
+QImage captionPicture(int width, int height, int textHeight, const QString& text, const QColor& color, int pixelSize)
+{
+    QImage img = canvas(width, height);
+    QPainter p(&img);
+    smooth(p);
+    centredText(p, QRectF(0, 0, width, textHeight), text, mingFont(pixelSize), color);
+    return img;
+}
+
 void centredText(
     QPainter& p, const QRectF& r, const QString& text, const QFont& font, const QColor& color, const QColor& halo)
 {

@@ -44,6 +44,10 @@ void centredText(QPainter& p,
                  const QColor& color,
                  const QColor& halo = Qt::transparent);
 
+// A transparent button caption of width × height, its text centred in the top `textHeight` rows.
+QImage
+captionPicture(int width, int height, int textHeight, const QString& text, const QColor& color, int pixelSize = 12);
+
 // A vertical gradient over the whole rectangle.
 void verticalGradient(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom);
 

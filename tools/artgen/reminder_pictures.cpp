@@ -96,11 +96,7 @@ QImage pageSprig(const QColor& petal)
 
 QImage caption(int width, int height, const QString& text, const QColor& color, int pixelSize)
 {
-    QImage img = canvas(width, height);
-    QPainter p(&img);
-    smooth(p);
-    centredText(p, QRectF(0, 0, width, height - 3), text, mingFont(pixelSize), color);
-    return img;
+    return captionPicture(width, height, height - 3, text, color, pixelSize);
 }
 
 } // namespace

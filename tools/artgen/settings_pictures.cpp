@@ -13,11 +13,7 @@ namespace {
 
 QImage caption(int width, int height, const QString& text, const QColor& color)
 {
-    QImage img = canvas(width, height);
-    QPainter p(&img);
-    smooth(p);
-    centredText(p, QRectF(0, 0, width, height - 3), text, mingFont(12), color);
-    return img;
+    return captionPicture(width, height, height - 3, text, color);
 }
 
 void note(QPainter& p, const QPointF& at, const QColor& color, bool twin)
