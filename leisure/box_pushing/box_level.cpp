@@ -85,23 +85,25 @@ BoxLevelTable BoxLevelTable::parse(const QString& text, QString* error)
     BoxLevelTable table;
     const QStringList lines = text.split(u'\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lines.at(i).trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
+        const QString line = lines.at(i).section(u'#', 0, 0).trimmed();
+        if (line.isEmpty())
             continue;
         const QStringList f = line.split(u' ', Qt::SkipEmptyParts);
-        bool ok[4] = {false, false, false, false};
+        bool ok[5] = {false, false, false, false, true};
         BoxLevel level;
         int number = 0;
-        if (f.size() == 5) {
+        if (f.size() == 5 || f.size() == 6) {
             number = f.at(0).toInt(&ok[0]);
             level.col = f.at(1).toInt(&ok[1]);
             level.row = f.at(2).toInt(&ok[2]);
             level.boxes = f.at(3).toInt(&ok[3]);
             level.layout = f.at(4);
+            if (f.size() == 6)
+                level.pushes = f.at(5).toInt(&ok[4]);
         }
         QString fault;
-        if (f.size() != 5 || !ok[0] || !ok[1] || !ok[2] || !ok[3])
-            fault = QStringLiteral("not \"level col row boxes layout\"");
+        if ((f.size() != 5 && f.size() != 6) || !ok[0] || !ok[1] || !ok[2] || !ok[3] || !ok[4])
+            fault = QStringLiteral("not \"level col row boxes layout [pushes]\"");
         else if (number != table.count() + 1)
             fault = QStringLiteral("level %1 where %2 was due").arg(number).arg(table.count() + 1);
         else

@@ -18,6 +18,7 @@ struct BoxLevel
     int col = 0;
     int row = 0;
     int boxes = 0;
+    int pushes = 0; // the fewest pushes that clear it, as the level tool proved (0: not given)
 
     // The layout's digit at (row, col), 0 for a missing or non-digit character.
     int cell(int r, int c) const;
@@ -37,8 +38,8 @@ int wallPicture(int level); // 5 grey (band 2), 6 green
 int reward(int level, bool firstClear);
 } // namespace box_band
 
-// The level table: one line per level, "level col row boxes layout"; blank lines and lines
-// starting with "#" are skipped.
+// The level table: one line per level, "level col row boxes layout [pushes]"; blank lines, lines
+// starting with "#" and whatever follows a "#" on a line are skipped.
 class BoxLevelTable
 {
 public:
