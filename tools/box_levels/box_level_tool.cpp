@@ -79,8 +79,8 @@ bool propose(int col,
             std::swap(c0, c1);
         if (r0 > r1)
             std::swap(r0, r1);
-        if (ring) { // keep most of the ring: rectangles touch it only where they hold the start or by chance
-            if (k > 0) {
+        if (ring) { // keep most of the ring: only the first two rectangles may reach it
+            if (k > 1) {
                 c0 = std::max(c0, 1), c1 = std::min(c1, Cols - 2), r0 = std::max(r0, 1), r1 = std::min(r1, Rows - 2);
             }
         }
