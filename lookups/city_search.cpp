@@ -1,6 +1,7 @@
 #include "lookups/city_search.h"
 
 #include "shell/common/data_cycle.h"
+#include "shell/common/province_names.h"
 
 #include <QSqlRecord>
 
@@ -15,21 +16,7 @@ CitySearch::CitySearch(QString mainDbPath)
 
 const QStringList& CitySearch::provinces()
 {
-    static const QStringList list{
-        QStringLiteral("北京市"),           QStringLiteral("上海市"), QStringLiteral("天津市"),
-        QStringLiteral("重庆市"),           QStringLiteral("江西省"), QStringLiteral("安徽省"),
-        QStringLiteral("福建省"),           QStringLiteral("甘肃省"), QStringLiteral("广东省"),
-        QStringLiteral("广西壮族自治区"),   QStringLiteral("贵州省"), QStringLiteral("海南省"),
-        QStringLiteral("河北省"),           QStringLiteral("河南省"), QStringLiteral("黑龙江省"),
-        QStringLiteral("湖北省"),           QStringLiteral("湖南省"), QStringLiteral("吉林省"),
-        QStringLiteral("江苏省"),           QStringLiteral("辽宁省"), QStringLiteral("内蒙古自治区"),
-        QStringLiteral("宁夏回族自治区"),   QStringLiteral("青海省"), QStringLiteral("山东省"),
-        QStringLiteral("山西省"),           QStringLiteral("陕西省"), QStringLiteral("四川省"),
-        QStringLiteral("云南省"),           QStringLiteral("浙江省"), QStringLiteral("西藏自治区"),
-        QStringLiteral("新疆维吾尔自治区"), QStringLiteral("台湾省"), QStringLiteral("香港特别行政区"),
-        QStringLiteral("澳门特别行政区"),
-    };
-    return list;
+    return provinceNames();
 }
 
 const QStringList& CitySearch::kinds()
