@@ -29,15 +29,6 @@ fail() {
     echo "picker_x11: $*" >&2
     exit 1
 }
-wait_for() { # wait_for <seconds> <command...>
-    local limit=$(($1 * 10))
-    shift
-    for ((i = 0; i < limit; i++)); do
-        if "$@" >/dev/null 2>&1; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
 pickers() { xdotool search --onlyvisible --name '^Chromelle\(Orbel\)$' 2>/dev/null || true; }
 count_is() { [ "$(pickers | wc -l)" -eq "$1" ]; }
 ended() { ! kill -0 "$1" 2>/dev/null; }

@@ -36,15 +36,6 @@ fail() {
     echo "smoke: $*" >&2
     exit 1
 }
-wait_for() { # wait_for <seconds> <command...>
-    local limit=$(($1 * 10))
-    shift
-    for ((i = 0; i < limit; i++)); do
-        if "$@" >/dev/null 2>&1; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
 visible() { xdotool search --onlyvisible --name '^Quillmoor$'; }
 hidden() { ! xdotool search --onlyvisible --name '^Quillmoor$'; }
 tray_icon() { # the program's visible windows other than its main window

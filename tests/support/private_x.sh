@@ -41,3 +41,15 @@ end_private_x() {
     rm -rf "$work"
     return 0
 }
+
+# wait_for <seconds> <command...>: runs the command every 0.1 s until it succeeds (returns 0) or
+# the time is up (returns 1).
+wait_for() {
+    local limit=$(($1 * 10))
+    shift
+    for ((i = 0; i < limit; i++)); do
+        if "$@" >/dev/null 2>&1; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}

@@ -25,15 +25,6 @@ fail() {
     echo "pages_shot: $*" >&2
     exit 1
 }
-wait_for() { # wait_for <seconds> <command...>
-    local limit=$(($1 * 10))
-    shift
-    for ((i = 0; i < limit; i++)); do
-        if "$@" >/dev/null 2>&1; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
 visible() { xdotool search --onlyvisible --name '^Quillmoor$'; }
 pixel() { # pixel <x> <y>: the colour of one screen pixel as #rrggbb
     import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1
