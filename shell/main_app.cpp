@@ -17,6 +17,7 @@
 #include "platform/linux/single_instance.h"
 #include "platform/linux/system_random.h"
 #include "platform/linux/xcb_hot_key.h"
+#include "platform/linux/xcb_screen_blitter.h"
 #include "platform/linux/xcb_window_stack.h"
 #include "platform/linux/xdg_autostart.h"
 #include "platform/media_player.h"
@@ -159,6 +160,8 @@ MainPanels::MainPanels(Services services)
     m_registry.registerPanel(Panel::Alarms, [this](QWidget* parent) {
         auto panel = std::make_unique<pClock>(*m_s.paths, *m_s.clock, m_alarms->sounds(), *m_s.messages, parent);
         m_alarms->attach(*panel);
+        for (int i = 0; i < 2; ++i)
+            panel->cbPic(i)->setBlitterSource(m_s.blitters);
         return panel;
     });
     m_registry.registerPanel(Panel::Contacts, [this](QWidget* parent) {
@@ -178,6 +181,7 @@ MainPanels::MainPanels(Services services)
         s.folders = m_s.folders;
         s.alarmSounds = &m_s.ziYuan->List1();
         s.notices = m_s.notices;
+        s.blitters = m_s.blitters;
         s.programPath = m_s.programPath;
         s.initialPassword = m_s.initialPassword;
         s.buildLater = true; // the first picture of the main window does not wait for the pages
@@ -362,6 +366,7 @@ void MainApp::loadStep()
     m_tray = std::make_unique<QtTrayIcon>();
     m_hotKey = std::make_unique<XcbHotKey>();
     m_windowStack = std::make_unique<XcbWindowStack>();
+    m_blitters = std::make_unique<XcbScreenBlitterSource>();
     m_powerOff = std::make_unique<LogindPowerOff>();
     m_autostart = std::make_unique<XdgAutostart>();
     m_shellOpen = std::make_unique<QtShellOpen>();
@@ -391,6 +396,7 @@ void MainApp::loadStep()
     p.ziYuan = m_ziYuan.get();
     p.components = m_registry.get();
     p.notices = m_noticeSink.get();
+    p.blitters = m_blitters.get();
     p.shellOpen = m_shellOpen.get();
     p.folders = m_folderBrowser.get();
     p.programPath = QCoreApplication::applicationFilePath();

@@ -38,6 +38,7 @@ class PowerOff;
 class QmMain;
 class QmZiYuan;
 class Random;
+class ScreenBlitterSource;
 class ShellOpen;
 class SingleInstance;
 class TrayIcon;
@@ -59,6 +60,7 @@ public:
         QmZiYuan* ziYuan = nullptr; // the alarm sound queue and the calendar control
         ComponentRegistry* components = nullptr; // the lookups panel makes its own calendar
         NoticeSink* notices = nullptr; // where the alarms and the timed shutdown show their notices
+        ScreenBlitterSource* blitters = nullptr; // the animations' frames straight to the screen
         ShellOpen* shellOpen = nullptr; // the settings panel's tools
         FolderBrowser* folders = nullptr; // the settings panel's music folder
         QString programPath; // the running program, for the autostart entry
@@ -160,6 +162,7 @@ private:
     std::unique_ptr<TrayIcon> m_tray;
     std::unique_ptr<GlobalHotKey> m_hotKey;
     std::unique_ptr<WindowStack> m_windowStack;
+    std::unique_ptr<ScreenBlitterSource> m_blitters;
     std::unique_ptr<PowerOff> m_powerOff;
     std::unique_ptr<Autostart> m_autostart;
     std::unique_ptr<ShellOpen> m_shellOpen;

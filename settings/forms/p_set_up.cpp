@@ -124,7 +124,7 @@ void pSetUp::buildLeftColumn()
 {
     m_sbPic0 = new AnimationLabel(this);
     m_sbPic0->setGeometry(37, 10, 128, 102);
-    m_sbPic0->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_sbPic0->setBlitterSource(m_s.blitters);
     hLine(this, QRect(8, 118, 186, 1), QColor(0x80, 0x80, 0x80));
     // Tab 0 alone and centred, then 1-2, 3-4, 5-6 with the odd index on the left.
     for (int i = 0; i < SettingsPages::Count; ++i) {

@@ -33,6 +33,7 @@ class MessageBoxService;
 class NoticeSink;
 class PersonalPages;
 class Random;
+class ScreenBlitterSource;
 class ShellOpen;
 class ShutdownAlarm;
 class SkinButton;
@@ -65,6 +66,7 @@ public:
         FolderBrowser* folders = nullptr;
         AlarmSoundQueue* alarmSounds = nullptr; // List1 and its player
         NoticeSink* notices = nullptr;
+        ScreenBlitterSource* blitters = nullptr; // the animation's frames straight to the screen (optional)
         QString programPath; // the running program, as the autostart entry starts it
         QString initialPassword; // named by the cover's hint
         // Pages built on first use (sGetPyList, an action, the panel shown) instead of at once, so
@@ -115,7 +117,7 @@ public:
     SkinButton* sbnPic(int i) const { return m_sbnPic.at(static_cast<std::size_t>(i)); }
     SkinButton* spnPic(int i) const { return m_spnPic.at(static_cast<std::size_t>(i)); }
     QLabel* sbgPic(int i) const { return m_sbgPic.at(static_cast<std::size_t>(i)); }
-    QLabel* sbPic(int i) const { return i == 0 ? m_sbPic0 : nullptr; }
+    AnimationLabel* sbPic(int i) const { return i == 0 ? m_sbPic0 : nullptr; }
     QWidget* sSevPic() const { return m_sSevPic; }
     QLineEdit* spdText() const { return m_spdText; }
     QLabel* spbLab() const { return m_spbLab; }

@@ -1,60 +1,159 @@
 #include "shell/common/forms/animation_label.h"
 
 #include <QPainter>
+#include <QWindow>
 
 namespace qm {
 
+namespace {
+
+// Frames kept by the display server per box; an animation has a handful.
+constexpr std::size_t MaxScreenFrames = 32;
+
+} // namespace
+
 AnimationLabel::AnimationLabel(QWidget* parent)
-    : QLabel(parent)
+    : QWidget(parent)
 {
+}
+
+AnimationLabel::~AnimationLabel()
+{
+    releaseScreenFrames();
+}
+
+void AnimationLabel::setBlitterSource(ScreenBlitterSource* source)
+{
+    releaseScreenFrames();
+    m_blitter.reset();
+    m_blitterWindow = 0;
+    m_source = source;
+}
+
+void AnimationLabel::setPixmap(const QPixmap& picture)
+{
+    m_pixmap = picture;
+    update();
 }
 
 void AnimationLabel::showFrame(const QPixmap& frame)
 {
+    m_pixmap = frame;
+    if (copyToScreen())
+        return;
     if (!m_backdropValid && isVisible())
         captureBackdrop();
     // Opaque for this one paint: what lies beneath is in the copy. Any other cause of a paint
-    // finds the label see-through again, so the widgets beneath paint as usual.
+    // finds the box see-through again, so the widgets beneath paint as usual.
     if (m_backdropValid)
         setAttribute(Qt::WA_OpaquePaintEvent, true);
-    setPixmap(frame);
+    update();
 }
 
-void AnimationLabel::paintEvent(QPaintEvent* event)
+void AnimationLabel::paintEvent(QPaintEvent*)
 {
     if (m_capturing)
         return;
+    QPainter p(this);
     if (testAttribute(Qt::WA_OpaquePaintEvent)) {
         setAttribute(Qt::WA_OpaquePaintEvent, false);
-        QPainter p(this);
         p.drawPixmap(0, 0, m_backdrop);
     } else {
         // Painted for another reason: what lies beneath may have changed.
-        m_backdropValid = false;
+        forgetBackdrop();
     }
-    QLabel::paintEvent(event);
+    p.drawPixmap(contentsRect().topLeft(), m_pixmap);
 }
 
 void AnimationLabel::moveEvent(QMoveEvent* event)
 {
-    m_backdropValid = false;
-    QLabel::moveEvent(event);
+    forgetBackdrop();
+    QWidget::moveEvent(event);
 }
 
 void AnimationLabel::resizeEvent(QResizeEvent* event)
 {
-    m_backdropValid = false;
-    QLabel::resizeEvent(event);
+    forgetBackdrop();
+    QWidget::resizeEvent(event);
 }
 
 void AnimationLabel::showEvent(QShowEvent* event)
 {
+    forgetBackdrop();
+    QWidget::showEvent(event);
+}
+
+bool AnimationLabel::copyToScreen()
+{
+    if (!m_source || !isVisible() || m_pixmap.isNull() || devicePixelRatioF() != 1.0)
+        return false;
+    const QWindow* handle = window()->windowHandle();
+    if (!handle || !handle->isExposed() || !nothingLiesOver() || !haveBlitter())
+        return false;
+    if (!m_backdropValid)
+        captureBackdrop();
+    auto it = m_screenFrames.find(m_pixmap.cacheKey());
+    if (it == m_screenFrames.end()) {
+        if (m_screenFrames.size() >= MaxScreenFrames)
+            releaseScreenFrames();
+        QImage composed = m_backdrop.toImage().convertToFormat(QImage::Format_RGB32);
+        QPainter(&composed).drawPixmap(contentsRect().topLeft(), m_pixmap);
+        const ScreenBlitter::Picture picture = m_blitter->upload(composed);
+        if (picture == 0)
+            return false;
+        it = m_screenFrames.emplace(m_pixmap.cacheKey(), picture).first;
+    }
+    return m_blitter->copy(it->second, mapTo(window(), QPoint(0, 0)));
+}
+
+// Whether the whole box is on its window with no widget over it: no child of its own, no later
+// (higher) sibling of it or of a parent overlapping it, and no parent cutting it off.
+bool AnimationLabel::nothingLiesOver() const
+{
+    for (const QObject* o : children())
+        if (const auto* w = qobject_cast<const QWidget*>(o); w && w->isVisible())
+            return false;
+    const QWidget* top = window();
+    QRect area = geometry(); // in the parent's coordinates
+    for (const QWidget* w = this; w != top; w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        if (!parent->rect().contains(area))
+            return false;
+        bool above = false;
+        for (const QObject* o : parent->children()) {
+            if (o == w) {
+                above = true;
+                continue;
+            }
+            const auto* sibling = qobject_cast<const QWidget*>(o);
+            if (above && sibling && !sibling->isWindow() && sibling->isVisible() &&
+                sibling->geometry().intersects(area))
+                return false;
+        }
+        area.translate(parent->pos());
+    }
+    return true;
+}
+
+bool AnimationLabel::haveBlitter()
+{
+    const WId id = window()->internalWinId();
+    if (id != m_blitterWindow) {
+        releaseScreenFrames();
+        m_blitter = id != 0 ? m_source->blitterFor(id) : nullptr;
+        m_blitterWindow = id;
+    }
+    return m_blitter != nullptr;
+}
+
+void AnimationLabel::forgetBackdrop()
+{
     m_backdropValid = false;
-    QLabel::showEvent(event);
 }
 
 void AnimationLabel::captureBackdrop()
 {
+    releaseScreenFrames(); // composed over the old copy
     QWidget* top = window();
     const qreal ratio = devicePixelRatioF();
     QPixmap copy(size() * ratio);
@@ -68,6 +167,14 @@ void AnimationLabel::captureBackdrop()
     m_capturing = false;
     m_backdrop = copy;
     m_backdropValid = true;
+}
+
+void AnimationLabel::releaseScreenFrames()
+{
+    if (m_blitter)
+        for (const auto& [key, picture] : m_screenFrames)
+            m_blitter->release(picture);
+    m_screenFrames.clear();
 }
 
 } // namespace qm

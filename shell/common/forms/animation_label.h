@@ -1,26 +1,45 @@
 #pragma once
 
-#include <QLabel>
+#include "platform/screen_blitter.h"
+
 #include <QPixmap>
+#include <QWidget>
+
+#include <map>
+#include <memory>
 
 namespace qm {
 
-// A label that shows the frames of an animation over whatever lies beneath it (a skin picture, a
-// page). A plain label with a see-through frame makes every widget under it paint again at each
-// frame; this one keeps a copy of what lies beneath and paints just that copy and the frame.
+// A picture box that shows the frames of an animation over whatever lies beneath it (a skin
+// picture, a page). The frame is drawn at the top-left corner of the contents rectangle.
 //
-// The copy is taken again after anything else has made the label paint (the window exposed, a
-// picture under it changed), and after the label was moved, resized or shown, so a frame never
+// A plain label with a see-through frame makes every widget under it paint again at each frame;
+// this one keeps a copy of what lies beneath and paints just that copy and the frame. Given a
+// blitter source, it goes further: each frame, composed over the copy, is kept by the display
+// server and copied onto the window, so a frame costs one small request and nothing is painted,
+// as long as nothing of the window lies over the box (otherwise it paints as before).
+//
+// The copy is taken again after anything else has made the box paint (the window exposed, a
+// picture under it changed), and after the box was moved, resized or shown, so a frame never
 // stands on a stale background.
-class AnimationLabel final : public QLabel
+class AnimationLabel final : public QWidget
 {
 public:
     explicit AnimationLabel(QWidget* parent = nullptr);
+    ~AnimationLabel() override;
 
-    // Shows the next frame (the label's pixmap), painting only the label.
+    // Where the frames may go straight to the screen (null: always painted). The source must
+    // outlive the box.
+    void setBlitterSource(ScreenBlitterSource* source);
+
+    // Shows `picture` at once (the first frame; no copy of what lies beneath is taken).
+    void setPixmap(const QPixmap& picture);
+    QPixmap pixmap() const { return m_pixmap; }
+
+    // Shows the next frame of the animation.
     void showFrame(const QPixmap& frame);
 
-    // Whether the next frame is painted over the kept copy (for tests).
+    // Whether the next frame is drawn over the kept copy (for tests).
     bool hasBackdrop() const { return m_backdropValid; }
 
 protected:
@@ -30,11 +49,22 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    bool copyToScreen();
+    bool nothingLiesOver() const;
+    bool haveBlitter();
+    void forgetBackdrop();
     void captureBackdrop();
+    void releaseScreenFrames();
 
+    QPixmap m_pixmap;
     QPixmap m_backdrop;
     bool m_backdropValid = false;
     bool m_capturing = false; // paints nothing while the copy is taken
+
+    ScreenBlitterSource* m_source = nullptr;
+    std::unique_ptr<ScreenBlitter> m_blitter;
+    WId m_blitterWindow = 0; // the native window m_blitter copies to (or was refused for)
+    std::map<qint64, ScreenBlitter::Picture> m_screenFrames; // by the frame's cache key
 };
 
 } // namespace qm

@@ -1,8 +1,6 @@
 #include "shell/common/forms/animation_label.h"
+#include "tests/shell/common/forms/animation_fixture.h"
 
-#include <QLinearGradient>
-#include <QPainter>
-#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -10,56 +8,10 @@
 namespace qm {
 namespace {
 
-// A window whose background is a gradient that can be swapped, as a skin picture under a panel.
-class Backdrop final : public QWidget
-{
-public:
-    QColor left = Qt::red;
-    QColor right = Qt::blue;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        QLinearGradient g(0, 0, width(), 0);
-        g.setColorAt(0, left);
-        g.setColorAt(1, right);
-        p.fillRect(rect(), g);
-    }
-};
-
-QPixmap frame(const QColor& colour)
-{
-    QPixmap pix(40, 30);
-    pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    p.setBrush(colour);
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QRect(5, 5, 30, 20)); // see-through corners
-    return pix;
-}
-
-// What a plain label would show: the backdrop painted, then the frame over it.
-QImage expected(const Backdrop& window, const QRect& at, const QPixmap& shown)
-{
-    Backdrop copy;
-    copy.left = window.left;
-    copy.right = window.right;
-    copy.resize(window.size());
-    QImage image = copy.grab(at).toImage().convertToFormat(QImage::Format_RGB32);
-    QPainter p(&image);
-    p.drawPixmap(0, 0, shown);
-    return image;
-}
-
-// What the screen shows (offscreen: the window's backing store).
-QImage onScreen(QWidget& window, const QRect& at)
-{
-    return window.screen()
-        ->grabWindow(window.winId(), at.x(), at.y(), at.width(), at.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
+using test::Backdrop;
+using test::expected;
+using test::frame;
+using test::onScreen;
 
 TEST(AnimationLabel, FramesStandOnWhatLiesBeneathEvenAfterItChanged)
 {

@@ -1,0 +1,163 @@
+#include "platform/linux/xcb_screen_blitter.h"
+
+#include "platform/linux/x11_connection.h"
+
+#include <QSysInfo>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+namespace qm {
+
+namespace {
+
+struct FreeDeleter
+{
+    void operator()(void* p) const { std::free(p); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
+
+// Whether the visual's pixels are 0x??RRGGBB in 32 bits, the layout of QImage::Format_RGB32.
+bool holdsRgb32(const xcb_setup_t* setup, xcb_visualid_t visual, std::uint8_t depth)
+{
+    bool pixels32 = false;
+    for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem; xcb_format_next(&formats))
+        if (formats.data->depth == depth)
+            pixels32 = formats.data->bits_per_pixel == 32;
+    const auto hostOrder =
+        QSysInfo::ByteOrder == QSysInfo::LittleEndian ? XCB_IMAGE_ORDER_LSB_FIRST : XCB_IMAGE_ORDER_MSB_FIRST;
+    if (!pixels32 || setup->image_byte_order != hostOrder)
+        return false;
+    for (auto screens = xcb_setup_roots_iterator(setup); screens.rem; xcb_screen_next(&screens)) {
+        for (auto depths = xcb_screen_allowed_depths_iterator(screens.data); depths.rem; xcb_depth_next(&depths)) {
+            for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem; xcb_visualtype_next(&visuals)) {
+                const xcb_visualtype_t* v = visuals.data;
+                if (v->visual_id == visual)
+                    return v->_class == XCB_VISUAL_CLASS_TRUE_COLOR && v->red_mask == 0xff0000 &&
+                           v->green_mask == 0x00ff00 && v->blue_mask == 0x0000ff;
+            }
+        }
+    }
+    return false;
+}
+
+class XcbScreenBlitter final : public ScreenBlitter
+{
+public:
+    XcbScreenBlitter(xcb_connection_t* connection, xcb_window_t window, std::uint8_t depth)
+        : m_connection(connection)
+        , m_window(window)
+        , m_depth(depth)
+        , m_gc(xcb_generate_id(connection))
+        , m_maxRequestBytes(std::uint64_t{xcb_get_maximum_request_length(connection)} * 4)
+    {
+        // No GraphicsExpose/NoExpose event after each copy: the source is always whole.
+        const std::uint32_t exposures = 0;
+        xcb_create_gc(m_connection, m_gc, m_window, XCB_GC_GRAPHICS_EXPOSURES, &exposures);
+    }
+
+    ~XcbScreenBlitter() override
+    {
+        if (x11Connection() != m_connection) // the application's connection is gone with it
+            return;
+        for (const auto& [picture, size] : m_pictures)
+            xcb_free_pixmap(m_connection, picture);
+        xcb_free_gc(m_connection, m_gc);
+        xcb_flush(m_connection);
+    }
+
+    XcbScreenBlitter(const XcbScreenBlitter&) = delete;
+    XcbScreenBlitter& operator=(const XcbScreenBlitter&) = delete;
+
+    Picture upload(const QImage& picture) override
+    {
+        const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+        const auto bytes = static_cast<std::uint64_t>(image.sizeInBytes());
+        constexpr std::uint64_t PutImageHeader = 24;
+        if (image.isNull() || image.width() > 0x7fff || image.height() > 0x7fff ||
+            image.bytesPerLine() != image.width() * 4 || PutImageHeader + bytes > m_maxRequestBytes)
+            return 0;
+        const xcb_pixmap_t pixmap = xcb_generate_id(m_connection);
+        const auto w = static_cast<std::uint16_t>(image.width());
+        const auto h = static_cast<std::uint16_t>(image.height());
+        if (Reply<xcb_generic_error_t> error{xcb_request_check(
+                m_connection, xcb_create_pixmap_checked(m_connection, m_depth, pixmap, m_window, w, h))})
+            return 0;
+        if (Reply<xcb_generic_error_t> error{xcb_request_check(m_connection,
+                                                               xcb_put_image_checked(m_connection,
+                                                                                     XCB_IMAGE_FORMAT_Z_PIXMAP,
+                                                                                     pixmap,
+                                                                                     m_gc,
+                                                                                     w,
+                                                                                     h,
+                                                                                     0,
+                                                                                     0,
+                                                                                     0,
+                                                                                     m_depth,
+                                                                                     static_cast<std::uint32_t>(bytes),
+                                                                                     image.constBits()))}) {
+            xcb_free_pixmap(m_connection, pixmap);
+            return 0;
+        }
+        m_pictures.emplace(pixmap, image.size());
+        return pixmap;
+    }
+
+    void release(Picture picture) override
+    {
+        if (m_pictures.erase(picture) > 0)
+            xcb_free_pixmap(m_connection, picture);
+    }
+
+    bool copy(Picture picture, QPoint at) override
+    {
+        const auto it = m_pictures.find(picture);
+        if (it == m_pictures.end())
+            return false;
+        const QSize size = it->second;
+        xcb_copy_area(m_connection,
+                      picture,
+                      m_window,
+                      m_gc,
+                      0,
+                      0,
+                      static_cast<std::int16_t>(at.x()),
+                      static_cast<std::int16_t>(at.y()),
+                      static_cast<std::uint16_t>(size.width()),
+                      static_cast<std::uint16_t>(size.height()));
+        xcb_flush(m_connection);
+        return true;
+    }
+
+private:
+    xcb_connection_t* m_connection;
+    xcb_window_t m_window;
+    std::uint8_t m_depth;
+    xcb_gcontext_t m_gc;
+    std::uint64_t m_maxRequestBytes;
+    std::map<Picture, QSize> m_pictures;
+};
+
+} // namespace
+
+std::unique_ptr<ScreenBlitter> XcbScreenBlitterSource::blitterFor(WId window)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || window == 0 || window > 0xffffffffU)
+        return nullptr;
+    const auto id = static_cast<xcb_window_t>(window);
+    const Reply<xcb_get_window_attributes_reply_t> attributes{
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr)};
+    const Reply<xcb_get_geometry_reply_t> geometry{
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr)};
+    if (!attributes || !geometry || attributes->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT ||
+        !holdsRgb32(xcb_get_setup(connection), attributes->visual, geometry->depth))
+        return nullptr;
+    return std::make_unique<XcbScreenBlitter>(connection, id, geometry->depth);
+}
+
+} // namespace qm
