@@ -2,6 +2,7 @@
 
 #include "platform/linux/x11_connection.h"
 
+#include <QAbstractEventDispatcher>
 #include <QSysInfo>
 
 #include <xcb/xcb.h>
@@ -58,10 +59,19 @@ public:
         // No GraphicsExpose/NoExpose event after each copy: the source is always whole.
         const std::uint32_t exposures = 0;
         xcb_create_gc(m_connection, m_gc, m_window, XCB_GC_GRAPHICS_EXPOSURES, &exposures);
+        if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance()) {
+            m_flushBeforeWait = QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, [this] {
+                if (m_flushPending) {
+                    m_flushPending = false;
+                    xcb_flush(m_connection);
+                }
+            });
+        }
     }
 
     ~XcbScreenBlitter() override
     {
+        QObject::disconnect(m_flushBeforeWait);
         if (x11Connection() != m_connection) // the application's connection is gone with it
             return;
         for (const auto& [picture, size] : m_pictures)
@@ -129,7 +139,11 @@ public:
                       static_cast<std::int16_t>(at.y()),
                       static_cast<std::uint16_t>(size.width()),
                       static_cast<std::uint16_t>(size.height()));
-        xcb_flush(m_connection);
+        // Sent when the event loop is about to wait: the frames of one tick leave together.
+        if (m_flushBeforeWait)
+            m_flushPending = true;
+        else
+            xcb_flush(m_connection);
         return true;
     }
 
@@ -140,6 +154,8 @@ private:
     xcb_gcontext_t m_gc;
     std::uint64_t m_maxRequestBytes;
     std::map<Picture, QSize> m_pictures;
+    QMetaObject::Connection m_flushBeforeWait;
+    bool m_flushPending = false;
 };
 
 } // namespace
