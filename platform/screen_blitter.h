@@ -23,6 +23,8 @@ public:
     virtual void release(Picture picture) = 0;
     // Copies a kept picture onto the window, its top-left corner at `at` (pixels of the window).
     virtual bool copy(Picture picture, QPoint at) = 0;
+    // Draws a picture shown once (not kept) onto the window, its top-left corner at `at`.
+    virtual bool put(const QImage& picture, QPoint at) = 0;
 };
 
 // Makes the blitter of a native window, or none where the display cannot copy to it this way

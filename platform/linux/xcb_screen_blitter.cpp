@@ -86,10 +86,7 @@ public:
     Picture upload(const QImage& picture) override
     {
         const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-        const auto bytes = static_cast<std::uint64_t>(image.sizeInBytes());
-        constexpr std::uint64_t PutImageHeader = 24;
-        if (image.isNull() || image.width() > 0x7fff || image.height() > 0x7fff ||
-            image.bytesPerLine() != image.width() * 4 || PutImageHeader + bytes > m_maxRequestBytes)
+        if (!fitsOneRequest(image))
             return 0;
         const xcb_pixmap_t pixmap = xcb_generate_id(m_connection);
         const auto w = static_cast<std::uint16_t>(image.width());
@@ -97,19 +94,7 @@ public:
         if (Reply<xcb_generic_error_t> error{xcb_request_check(
                 m_connection, xcb_create_pixmap_checked(m_connection, m_depth, pixmap, m_window, w, h))})
             return 0;
-        if (Reply<xcb_generic_error_t> error{xcb_request_check(m_connection,
-                                                               xcb_put_image_checked(m_connection,
-                                                                                     XCB_IMAGE_FORMAT_Z_PIXMAP,
-                                                                                     pixmap,
-                                                                                     m_gc,
-                                                                                     w,
-                                                                                     h,
-                                                                                     0,
-                                                                                     0,
-                                                                                     0,
-                                                                                     m_depth,
-                                                                                     static_cast<std::uint32_t>(bytes),
-                                                                                     image.constBits()))}) {
+        if (Reply<xcb_generic_error_t> error{xcb_request_check(m_connection, putImage(pixmap, image, QPoint(0, 0)))}) {
             xcb_free_pixmap(m_connection, pixmap);
             return 0;
         }
@@ -139,15 +124,56 @@ public:
                       static_cast<std::int16_t>(at.y()),
                       static_cast<std::uint16_t>(size.width()),
                       static_cast<std::uint16_t>(size.height()));
-        // Sent when the event loop is about to wait: the frames of one tick leave together.
-        if (m_flushBeforeWait)
-            m_flushPending = true;
-        else
-            xcb_flush(m_connection);
+        flushBeforeWait();
+        return true;
+    }
+
+    bool put(const QImage& picture, QPoint at) override
+    {
+        const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+        if (!fitsOneRequest(image))
+            return false;
+        putImage(m_window, image, at, false);
+        flushBeforeWait();
         return true;
     }
 
 private:
+    // Whether one PutImage request can carry the image (RGB32, rows without padding).
+    bool fitsOneRequest(const QImage& image) const
+    {
+        constexpr std::uint64_t PutImageHeader = 24;
+        return !image.isNull() && image.width() <= 0x7fff && image.height() <= 0x7fff &&
+               image.bytesPerLine() == image.width() * 4 &&
+               PutImageHeader + static_cast<std::uint64_t>(image.sizeInBytes()) <= m_maxRequestBytes;
+    }
+
+    // Checked: the error, if any, waits for xcb_request_check(); unchecked it goes to the toolkit.
+    xcb_void_cookie_t putImage(xcb_drawable_t target, const QImage& image, QPoint at, bool checked = true)
+    {
+        return (checked ? xcb_put_image_checked : xcb_put_image)(m_connection,
+                                                                 XCB_IMAGE_FORMAT_Z_PIXMAP,
+                                                                 target,
+                                                                 m_gc,
+                                                                 static_cast<std::uint16_t>(image.width()),
+                                                                 static_cast<std::uint16_t>(image.height()),
+                                                                 static_cast<std::int16_t>(at.x()),
+                                                                 static_cast<std::int16_t>(at.y()),
+                                                                 0,
+                                                                 m_depth,
+                                                                 static_cast<std::uint32_t>(image.sizeInBytes()),
+                                                                 image.constBits());
+    }
+
+    // Requests leave when the event loop is about to wait: the frames of one tick go together.
+    void flushBeforeWait()
+    {
+        if (m_flushBeforeWait)
+            m_flushPending = true;
+        else
+            xcb_flush(m_connection);
+    }
+
     xcb_connection_t* m_connection;
     xcb_window_t m_window;
     std::uint8_t m_depth;

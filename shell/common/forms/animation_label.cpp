@@ -9,6 +9,8 @@ namespace {
 
 // Frames kept by the display server per box; an animation has a handful.
 constexpr std::size_t MaxScreenFrames = 32;
+// Frames remembered as shown once, to tell an animation's loop from a sequence of new pictures.
+constexpr std::size_t MaxSeenFrames = 64;
 
 } // namespace
 
@@ -92,18 +94,27 @@ bool AnimationLabel::copyToScreen()
         return false;
     if (!m_backdropValid)
         captureBackdrop();
-    auto it = m_screenFrames.find(m_pixmap.cacheKey());
-    if (it == m_screenFrames.end()) {
+    const qint64 key = m_pixmap.cacheKey();
+    const QPoint at = mapTo(window(), QPoint(0, 0));
+    if (const auto kept = m_screenFrames.find(key); kept != m_screenFrames.end())
+        return m_blitter->copy(kept->second, at);
+    QImage composed = m_backdrop.toImage().convertToFormat(QImage::Format_RGB32);
+    QPainter(&composed).drawPixmap(contentsRect().topLeft(), m_pixmap);
+    // A frame shown again (an animation's loop) is kept by the server from then on; one shown for
+    // the first time (a clock's next second) is sent as it is.
+    if (m_seenFrames.contains(key)) {
         if (m_screenFrames.size() >= MaxScreenFrames)
             releaseScreenFrames();
-        QImage composed = m_backdrop.toImage().convertToFormat(QImage::Format_RGB32);
-        QPainter(&composed).drawPixmap(contentsRect().topLeft(), m_pixmap);
-        const ScreenBlitter::Picture picture = m_blitter->upload(composed);
-        if (picture == 0)
-            return false;
-        it = m_screenFrames.emplace(m_pixmap.cacheKey(), picture).first;
+        if (const ScreenBlitter::Picture picture = m_blitter->upload(composed); picture != 0) {
+            m_screenFrames.emplace(key, picture);
+            return m_blitter->copy(picture, at);
+        }
+    } else {
+        if (m_seenFrames.size() >= MaxSeenFrames)
+            m_seenFrames.clear();
+        m_seenFrames.insert(key);
     }
-    return m_blitter->copy(it->second, mapTo(window(), QPoint(0, 0)));
+    return m_blitter->put(composed, at);
 }
 
 // Whether the whole box is on its window with no widget over it: no child of its own, no later

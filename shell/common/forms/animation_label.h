@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 namespace qm {
 
@@ -15,9 +16,10 @@ namespace qm {
 //
 // A plain label with a see-through frame makes every widget under it paint again at each frame;
 // this one keeps a copy of what lies beneath and paints just that copy and the frame. Given a
-// blitter source, it goes further: each frame, composed over the copy, is kept by the display
-// server and copied onto the window, so a frame costs one small request and nothing is painted,
-// as long as nothing of the window lies over the box (otherwise it paints as before).
+// blitter source, it goes further: each frame, composed over the copy, is sent straight to the
+// window (and kept by the display server once it comes round again, so an animation's loop costs
+// one small request a frame): nothing is painted, as long as nothing of the window lies over the
+// box (otherwise it paints as before).
 //
 // The copy is taken again after anything else has made the box paint (the window exposed, a
 // picture under it changed), and after the box was moved, resized or shown, so a frame never
@@ -65,6 +67,7 @@ private:
     std::unique_ptr<ScreenBlitter> m_blitter;
     WId m_blitterWindow = 0; // the native window m_blitter copies to (or was refused for)
     std::map<qint64, ScreenBlitter::Picture> m_screenFrames; // by the frame's cache key
+    std::set<qint64> m_seenFrames; // cache keys of the frames shown so far
 };
 
 } // namespace qm

@@ -7,6 +7,7 @@
 #include "tests/support/private_home.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,38 +21,48 @@ using test::expected;
 using test::frame;
 using test::onScreen;
 
-// The X11 blitters, counting the copies they make.
+// The X11 blitters, counting the frames they send: kept pictures copied and pictures put.
 class CountingSource final : public ScreenBlitterSource
 {
 public:
-    int copies = 0;
+    struct Sent
+    {
+        int copies = 0;
+        int puts = 0;
+        int frames() const { return copies + puts; }
+    } sent;
 
     std::unique_ptr<ScreenBlitter> blitterFor(WId window) override
     {
         auto real = m_real.blitterFor(window);
-        return real ? std::make_unique<Counting>(std::move(real), copies) : nullptr;
+        return real ? std::make_unique<Counting>(std::move(real), sent) : nullptr;
     }
 
 private:
     class Counting final : public ScreenBlitter
     {
     public:
-        Counting(std::unique_ptr<ScreenBlitter> real, int& copies)
+        Counting(std::unique_ptr<ScreenBlitter> real, Sent& sent)
             : m_real(std::move(real))
-            , m_copies(copies)
+            , m_sent(sent)
         {
         }
         Picture upload(const QImage& picture) override { return m_real->upload(picture); }
         void release(Picture picture) override { m_real->release(picture); }
         bool copy(Picture picture, QPoint at) override
         {
-            ++m_copies;
+            ++m_sent.copies;
             return m_real->copy(picture, at);
+        }
+        bool put(const QImage& picture, QPoint at) override
+        {
+            ++m_sent.puts;
+            return m_real->put(picture, at);
         }
 
     private:
         std::unique_ptr<ScreenBlitter> m_real;
-        int& m_copies;
+        Sent& m_sent;
     };
 
     XcbScreenBlitterSource m_real;
@@ -107,6 +118,12 @@ TEST(XcbScreenBlitter, KeptPicturesAreCopiedOntoTheWindowUntilReleased)
     QImage huge(4096, 4096, QImage::Format_RGB32);
     huge.fill(Qt::black);
     EXPECT_EQ(blitter->upload(huge), 0U);
+    EXPECT_FALSE(blitter->put(huge, QPoint(0, 0)));
+
+    // A picture shown once goes straight onto the window.
+    const QImage once = quarters().mirrored(true, false);
+    ASSERT_TRUE(blitter->put(once, QPoint(120, 40)));
+    EXPECT_EQ(onScreen(window, QRect(120, 40, 40, 30)), once);
 }
 
 struct AnimatedWindow
@@ -124,12 +141,16 @@ struct AnimatedWindow
         label->setPixmap(frame(Qt::green));
         label->installEventFilter(&labelPaints);
     }
-    // Shows a frame and lets the window process what it caused.
+    // Shows the frame of `colour` (the same picture each time, as an animation's loop does) and
+    // lets the window process what it caused.
     void step(const QColor& colour)
     {
-        label->showFrame(frame(colour));
+        if (!frames.contains(colour.rgb()))
+            frames.insert(colour.rgb(), frame(colour));
+        label->showFrame(frames.value(colour.rgb()));
         QTest::qWait(20);
     }
+    QHash<QRgb, QPixmap> frames;
     QImage shown() { return onScreen(window, label->geometry()); }
 };
 
@@ -148,7 +169,8 @@ TEST(AnimationLabelOnX11, FramesGoStraightToTheScreenOverWhatLiesBeneath)
         w.step(c);
         EXPECT_EQ(w.shown(), expected(w.window, w.label->geometry(), frame(c))) << c.name().toStdString();
     }
-    EXPECT_EQ(w.source.copies, 6);
+    EXPECT_EQ(w.source.sent.frames(), 6);
+    EXPECT_EQ(w.source.sent.copies, 2); // the frames that came round again were kept
     EXPECT_EQ(w.labelPaints.paints, paintsBefore); // nothing painted for the frames
 
     // The picture beneath changes: the next frames stand on the new one.
@@ -160,7 +182,8 @@ TEST(AnimationLabelOnX11, FramesGoStraightToTheScreenOverWhatLiesBeneath)
         w.step(c);
         EXPECT_EQ(w.shown(), expected(w.window, w.label->geometry(), frame(c))) << c.name().toStdString();
     }
-    EXPECT_EQ(w.source.copies, 8);
+    EXPECT_EQ(w.source.sent.frames(), 8);
+    EXPECT_EQ(w.source.sent.copies, 4);
 }
 
 TEST(AnimationLabelOnX11, AWidgetOverTheBoxIsNeverDrawnOver)
@@ -181,14 +204,14 @@ TEST(AnimationLabelOnX11, AWidgetOverTheBoxIsNeverDrawnOver)
         QPainter(&want).fillRect(QRect(20, 15, 20, 15), QColor(200, 0, 0));
         EXPECT_EQ(w.shown(), want) << c.name().toStdString();
     }
-    EXPECT_EQ(w.source.copies, 0);
+    EXPECT_EQ(w.source.sent.frames(), 0);
 
     // Once the cover is gone the frames go straight to the screen again.
     cover->hide();
     QTest::qWait(50);
     w.step(Qt::magenta);
     EXPECT_EQ(w.shown(), expected(w.window, w.label->geometry(), frame(Qt::magenta)));
-    EXPECT_EQ(w.source.copies, 1);
+    EXPECT_EQ(w.source.sent.frames(), 1);
 }
 
 } // namespace
