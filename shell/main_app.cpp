@@ -33,6 +33,7 @@
 #include "shell/after_first_paint.h"
 #include "shell/common/db_compactor.h"
 #include "shell/common/failure_text.h"
+#include "shell/common/forms/animation_label.h"
 #include "shell/common/forms/fonts.h"
 #include "shell/common/image_list.h"
 #include "shell/common/initial_password.h"
@@ -143,7 +144,9 @@ MainPanels::MainPanels(Services services)
     m_personalHost = std::make_unique<PersonalHost>(*this);
 
     m_registry.registerPanel(Panel::Home, [this](QWidget* parent) {
-        return std::make_unique<FHead>(*m_s.paths, *m_s.clock, calendar(), parent);
+        auto head = std::make_unique<FHead>(*m_s.paths, *m_s.clock, calendar(), parent);
+        head->clockBox()->setBlitterSource(m_s.blitters);
+        return head;
     });
     m_registry.registerPanel(Panel::Diary, [this](QWidget* parent) {
         pRiZhi::Services s{m_s.paths, m_s.clock, m_s.messages, m_pictures.get(), {}, {}};

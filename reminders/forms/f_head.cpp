@@ -2,10 +2,10 @@
 
 #include "calendar_control/widget/ole_color.h"
 #include "platform/clock.h"
-#include "reminders/forms/clock_dial.h"
 #include "reminders/home_texts.h"
 #include "shell/common/app_paths.h"
 #include "shell/common/data_cycle.h"
+#include "shell/common/forms/animation_label.h"
 #include "shell/common/forms/fit_text.h"
 #include "shell/common/forms/fonts.h"
 #include "shell/common/forms/labels.h"
@@ -63,15 +63,14 @@ FHead::FHead(const AppPaths& paths, const Clock& clock, automation::Dispatch& ca
     fBgPic3->setGeometry(202, 0, 218, 124);
     fBgPic3->setStyleSheet(QStringLiteral("background: white;"));
     frameAround(this, QRect(202, 0, 218, 124));
-    m_dial = new ClockDial(fBgPic3);
-    m_dial->move(12, 8);
-    m_fTime[5] = makeLabel(fBgPic3,
-                           QRect(12, 104, 88, 12),
-                           QString(),
-                           {.color = Qt::white,
-                            .background = Qt::black,
-                            .font = pixelFont(FontName::Song, 11),
-                            .alignment = Qt::AlignCenter});
+    // The dial and the digital time change together once a second: they are drawn as one
+    // picture, which reaches the screen without the panel painting (see AnimationLabel).
+    // fTime(5) keeps the time's text and stays hidden.
+    m_clockBox = new AnimationLabel(fBgPic3);
+    m_clockBox->setGeometry(QRect(QPoint(12, 8), ClockPicture::Size));
+    m_fTime[5] = new QLabel(fBgPic3);
+    m_fTime[5]->setGeometry(ClockPicture::DigitalStrip.translated(12, 8));
+    m_fTime[5]->hide();
     const LabelLook green{.color = selvane::colorFromOle(0x008000)};
     const LabelLook grey{.color = selvane::colorFromOle(0x808080)};
     const LabelLook brown{.color = selvane::colorFromOle(0x0040C0)};
@@ -177,8 +176,12 @@ void FHead::tick()
         return;
     m_tickSecond = second;
     m_tickDate = now.date();
-    m_dial->setTime(now.time());
-    m_fTime[5]->setText(ClockHands::digitalTime(now.time()));
+    const bool handsMoved = m_clockPicture.setTime(now.time());
+    const QString digital = ClockHands::digitalTime(now.time());
+    if (handsMoved || digital != m_fTime[5]->text()) {
+        m_fTime[5]->setText(digital);
+        m_clockBox->showFrame(m_clockPicture.draw(digital));
+    }
     if (home_texts::gregorianDate(now.date()) != m_fTime[0]->text())
         fShowDates();
     if (home_texts::captionMonth(m_fvLab[3]->text()) != now.date().month()) {
@@ -206,7 +209,7 @@ void FHead::setPicture(int i, const QPixmap& picture)
 
 ClockHands::Line FHead::hms1(int i) const
 {
-    return m_dial->hand(i);
+    return m_clockPicture.hand(i);
 }
 
 } // namespace qm

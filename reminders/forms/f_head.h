@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reminders/clock_hands.h"
+#include "reminders/forms/clock_picture.h"
 #include "shell/common/forms/panel_page.h"
 
 #include <QDate>
@@ -20,7 +21,7 @@ namespace automation {
 class Dispatch;
 }
 
-class ClockDial;
+class AnimationLabel;
 
 // The home panel: a borderless 640 x 380 page with the analog and digital clock, today's
 // Gregorian and lunar dates, weekday, zodiac animal and star sign, the month's two solar terms,
@@ -60,11 +61,14 @@ public:
     QLabel* fBgPic0() const { return m_fBgPic0; }
 
     // Read access for the host and tests.
+    // fTime(5) holds the digital time; what shows it is the clock's picture under the dial.
     QLabel* fTime(int i) const { return m_fTime.at(i); }
     QLabel* fvLab(int i) const { return m_fvLab.at(i); }
     // Hand i: 0 second, 1 minute, 2 hour.
     ClockHands::Line hms1(int i) const;
     QTimer* fTimer1() const { return m_timer; }
+    // The box showing the clock: the dial and the digital time, one picture a second.
+    AnimationLabel* clockBox() const { return m_clockBox; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -75,7 +79,8 @@ private:
     const AppPaths& m_paths;
     const Clock& m_clock;
     automation::Dispatch& m_calendar;
-    ClockDial* m_dial;
+    ClockPicture m_clockPicture;
+    AnimationLabel* m_clockBox;
     std::array<QLabel*, 6> m_fTime{};
     std::array<QLabel*, 5> m_fvLab{};
     std::array<QLabel*, 2> m_fImg{};

@@ -4,9 +4,9 @@
 #include "platform/fake/fake_message_box.h"
 #include "reminders/alarm_sounds.h"
 #include "reminders/clock_hands.h"
-#include "reminders/forms/clock_dial.h"
 #include "reminders/forms/f_head.h"
 #include "reminders/forms/p_clock.h"
+#include "shell/common/forms/animation_label.h"
 #include "shell/common/forms/combo_focus_frame.h"
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/image_list.h"
@@ -555,28 +555,28 @@ TEST(FHeadForm, ClockPaintsOnceASecondAndWaitsWhileHidden)
     head.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&head));
     QCoreApplication::processEvents();
-    ClockDial* dial = nullptr; // not a Q_OBJECT: findChild() cannot tell it from other widgets
-    for (QWidget* w : head.findChildren<QWidget*>())
-        dial = dial ? dial : dynamic_cast<ClockDial*>(w);
-    ASSERT_NE(dial, nullptr);
-    PaintCount dialPaints(dial);
-    PaintCount timePaints(head.fTime(5));
-    for (int i = 0; i < 10; ++i) { // 03:00:01.050 to 03:00:01.950
+    // The first new second takes the copy of what lies beneath the clock.
+    clock.advanceMs(100);
+    head.tick();
+    QCoreApplication::processEvents();
+    PaintCount clockPaints(head.clockBox());
+    const QPixmap before = head.clockBox()->pixmap();
+    for (int i = 0; i < 10; ++i) { // 03:00:01.150 to 03:00:02.050
         clock.advanceMs(100);
         head.tick();
         QCoreApplication::processEvents();
     }
-    EXPECT_EQ(dialPaints.paints, 1);
-    EXPECT_EQ(timePaints.paints, 1);
-    EXPECT_EQ(head.fTime(5)->text(), QStringLiteral("03点00分01秒"));
+    EXPECT_EQ(clockPaints.paints, 1);
+    EXPECT_NE(head.clockBox()->pixmap().cacheKey(), before.cacheKey());
+    EXPECT_EQ(head.fTime(5)->text(), QStringLiteral("03点00分02秒"));
 
     // Hidden, the clock waits; shown again, it is brought up to date before it paints.
     head.hide();
     clock.advanceMs(5000);
     head.tick();
-    EXPECT_EQ(head.fTime(5)->text(), QStringLiteral("03点00分01秒"));
+    EXPECT_EQ(head.fTime(5)->text(), QStringLiteral("03点00分02秒"));
     head.show();
-    EXPECT_EQ(head.fTime(5)->text(), QStringLiteral("03点00分06秒"));
+    EXPECT_EQ(head.fTime(5)->text(), QStringLiteral("03点00分07秒"));
 }
 
 TEST(FHeadForm, SavedProfileShowsItsAvatarAndSexPicture)
