@@ -165,6 +165,7 @@ MainPanels::MainPanels(Services services)
         m_alarms->attach(*panel);
         for (int i = 0; i < 2; ++i)
             panel->cbPic(i)->setBlitterSource(m_s.blitters);
+        panel->ctvLab()->setBlitterSource(m_s.blitters);
         return panel;
     });
     m_registry.registerPanel(Panel::Contacts, [this](QWidget* parent) {

@@ -78,7 +78,7 @@ void AlarmPanelDriver::tick()
     const AlarmTick t = m_engine.tick(m_panel->settings());
     // Labels and pictures are set only when they change. The clock label is kept current (a
     // hidden label does not paint); the animations step only while the panel is on the screen.
-    QLabel* clockLabel = m_panel->ctvLab();
+    LiveLabel* clockLabel = m_panel->ctvLab();
     if (clockLabel->text() != t.clockText)
         clockLabel->setText(t.clockText);
     if (m_panel->isVisible() && !m_panel->window()->isMinimized()) {

@@ -11,6 +11,7 @@
 #include "shell/common/forms/digit_key_filter.h"
 #include "shell/common/forms/fonts.h"
 #include "shell/common/forms/labels.h"
+#include "shell/common/forms/live_label.h"
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/forms/text_select_all.h"
 #include "shell/common/forms/typed_text_rule.h"
@@ -143,7 +144,7 @@ void pClock::buildHeader()
     m_cvLab[0] =
         makeLabel(strip, QRect(0, 0, 300, 18), QStringLiteral("今日事件列表"), {.font = pointFont(FontName::Hei, 12)});
     picture(strip, 346, 2, ImageList::picture(QStringLiteral("clock_icon")));
-    m_ctvLab = makeLabel(strip, QPoint(364, 4), QStringLiteral("12点30分00秒"), kInk);
+    m_ctvLab = new LiveLabel(strip, QRect(364, 4, 0, 0), QStringLiteral("12点30分00秒"), kInk);
     auto* line = new QFrame(strip);
     line->setGeometry(0, 17, 438, 1);
     line->setStyleSheet(QStringLiteral("background: #808080;"));

@@ -3,6 +3,7 @@
 #include "reminders/box_rules.h"
 #include "reminders/reminder_settings.h"
 #include "shell/common/forms/animation_label.h"
+#include "shell/common/forms/live_label.h"
 #include "shell/common/forms/panel_page.h"
 #include "shell/common/set_file.h"
 
@@ -91,7 +92,7 @@ public:
     QCheckBox* cjChk(int i) const { return m_cjChk.at(i); }
     QLineEdit* cjTxt(int i) const { return m_cjTxt.at(i); }
     QLabel* cvLab(int i) const { return m_cvLab.at(i); }
-    QLabel* ctvLab() const { return m_ctvLab; }
+    LiveLabel* ctvLab() const { return m_ctvLab; }
     QLabel* csvLab() const { return m_csvLab; }
     QLabel* clbPic() const { return m_clbPic; }
     AnimationLabel* cbPic(int i) const { return m_cbPic.at(i); }
@@ -156,7 +157,7 @@ private:
     std::array<SkinButton*, 4> m_cbnPic{};
     std::array<SkinButton*, 6> m_cbmPic{};
     std::array<SkinButton*, 7> m_cbpPic{};
-    QLabel* m_ctvLab = nullptr;
+    LiveLabel* m_ctvLab = nullptr;
     QLabel* m_csvLab = nullptr;
     QLabel* m_clbPic = nullptr;
     QTimer* m_cTimer1 = nullptr;

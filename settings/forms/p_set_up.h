@@ -5,6 +5,7 @@
 #include "settings/skin_choice.h"
 #include "settings/stopwatch.h"
 #include "shell/common/forms/animation_label.h"
+#include "shell/common/forms/live_label.h"
 #include "shell/common/forms/cover.h"
 #include "shell/common/forms/panel_page.h"
 #include "shell/common/play_list.h"
@@ -132,7 +133,7 @@ public:
     QCheckBox* sbChk(int i) const { return m_sbChk.at(static_cast<std::size_t>(i)); }
     QLabel* svImage() const { return m_svImage; }
     QLabel* sBtnLab(int i) const { return m_sBtnLab.at(static_cast<std::size_t>(i)); }
-    QLabel* svLab(int i) const { return m_svLab.at(static_cast<std::size_t>(i)); }
+    LiveLabel* svLab(int i) const { return m_svLab.at(static_cast<std::size_t>(i)); }
     QCheckBox* sChk(int i) const { return i == 0 ? m_sChk0 : nullptr; }
     QLineEdit* sText(int i) const { return m_sText.at(static_cast<std::size_t>(i)); }
     QTimer* sTimer1() const { return m_sTimer1; }
@@ -216,7 +217,7 @@ private:
     std::array<QCheckBox*, 4> m_sbChk{};
     QLabel* m_svImage = nullptr;
     std::array<QLabel*, 10> m_sBtnLab{};
-    std::array<QLabel*, 2> m_svLab{};
+    std::array<LiveLabel*, 2> m_svLab{}; // the stopwatch and the clock line
     QCheckBox* m_sChk0 = nullptr;
     std::array<QLineEdit*, 2> m_sText{};
     QTimer* m_sTimer1 = nullptr;

@@ -6,6 +6,7 @@
 #include "shell/common/forms/box_guard.h"
 #include "shell/common/forms/digit_key_filter.h"
 #include "shell/common/forms/labels.h"
+#include "shell/common/forms/live_label.h"
 #include "shell/common/forms/text_select_all.h"
 
 #include <QCheckBox>
@@ -38,7 +39,7 @@ void pSetUp::buildToolsPage()
 {
     QWidget* page = m_sbgPic[0];
     m_svLab[1] =
-        makeLabel(page, QRect(300, 6, 130, 14), QStringLiteral("[12点30分00秒]"), {.color = QColor(0, 64, 128)});
+        new LiveLabel(page, QRect(300, 6, 130, 14), QStringLiteral("[12点30分00秒]"), {.color = QColor(0, 64, 128)});
     const auto link = [this](QWidget* parent, int i, QPoint at, const QString& caption) {
         m_sBtnLab[static_cast<std::size_t>(i)] = makeLabel(parent, at, caption, kLink);
         m_sBtnLab[static_cast<std::size_t>(i)]->setCursor(Qt::PointingHandCursor);
@@ -55,7 +56,9 @@ void pSetUp::buildToolsPage()
     makeLabel(page, QPoint(177, 46), QStringLiteral("分"), kInk);
 
     makeLabel(page, QPoint(20, 74), QStringLiteral("秒表-"), kInk);
-    m_svLab[0] = makeLabel(page, QRect(56, 74, 60, 14), QStringLiteral("00:00.0"), {.color = QColor(192, 0, 0)});
+    m_svLab[0] = new LiveLabel(page, QRect(56, 74, 60, 14), QStringLiteral("00:00.0"), {.color = QColor(192, 0, 0)});
+    for (LiveLabel* l : m_svLab)
+        l->setBlitterSource(m_s.blitters);
     makeLabel(page, QPoint(116, 74), QStringLiteral("-"), kInk);
     link(page, 1, QPoint(124, 74), QStringLiteral("开始"));
     makeLabel(page, QPoint(150, 74), QStringLiteral("/"), kInk);

@@ -24,7 +24,7 @@ namespace qm {
 // The copy is taken again after anything else has made the box paint (the window exposed, a
 // picture under it changed), and after the box was moved, resized or shown, so a frame never
 // stands on a stale background.
-class AnimationLabel final : public QWidget
+class AnimationLabel : public QWidget
 {
 public:
     explicit AnimationLabel(QWidget* parent = nullptr);
