@@ -241,13 +241,15 @@ bool QmMain::MKeepUncovered()
     const QList<bool> usable = UncoverRule::usable(frame, scr->geometry().size(), taskbar);
     if (!usable.contains(true))
         return false;
-    // The last answer holds until a window is shown, hidden, moved or restacked (this one too). The
-    // program's own windows (the notice) are no reason to raise the main window over them.
-    const StackLook look{m_s.windowStack->generation(), frame, usable, OwnWindows::shownIds(*this)};
+    // The last answer holds until a window is shown, hidden, moved or restacked (this one and the
+    // program's other windows too: they are windows of the stack like any other).
+    const StackLook look{m_s.windowStack->generation(), frame, usable};
     if (m_stackLook == look)
         return false;
     m_stackLook = look;
-    const QList<WindowStack::Owner> owners = m_s.windowStack->ownersAt(UncoverRule::corners(frame), look.own);
+    // The program's own windows (the notice) are no reason to raise the main window over them.
+    const QList<WindowStack::Owner> owners =
+        m_s.windowStack->ownersAt(UncoverRule::corners(frame), OwnWindows::shownIds(*this));
     QList<std::optional<bool>> other;
     for (WindowStack::Owner o : owners)
         other.append(o == WindowStack::Owner::Unknown ? std::optional<bool>()

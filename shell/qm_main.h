@@ -150,7 +150,6 @@ private:
         quint64 generation = 0;
         QRect frame;
         QList<bool> usable;
-        QList<WId> own; // the program's own shown windows
         bool operator==(const StackLook&) const = default;
     };
     std::optional<StackLook> m_stackLook;
