@@ -8,6 +8,7 @@
 #include "shell/common/forms/fit_text.h"
 #include "shell/common/forms/fonts.h"
 #include "shell/common/forms/labels.h"
+#include "shell/common/forms/picture_box.h"
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/image_list.h"
 #include "shell/common/music_player.h"
@@ -66,9 +67,8 @@ void QmMain::buildFrame()
     // Background picture box MPic(0) with everything that lies on it.
     m_mPic0 = new QWidget(this);
     m_mPic0->setGeometry(3, 29, 935, 530);
-    m_mPicBackground = new QLabel(m_mPic0);
+    m_mPicBackground = new PictureBox(m_mPic0);
     m_mPicBackground->setGeometry(0, 0, 935, 530);
-    m_mPicBackground->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_mImg[0] = new QLabel(m_mPic0);
     m_mImg[0]->setGeometry(225, 0, 30, 173);
