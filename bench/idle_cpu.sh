@@ -11,8 +11,8 @@
 #    (nanoseconds), with its share of one core: the steady figure. A thread that ends within the
 #    interval leaves out its time in it.
 # With the path of build/bench/idle_floor as a third argument it first measures that bare Qt
-# program with one 100 ms timer, hidden and shown: the floor that the program's 100 ms timers set on
-# this machine.
+# program with one 100 ms timer, hidden and shown: the floor that the program's 100 ms timers set
+# on this machine.
 # Run by hand:
 #   bench/idle_cpu.sh <program folder> [seconds, default 20] [idle_floor program]
 set -euo pipefail
