@@ -236,15 +236,17 @@ bool QmMain::MKeepUncovered()
     QScreen* scr = screen();
     if (!scr)
         return false;
-    const QRect frame = frameGeometry();
-    const int taskbar = scr->geometry().bottom() - scr->availableGeometry().bottom();
-    const QList<bool> usable = UncoverRule::usable(frame, scr->geometry().size(), taskbar);
-    if (!usable.contains(true))
-        return false;
     // The last answer holds until a window is shown, hidden, moved or restacked (this one and the
-    // program's other windows too: they are windows of the stack like any other).
-    const StackLook look{m_s.windowStack->generation(), frame, usable};
+    // program's other windows too: they are windows of the stack like any other) or the screen
+    // changes.
+    const QRect frame = frameGeometry();
+    const QSize screenSize = scr->geometry().size();
+    const int taskbar = scr->geometry().bottom() - scr->availableGeometry().bottom();
+    const StackLook look{m_s.windowStack->generation(), frame, screenSize, taskbar};
     if (m_stackLook == look)
+        return false;
+    const QList<bool> usable = UncoverRule::usable(frame, screenSize, taskbar);
+    if (!usable.contains(true))
         return false;
     m_stackLook = look;
     // The program's own windows (the notice) are no reason to raise the main window over them.

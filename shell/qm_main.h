@@ -150,7 +150,8 @@ private:
     {
         quint64 generation = 0;
         QRect frame;
-        QList<bool> usable;
+        QSize screenSize;
+        int taskbar = 0;
         bool operator==(const StackLook&) const = default;
     };
     std::optional<StackLook> m_stackLook;
