@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Idle CPU of the running program: QmOrbel is started from a temporary copy of a built program
 # folder under a private Xvfb (with a notification area when trayer is there) and left alone.
-# Once it has settled, its user+system CPU time is read from /proc/PID/stat before and after
-# <seconds> (default 20) in each of four states: the home panel shown, the alarm panel shown
-# (chosen by clicking its panel button), the settings panel's tools page shown (its title button)
-# and the window hidden (Alt+1, the global hot key).
-# Prints the scheduler ticks used and the share of one core per state. With the path of
-# build/bench/idle_floor as a third argument it first measures that bare Qt program with one
-# 100 ms timer, hidden and shown: the floor that the Parts' 100 ms timers set on this machine.
+# Once it has settled, its CPU time is read before and after <seconds> (default 20) in each of
+# four states: the home panel shown, the alarm panel shown (chosen by clicking its panel button),
+# the settings panel's tools page shown (its title button) and the window hidden (Alt+1, the
+# global hot key). Two readings per state:
+#  - ticks: user+system time from /proc/PID/stat, in scheduler ticks (sampled: a tick is charged
+#    to whoever runs when it falls, so small counts are noisy);
+#  - ms: the exact time on a CPU, summed over all threads from /proc/PID/task/*/schedstat
+#    (nanoseconds), with its share of one core: the steady figure. A thread that ends within the
+#    interval leaves out its time in it.
+# With the path of build/bench/idle_floor as a third argument it first measures that bare Qt
+# program with one 100 ms timer, hidden and shown: the floor that the program's 100 ms timers set
+# on this machine.
 # Run by hand:
 #   bench/idle_cpu.sh <program folder> [seconds, default 20] [idle_floor program]
 set -euo pipefail
@@ -34,6 +39,17 @@ echo "clock ticks per second: $hz"
 # utime + stime of the program, in scheduler ticks (fields 14 and 15; the name in field 2 may
 # hold blanks, so count from the closing parenthesis).
 cpu_ticks() { sed 's/^.*) //' "/proc/$pid/stat" | awk '{ print $12 + $13 }'; }
+# Nanoseconds on a CPU of each thread of the program: "<thread id> <ns>" lines into file $1.
+cpu_ns() {
+    local t
+    for t in /proc/"$pid"/task/*; do
+        echo "${t##*/} $(cut -d' ' -f1 "$t/schedstat" 2>/dev/null)"
+    done >"$1"
+}
+# The time spent between two snapshots: threads in both by their difference, new ones whole.
+cpu_ns_between() {
+    awk 'NF < 2 { next } NR == FNR { was[$1] = $2; next } { ns += $2 - was[$1] } END { printf "%d\n", ns }' "$1" "$2"
+}
 window_id() { xdotool search --onlyvisible --name '^Quillmoor$' 2>/dev/null | head -1; }
 alive() { kill -0 "$pid" 2>/dev/null || { cat "$work/err.log" >&2; echo "idle_cpu: the program ended" >&2; exit 1; }; }
 wait_shown() { # <yes|no>
@@ -61,11 +77,15 @@ measure() { # <label>
     sleep 3 # let the switch and its repaints pass
     local before after
     before=$(cpu_ticks)
+    cpu_ns "$work/ns.before"
     sleep "$seconds"
     alive
     after=$(cpu_ticks)
-    awk -v l="$1" -v t=$((after - before)) -v s="$seconds" -v hz="$hz" \
-        'BEGIN { printf "%-12s %4d ticks in %d s  %5.2f %% of a core\n", l, t, s, 100 * t / (hz * s) }'
+    cpu_ns "$work/ns.after"
+    awk -v l="$1" -v t=$((after - before)) -v ns="$(cpu_ns_between "$work/ns.before" "$work/ns.after")" \
+        -v s="$seconds" -v hz="$hz" \
+        'BEGIN { printf "%-14s %4d ticks in %d s %5.2f %% | %7.1f ms %5.2f %% of a core\n",
+                 l, t, s, 100 * t / (hz * s), ns / 1e6, ns / (1e7 * s) }'
 }
 
 if [ -n "${3:-}" ]; then

@@ -15,10 +15,14 @@ PanelTick::Step PanelTick::tick(const ShutdownTime& shutdown)
     Step s;
     const QDateTime now = m_clock.now();
 
-    const QString line = QLatin1Char('[') + now.time().toString(QStringLiteral("hh点mm分ss秒")) + QLatin1Char(']');
-    s.clockChanged = line != m_clockLine;
-    m_clockLine = line;
-    s.clockLine = line;
+    // The line changes with the second: it is written once a second, not on every tick.
+    const int second = now.time().msecsSinceStartOfDay() / 1000;
+    s.clockChanged = second != m_clockSecond;
+    if (s.clockChanged) {
+        m_clockSecond = second;
+        m_clockLine = QLatin1Char('[') + now.time().toString(QStringLiteral("hh点mm分ss秒")) + QLatin1Char(']');
+    }
+    s.clockLine = m_clockLine;
 
     // Frame 1 while the counter is 0-5, frame 2 while 6-10; at 11 it starts again and the frame
     // stays: the first cycle shows each frame 6 ticks, every later one frame 1 for 5 and frame 2

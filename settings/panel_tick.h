@@ -40,6 +40,7 @@ public:
 private:
     const Clock& m_clock;
     QString m_clockLine;
+    int m_clockSecond = -1; // the second of the day m_clockLine shows
     int m_counter = 0; // the animation counter
     int m_frame = 0;
     int m_latch = 0;

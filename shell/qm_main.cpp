@@ -8,6 +8,7 @@
 #include "shell/common/forms/fit_text.h"
 #include "shell/common/forms/fonts.h"
 #include "shell/common/forms/labels.h"
+#include "shell/common/forms/picture_box.h"
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/image_list.h"
 #include "shell/common/music_player.h"
@@ -66,9 +67,8 @@ void QmMain::buildFrame()
     // Background picture box MPic(0) with everything that lies on it.
     m_mPic0 = new QWidget(this);
     m_mPic0->setGeometry(3, 29, 935, 530);
-    m_mPicBackground = new QLabel(m_mPic0);
+    m_mPicBackground = new PictureBox(m_mPic0);
     m_mPicBackground->setGeometry(0, 0, 935, 530);
-    m_mPicBackground->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_mImg[0] = new QLabel(m_mPic0);
     m_mImg[0]->setGeometry(225, 0, 30, 173);
@@ -236,18 +236,22 @@ bool QmMain::MKeepUncovered()
     QScreen* scr = screen();
     if (!scr)
         return false;
+    // The last answer holds until a window is shown, hidden, moved or restacked (this one and the
+    // program's other windows too: they are windows of the stack like any other) or the screen
+    // changes.
     const QRect frame = frameGeometry();
+    const QSize screenSize = scr->geometry().size();
     const int taskbar = scr->geometry().bottom() - scr->availableGeometry().bottom();
-    const QList<bool> usable = UncoverRule::usable(frame, scr->geometry().size(), taskbar);
-    if (!usable.contains(true))
-        return false;
-    // The last answer holds until a window is shown, hidden, moved or restacked (this one too). The
-    // program's own windows (the notice) are no reason to raise the main window over them.
-    const StackLook look{m_s.windowStack->generation(), frame, usable, OwnWindows::shownIds(*this)};
+    const StackLook look{m_s.windowStack->generation(), frame, screenSize, taskbar};
     if (m_stackLook == look)
         return false;
+    const QList<bool> usable = UncoverRule::usable(frame, screenSize, taskbar);
+    if (!usable.contains(true))
+        return false;
     m_stackLook = look;
-    const QList<WindowStack::Owner> owners = m_s.windowStack->ownersAt(UncoverRule::corners(frame), look.own);
+    // The program's own windows (the notice) are no reason to raise the main window over them.
+    const QList<WindowStack::Owner> owners =
+        m_s.windowStack->ownersAt(UncoverRule::corners(frame), OwnWindows::shownIds(*this));
     QList<std::optional<bool>> other;
     for (WindowStack::Owner o : owners)
         other.append(o == WindowStack::Owner::Unknown ? std::optional<bool>()

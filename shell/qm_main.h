@@ -28,6 +28,7 @@ class MonthCalendarView;
 class MusicPlayer;
 class PanelRegistry;
 class PasswordCheck;
+class PictureBox;
 class PlayListSource;
 class QmZiYuan;
 class SkinButton;
@@ -129,7 +130,7 @@ private:
     std::unique_ptr<MusicPlayer> m_music;
 
     QWidget* m_mPic0 = nullptr;
-    QLabel* m_mPicBackground = nullptr;
+    PictureBox* m_mPicBackground = nullptr;
     QWidget* m_mainPic = nullptr;
     std::array<QLabel*, 4> m_mLab{};
     std::array<QLabel*, 2> m_mImg{};
@@ -149,8 +150,8 @@ private:
     {
         quint64 generation = 0;
         QRect frame;
-        QList<bool> usable;
-        QList<WId> own; // the program's own shown windows
+        QSize screenSize;
+        int taskbar = 0;
         bool operator==(const StackLook&) const = default;
     };
     std::optional<StackLook> m_stackLook;

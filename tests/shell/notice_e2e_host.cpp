@@ -302,7 +302,12 @@ int main(int argc, char** argv)
             seen << frm.secondsLabel()->text();
     });
     frm.Timer1().setInterval(5);
+    const quint64 generation = windowStack.generation();
     check(waitFor([&] { return !frm.isVisible(); }, 20000), QStringLiteral("the notice window closes by itself"));
+    // The main window asks the stack again only after a new generation: the program's own windows
+    // count as windows of the stack.
+    check(waitFor([&] { return windowStack.generation() != generation; }, 5000),
+          QStringLiteral("the notice closing is a change of the window stack"));
     check(seen.size() == 31 && seen.first() == QStringLiteral("30") && seen.last() == QStringLiteral("00"),
           QStringLiteral("counted down 30 ... 00: ") + seen.join(QLatin1Char(',')));
     check(!frm.Timer1().isActive(), QStringLiteral("its timer stops"));
