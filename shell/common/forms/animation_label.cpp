@@ -41,8 +41,10 @@ void AnimationLabel::setPixmap(const QPixmap& picture)
 void AnimationLabel::showFrame(const QPixmap& frame)
 {
     m_pixmap = frame;
-    if (copyToScreen())
+    if (copyToScreen()) {
+        m_aheadOfPaint = true;
         return;
+    }
     if (!m_backdropValid && isVisible())
         captureBackdrop();
     // Opaque for this one paint: what lies beneath is in the copy. Any other cause of a paint
@@ -56,6 +58,7 @@ void AnimationLabel::paintEvent(QPaintEvent*)
 {
     if (m_capturing)
         return;
+    m_aheadOfPaint = false; // what the toolkit keeps of the window now holds this frame
     QPainter p(this);
     if (testAttribute(Qt::WA_OpaquePaintEvent)) {
         setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -150,11 +153,40 @@ bool AnimationLabel::haveBlitter()
 {
     const WId id = window()->internalWinId();
     if (id != m_blitterWindow) {
+        watchExposures(window()->windowHandle());
         releaseScreenFrames();
         m_blitter = id != 0 ? m_source->blitterFor(id) : nullptr;
         m_blitterWindow = id;
     }
     return m_blitter != nullptr;
+}
+
+bool AnimationLabel::eventFilter(QObject* watched, QEvent* event)
+{
+    // An exposed window is put back on the screen from what the toolkit keeps of it, which holds
+    // the frame last painted, not the frames sent since: send the current one again after it.
+    if (event->type() == QEvent::Expose && m_aheadOfPaint)
+        QMetaObject::invokeMethod(this, &AnimationLabel::sendAgain, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
+void AnimationLabel::sendAgain()
+{
+    if (!m_aheadOfPaint)
+        return;
+    if (!copyToScreen())
+        update();
+}
+
+void AnimationLabel::watchExposures(QWindow* handle)
+{
+    if (m_watched == handle)
+        return;
+    if (m_watched)
+        m_watched->removeEventFilter(this);
+    m_watched = handle;
+    if (m_watched)
+        m_watched->installEventFilter(this);
 }
 
 void AnimationLabel::forgetBackdrop()

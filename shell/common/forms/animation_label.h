@@ -3,7 +3,9 @@
 #include "platform/screen_blitter.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include <map>
 #include <memory>
@@ -45,6 +47,7 @@ public:
     bool hasBackdrop() const { return m_backdropValid; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -54,6 +57,8 @@ private:
     bool copyToScreen();
     bool nothingLiesOver() const;
     bool haveBlitter();
+    void watchExposures(QWindow* handle);
+    void sendAgain();
     void forgetBackdrop();
     void captureBackdrop();
     void releaseScreenFrames();
@@ -68,6 +73,8 @@ private:
     WId m_blitterWindow = 0; // the native window m_blitter copies to (or was refused for)
     std::map<qint64, ScreenBlitter::Picture> m_screenFrames; // by the frame's cache key
     std::set<qint64> m_seenFrames; // cache keys of the frames shown so far
+    bool m_aheadOfPaint = false; // the screen shows a frame sent after the box last painted
+    QPointer<QWindow> m_watched; // the native window whose exposures resend the frame
 };
 
 } // namespace qm

@@ -186,6 +186,30 @@ TEST(AnimationLabelOnX11, FramesGoStraightToTheScreenOverWhatLiesBeneath)
     EXPECT_EQ(w.source.sent.copies, 4);
 }
 
+TEST(AnimationLabelOnX11, AnExposedWindowShowsTheCurrentFrame)
+{
+    AnimatedWindow w;
+    w.window.move(100, 100);
+    w.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+    QTest::qWait(50);
+    for (const QColor c : {Qt::yellow, Qt::cyan, Qt::magenta})
+        w.step(c);
+    ASSERT_EQ(w.source.sent.frames(), 3);
+
+    // Another program's window over the box, then gone: the X server asks for the area again.
+    QWidget other(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    other.setAutoFillBackground(true);
+    other.setPalette(QPalette(Qt::darkGreen));
+    other.setGeometry(QRect(w.window.mapToGlobal(w.label->pos()), QSize(60, 50)));
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    QTest::qWait(50);
+    other.hide();
+    QTest::qWait(100);
+    EXPECT_EQ(w.shown(), expected(w.window, w.label->geometry(), frame(Qt::magenta)));
+}
+
 TEST(AnimationLabelOnX11, AWidgetOverTheBoxIsNeverDrawnOver)
 {
     AnimatedWindow w;
