@@ -71,6 +71,14 @@ void AlarmPanelDriver::showEventList()
         m_panel->cbnGoGo(0);
 }
 
+const QPixmap& AlarmPanelDriver::animationFrame(int index)
+{
+    QPixmap& kept = m_frames[index];
+    if (kept.isNull())
+        kept = ImageList::gImgLst(index);
+    return kept;
+}
+
 void AlarmPanelDriver::tick()
 {
     if (!m_panel)
@@ -84,7 +92,7 @@ void AlarmPanelDriver::tick()
     if (m_panel->isVisible() && !m_panel->window()->isMinimized()) {
         // A frame that cannot be had keeps the picture shown.
         for (const auto& [box, frame] : {std::pair{0, t.firstFrame}, std::pair{1, t.secondFrame}}) {
-            const QPixmap picture = ImageList::gImgLst(frame);
+            const QPixmap& picture = animationFrame(frame);
             AnimationLabel* label = m_panel->cbPic(box);
             if (!picture.isNull() && label->pixmap().cacheKey() != picture.cacheKey())
                 label->showFrame(picture);

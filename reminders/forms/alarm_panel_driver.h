@@ -6,7 +6,10 @@
 #include "reminders/forms/event_list_owner.h"
 
 #include <QMetaObject>
+#include <QPixmap>
 #include <QPointer>
+
+#include <map>
 
 namespace qm {
 
@@ -55,12 +58,16 @@ public:
     void tick();
 
 private:
+    // Picture `index` of the image list, loaded once (a null one is tried again next time).
+    const QPixmap& animationFrame(int index);
+
     AlarmSounds m_sounds;
     EventListRefresh m_refresh;
     AlarmEngine m_engine;
     QPointer<pClock> m_panel;
     QMetaObject::Connection m_timer;
     QMetaObject::Connection m_outdated;
+    std::map<int, QPixmap> m_frames; // the animations' frames by picture number
 };
 
 } // namespace qm
