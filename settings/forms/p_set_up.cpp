@@ -82,6 +82,7 @@ void pSetUp::ensureBuilt()
     // sInitPanel
     sbnGoGo(0);
     sFile1Point(m_s.paths->file(QStringLiteral("Music")));
+    showPlayList();
     m_personal->sLoadFavGroups();
     if (m_environmentRead)
         showEnvironment();

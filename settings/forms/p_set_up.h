@@ -5,8 +5,8 @@
 #include "settings/skin_choice.h"
 #include "settings/stopwatch.h"
 #include "shell/common/forms/animation_label.h"
-#include "shell/common/forms/live_label.h"
 #include "shell/common/forms/cover.h"
+#include "shell/common/forms/live_label.h"
 #include "shell/common/forms/panel_page.h"
 #include "shell/common/play_list.h"
 
@@ -70,7 +70,7 @@ public:
         ScreenBlitterSource* blitters = nullptr; // the animation's frames straight to the screen (optional)
         QString programPath; // the running program, as the autostart entry starts it
         QString initialPassword; // named by the cover's hint
-        // Pages built on first use (sGetPyList, an action, the panel shown) instead of at once, so
+        // Pages built on first use (an action, the panel shown) instead of at once, so
         // the start routine's first picture does not wait for them; sReadHJ applies the skins
         // either way and the environment page shows them once it is built.
         bool buildLater = false;

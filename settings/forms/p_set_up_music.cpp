@@ -63,9 +63,10 @@ void pSetUp::buildMusicPage()
 
 void pSetUp::sGetPyList()
 {
-    ensureBuilt();
+    // The list box shows it once the pages are built; the main window's player needs only the list.
     m_playList = PlayList::load(m_s.paths->playListPath());
-    showPlayList();
+    if (m_built)
+        showPlayList();
 }
 
 void pSetUp::showPlayList()

@@ -213,6 +213,8 @@ TEST_F(MainWindowTest, SettingsPanelPlaysAnEntryAndStopsTheMainTimerWhileBrowsin
     main->MInitMain();
     pSetUp* settings = setUpPanel();
     ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(settings->isBuilt()) << "the play list is read at start, the pages are built when shown";
+    main->goTo(Panel::Settings);
     ASSERT_EQ(settings->sList(0)->count(), 2);
     settings->sList(0)->setCurrentRow(1);
     emit settings->sList(0)->itemDoubleClicked(settings->sList(0)->item(1));

@@ -598,11 +598,13 @@ TEST(SetUpPanelTest, PagesBuiltLaterShowWhatWasReadBefore)
         EXPECT_EQ(chosen.last()[0].toInt(), 2);
         panel->sTimer1Tick();
         EXPECT_FALSE(panel->isBuilt()) << "the tick waits for the pages";
+        panel->sGetPyList();
+        EXPECT_FALSE(panel->isBuilt()) << "the play list is read without the pages";
 
         if (byShowing)
             panel->show();
         else
-            panel->sGetPyList();
+            panel->sbnGoGo(0);
         ASSERT_TRUE(panel->isBuilt());
         EXPECT_EQ(panel->sbFile(2)->currentItem()->text(), "a.bmp");
         EXPECT_TRUE(shows(panel->svImage(), chosen.last()[1].value<QPixmap>().toImage()));
