@@ -1,6 +1,7 @@
 #include "platform/linux/x11_screen_sampler.h"
 
 #include "platform/linux/x11_connection.h"
+#include "platform/linux/xcb_helpers.h"
 
 #include <QCursor>
 
@@ -14,34 +15,18 @@ namespace qm {
 
 namespace {
 
-struct FreeDeleter
-{
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
-
 // The visual of the screen's root window, when it holds colours directly (true or direct colour).
-const xcb_visualtype_t* rootVisual(const xcb_screen_t* screen)
+const xcb_visualtype_t* rootVisual(const xcb_setup_t* setup, const xcb_screen_t* screen)
 {
-    for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem; xcb_depth_next(&depths)) {
-        for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem; xcb_visualtype_next(&visuals)) {
-            const xcb_visualtype_t* v = visuals.data;
-            if (v->visual_id == screen->root_visual)
-                return v->_class == XCB_VISUAL_CLASS_TRUE_COLOR || v->_class == XCB_VISUAL_CLASS_DIRECT_COLOR ? v
-                                                                                                              : nullptr;
-        }
-    }
-    return nullptr;
+    const xcb_visualtype_t* v = xcbVisual(setup, screen->root_visual);
+    return v && (v->_class == XCB_VISUAL_CLASS_TRUE_COLOR || v->_class == XCB_VISUAL_CLASS_DIRECT_COLOR) ? v : nullptr;
 }
 
 // The bytes a pixel of `depth` takes in an image of the server's pixmap formats.
 int bytesPerPixel(const xcb_setup_t* setup, std::uint8_t depth)
 {
-    for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem; xcb_format_next(&formats))
-        if (formats.data->depth == depth)
-            return formats.data->bits_per_pixel % 8 == 0 ? formats.data->bits_per_pixel / 8 : 0;
-    return 0;
+    const int bits = xcbBitsPerPixel(setup, depth);
+    return bits % 8 == 0 ? bits / 8 : 0;
 }
 
 int channel(std::uint32_t pixel, std::uint32_t mask)
@@ -74,7 +59,7 @@ X11ScreenSampler::X11ScreenSampler()
         return;
     m_root = screens.data->root;
     m_msbFirst = setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
-    if (const xcb_visualtype_t* visual = rootVisual(screens.data)) {
+    if (const xcb_visualtype_t* visual = rootVisual(setup, screens.data)) {
         m_layout = {visual->red_mask, visual->green_mask, visual->blue_mask};
         m_bytesPerPixel = bytesPerPixel(setup, screens.data->root_depth);
         if (m_bytesPerPixel > 4)
@@ -93,7 +78,7 @@ QPoint X11ScreenSampler::pointerPosition() const
     if (!m_connection || !m_root)
         return QCursor::pos();
     xcb_generic_error_t* error = nullptr;
-    Reply<xcb_query_pointer_reply_t> reply(
+    XcbReply<xcb_query_pointer_reply_t> reply(
         xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), &error));
     std::free(error);
     return reply ? QPoint(reply->root_x, reply->root_y) : QCursor::pos();
@@ -106,16 +91,16 @@ std::optional<QRgb> X11ScreenSampler::pixelAt(QPoint point) const
         return std::nullopt;
     // A point off the screen is an error of the request: no reply, nothing read.
     xcb_generic_error_t* error = nullptr;
-    Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(m_connection,
-                                                           xcb_get_image(m_connection,
-                                                                         XCB_IMAGE_FORMAT_Z_PIXMAP,
-                                                                         m_root,
-                                                                         static_cast<std::int16_t>(point.x()),
-                                                                         static_cast<std::int16_t>(point.y()),
-                                                                         1,
-                                                                         1,
-                                                                         ~0u),
-                                                           &error));
+    XcbReply<xcb_get_image_reply_t> reply(xcb_get_image_reply(m_connection,
+                                                              xcb_get_image(m_connection,
+                                                                            XCB_IMAGE_FORMAT_Z_PIXMAP,
+                                                                            m_root,
+                                                                            static_cast<std::int16_t>(point.x()),
+                                                                            static_cast<std::int16_t>(point.y()),
+                                                                            1,
+                                                                            1,
+                                                                            ~0u),
+                                                              &error));
     std::free(error);
     if (!reply || xcb_get_image_data_length(reply.get()) < m_bytesPerPixel)
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "platform/linux/x11_taskbar.h"
 
 #include "platform/linux/x11_connection.h"
+#include "platform/linux/xcb_helpers.h"
 
 #include <QWindow>
 
@@ -17,14 +18,9 @@ namespace qm {
 
 namespace {
 
-struct FreeDeleter
-{
-    void operator()(void* p) const { std::free(p); }
-};
-
 xcb_atom_t atom(xcb_connection_t* c, const char* name)
 {
-    std::unique_ptr<xcb_intern_atom_reply_t, FreeDeleter> reply(
+    XcbReply<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
     return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
@@ -42,7 +38,7 @@ void keepOffTaskbar(QWindow& window)
     if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE)
         return;
     std::vector<xcb_atom_t> states;
-    std::unique_ptr<xcb_get_property_reply_t, FreeDeleter> reply(
+    XcbReply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(c, xcb_get_property(c, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr));
     if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
         const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));

@@ -1,13 +1,13 @@
 #include "platform/linux/xcb_screen_blitter.h"
 
 #include "platform/linux/x11_connection.h"
+#include "platform/linux/xcb_helpers.h"
 
 #include <QAbstractEventDispatcher>
 #include <QSysInfo>
 
 #include <xcb/xcb.h>
 
-#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -15,35 +15,15 @@ namespace qm {
 
 namespace {
 
-struct FreeDeleter
-{
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
-
 // Whether the visual's pixels are 0x??RRGGBB in 32 bits, the layout of QImage::Format_RGB32.
 bool holdsRgb32(const xcb_setup_t* setup, xcb_visualid_t visual, std::uint8_t depth)
 {
-    bool pixels32 = false;
-    for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem; xcb_format_next(&formats))
-        if (formats.data->depth == depth)
-            pixels32 = formats.data->bits_per_pixel == 32;
     const auto hostOrder =
         QSysInfo::ByteOrder == QSysInfo::LittleEndian ? XCB_IMAGE_ORDER_LSB_FIRST : XCB_IMAGE_ORDER_MSB_FIRST;
-    if (!pixels32 || setup->image_byte_order != hostOrder)
-        return false;
-    for (auto screens = xcb_setup_roots_iterator(setup); screens.rem; xcb_screen_next(&screens)) {
-        for (auto depths = xcb_screen_allowed_depths_iterator(screens.data); depths.rem; xcb_depth_next(&depths)) {
-            for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem; xcb_visualtype_next(&visuals)) {
-                const xcb_visualtype_t* v = visuals.data;
-                if (v->visual_id == visual)
-                    return v->_class == XCB_VISUAL_CLASS_TRUE_COLOR && v->red_mask == 0xff0000 &&
-                           v->green_mask == 0x00ff00 && v->blue_mask == 0x0000ff;
-            }
-        }
-    }
-    return false;
+    const xcb_visualtype_t* v = xcbVisual(setup, visual);
+    return xcbBitsPerPixel(setup, depth) == 32 && setup->image_byte_order == hostOrder && v &&
+           v->_class == XCB_VISUAL_CLASS_TRUE_COLOR && v->red_mask == 0xff0000 && v->green_mask == 0x00ff00 &&
+           v->blue_mask == 0x0000ff;
 }
 
 class XcbScreenBlitter final : public ScreenBlitter
@@ -91,10 +71,11 @@ public:
         const xcb_pixmap_t pixmap = xcb_generate_id(m_connection);
         const auto w = static_cast<std::uint16_t>(image.width());
         const auto h = static_cast<std::uint16_t>(image.height());
-        if (Reply<xcb_generic_error_t> error{xcb_request_check(
+        if (XcbReply<xcb_generic_error_t> error{xcb_request_check(
                 m_connection, xcb_create_pixmap_checked(m_connection, m_depth, pixmap, m_window, w, h))})
             return 0;
-        if (Reply<xcb_generic_error_t> error{xcb_request_check(m_connection, putImage(pixmap, image, QPoint(0, 0)))}) {
+        if (XcbReply<xcb_generic_error_t> error{
+                xcb_request_check(m_connection, putImage(pixmap, image, QPoint(0, 0)))}) {
             xcb_free_pixmap(m_connection, pixmap);
             return 0;
         }
@@ -192,9 +173,9 @@ std::unique_ptr<ScreenBlitter> XcbScreenBlitterSource::blitterFor(WId window)
     if (!connection || window == 0 || window > 0xffffffffU)
         return nullptr;
     const auto id = static_cast<xcb_window_t>(window);
-    const Reply<xcb_get_window_attributes_reply_t> attributes{
+    const XcbReply<xcb_get_window_attributes_reply_t> attributes{
         xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr)};
-    const Reply<xcb_get_geometry_reply_t> geometry{
+    const XcbReply<xcb_get_geometry_reply_t> geometry{
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr)};
     if (!attributes || !geometry || attributes->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT ||
         !holdsRgb32(xcb_get_setup(connection), attributes->visual, geometry->depth))

@@ -1,6 +1,7 @@
 #include "platform/linux/xcb_window_stack.h"
 
 #include "platform/linux/x11_connection.h"
+#include "platform/linux/xcb_helpers.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -16,18 +17,11 @@
 namespace qm {
 namespace {
 
-struct FreeDeleter
-{
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
-
 // The child of the root window that holds `window` (the window itself, or a frame around it).
 xcb_window_t topLevelOf(xcb_connection_t* c, xcb_window_t window)
 {
     for (int depth = 0; depth < 16 && window; ++depth) {
-        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+        XcbReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
         if (!tree)
             return 0;
         if (tree->parent == tree->root || tree->parent == 0)
@@ -79,7 +73,7 @@ XcbWindowStack::XcbWindowStack()
     if (!screen)
         return;
     // Other parts of the application select their own events on the root window: add ours.
-    Reply<xcb_get_window_attributes_reply_t> root(
+    XcbReply<xcb_get_window_attributes_reply_t> root(
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, screen->root), nullptr));
     if (!root)
         return;
@@ -145,7 +139,7 @@ QList<WindowStack::Owner> XcbWindowStack::ownersAt(const QList<QPoint>& points, 
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     if (!screen)
         return result;
-    Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, screen->root), nullptr));
+    XcbReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, screen->root), nullptr));
     if (!tree)
         return result;
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
@@ -165,8 +159,8 @@ QList<WindowStack::Owner> XcbWindowStack::ownersAt(const QList<QPoint>& points, 
     };
     std::vector<Shown> shown; // bottom to top
     for (int i = 0; i < count; ++i) {
-        Reply<xcb_get_window_attributes_reply_t> attr(xcb_get_window_attributes_reply(c, attrCookies[i], nullptr));
-        Reply<xcb_get_geometry_reply_t> geo(xcb_get_geometry_reply(c, geoCookies[i], nullptr));
+        XcbReply<xcb_get_window_attributes_reply_t> attr(xcb_get_window_attributes_reply(c, attrCookies[i], nullptr));
+        XcbReply<xcb_get_geometry_reply_t> geo(xcb_get_geometry_reply(c, geoCookies[i], nullptr));
         // Pop-up menus and tooltips float above everything and are left out, as always-on-top
         // windows would be.
         if (!attr || !geo || attr->map_state != XCB_MAP_STATE_VIEWABLE || attr->override_redirect ||
