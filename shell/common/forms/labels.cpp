@@ -4,6 +4,16 @@
 
 namespace qm {
 
+void applyLookFont(QWidget* widget, const LabelLook& look)
+{
+    if (!look.font && !look.bold)
+        return;
+    QFont f = look.font.value_or(widget->font());
+    if (look.bold)
+        f.setBold(true);
+    widget->setFont(f);
+}
+
 QLabel* makeLabel(QWidget* parent, const QRect& geometry, const QString& text, const LabelLook& look)
 {
     auto* l = new QLabel(text, parent);
@@ -14,12 +24,7 @@ QLabel* makeLabel(QWidget* parent, const QRect& geometry, const QString& text, c
         style += QStringLiteral("background: %1;").arg(look.background.name());
     if (!style.isEmpty())
         l->setStyleSheet(style);
-    if (look.font || look.bold) {
-        QFont f = look.font.value_or(l->font());
-        if (look.bold)
-            f.setBold(true);
-        l->setFont(f);
-    }
+    applyLookFont(l, look);
     if (look.alignment)
         l->setAlignment(look.alignment);
     if (geometry.width() > 0 && geometry.height() > 0) {

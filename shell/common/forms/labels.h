@@ -22,6 +22,9 @@ struct LabelLook
     Qt::Alignment alignment = {}; // unset: left, vertically centred
 };
 
+// Gives `widget` the look's font (given or its own, in bold if asked); nothing when neither is set.
+void applyLookFont(QWidget* widget, const LabelLook& look);
+
 // A label of a form on `parent`, at `geometry`. A geometry without width puts the label at its
 // top-left, sized to its text in its own font; one with a width but no height makes the label
 // that wide and, when it is first shown, as high as the text it holds then.

@@ -10,12 +10,7 @@ LiveLabel::LiveLabel(QWidget* parent, const QRect& geometry, const QString& text
     , m_look(look)
     , m_text(text)
 {
-    if (m_look.font || m_look.bold) {
-        QFont f = m_look.font.value_or(font());
-        if (m_look.bold)
-            f.setBold(true);
-        setFont(f);
-    }
+    applyLookFont(this, m_look);
     if (!m_look.alignment)
         m_look.alignment = Qt::AlignLeft | Qt::AlignVCenter;
     QRect at = geometry;
