@@ -2,8 +2,8 @@
 // panel's own 100 ms timer drives the engine on a fixed clock that moves 100 ms a tick; the weekly alarm set in the
 // panel fires, and the notice window appears at the bottom right of the screen with its countdown, then closes by
 // itself. The main window, shown with its keep-uncovered timer where the notice covers one of its corners, stays
-// below the notice, also when it raises itself over another program's window. Run by notice_e2e.sh under a private
-// Xvfb without a window manager; writes a screenshot to the path given.
+// below the notice, also when it raises itself over another program's window. Run by tests/support/on_private_x.sh on a
+// private Xvfb without a window manager; writes a screenshot to the path given.
 #include "platform/component_registry.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_media_player.h"
