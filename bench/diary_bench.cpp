@@ -2,10 +2,10 @@
 #include "diary/viewer_texts.h"
 #include "platform/clock.h"
 #include "shell/common/app_paths.h"
-#include "shell/common/data_cycle.h"
-#include "shell/common/data_group_ref.h"
 #include "shell/common/rich_text/rtf_codec.h"
-#include "shell/common/scramble.h"
+#include "shell/common/security/scramble.h"
+#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/data_group_ref.h"
 #include "tests/shell/common/rich_text/rich_text_samples.h"
 
 #include <QFile>

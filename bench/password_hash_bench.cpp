@@ -1,4 +1,4 @@
-#include "shell/common/password_hash.h"
+#include "shell/common/security/password_hash.h"
 
 #include <benchmark/benchmark.h>
 

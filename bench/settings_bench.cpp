@@ -5,9 +5,9 @@
 #include "settings/panel_tick.h"
 #include "settings/password_store.h"
 #include "settings/play_list_file.h"
-#include "shell/common/password_check.h"
-#include "shell/common/password_hash.h"
-#include "shell/common/play_list.h"
+#include "shell/common/security/password_check.h"
+#include "shell/common/security/password_hash.h"
+#include "shell/common/sound/play_list.h"
 
 #include <QDir>
 #include <QFile>

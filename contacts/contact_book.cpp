@@ -1,10 +1,10 @@
 #include "contacts/contact_book.h"
 
-#include "shell/common/data_cycle.h"
-#include "shell/common/data_group_ref.h"
-#include "shell/common/db_failure.h"
-#include "shell/common/search_words.h"
-#include "shell/common/text_order.h"
+#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/data_group_ref.h"
+#include "shell/common/storage/db_failure.h"
+#include "shell/common/text/search_words.h"
+#include "shell/common/text/text_order.h"
 
 #include <QSqlRecord>
 

@@ -1,12 +1,12 @@
 #include "contacts/contact_card.h"
 
-#include "shell/common/data_cycle.h"
-#include "shell/common/data_group_ref.h"
-#include "shell/common/day_digits.h"
-#include "shell/common/db_failure.h"
-#include "shell/common/gb_text.h"
-#include "shell/common/lunar_date.h"
+#include "shell/common/dates/day_digits.h"
+#include "shell/common/dates/lunar_date.h"
 #include "shell/common/rich_text/rtf_codec.h"
+#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/data_group_ref.h"
+#include "shell/common/storage/db_failure.h"
+#include "shell/common/text/gb_text.h"
 
 #include <QDate>
 #include <QSqlRecord>

@@ -1,9 +1,9 @@
 #include "contacts/contact_store.h"
 
 #include "platform/clock.h"
-#include "shell/common/data_cycle.h"
-#include "shell/common/db_failure.h"
-#include "shell/common/gb_text.h"
+#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/db_failure.h"
+#include "shell/common/text/gb_text.h"
 
 #include <QSqlRecord>
 

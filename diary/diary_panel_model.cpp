@@ -2,12 +2,12 @@
 
 #include "platform/clock.h"
 #include "platform/message_box.h"
-#include "shell/common/data_cycle.h"
-#include "shell/common/data_group_ref.h"
-#include "shell/common/day_digits.h"
-#include "shell/common/db_failure.h"
+#include "shell/common/dates/day_digits.h"
 #include "shell/common/failure_text.h"
-#include "shell/common/search_words.h"
+#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/data_group_ref.h"
+#include "shell/common/storage/db_failure.h"
+#include "shell/common/text/search_words.h"
 
 #include <utility>
 

@@ -1,13 +1,13 @@
 #include "diary/journal_store.h"
 
 #include "platform/clock.h"
-#include "shell/common/data_cycle.h"
-#include "shell/common/day_digits.h"
-#include "shell/common/db_failure.h"
-#include "shell/common/gb_text.h"
+#include "shell/common/dates/day_digits.h"
 #include "shell/common/rich_text/rtf_codec.h"
-#include "shell/common/scramble.h"
-#include "shell/common/search_words.h"
+#include "shell/common/security/scramble.h"
+#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/db_failure.h"
+#include "shell/common/text/gb_text.h"
+#include "shell/common/text/search_words.h"
 
 #include <QCollator>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "diary/viewer_texts.h"
 
-#include "shell/common/data_group_ref.h"
-#include "shell/common/day_digits.h"
-#include "shell/common/scramble.h"
+#include "shell/common/dates/day_digits.h"
+#include "shell/common/security/scramble.h"
+#include "shell/common/storage/data_group_ref.h"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
 #include "leisure/leisure_records.h"
 
-#include "shell/common/gb_text.h"
+#include "shell/common/text/gb_text.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,7 +2,7 @@
 
 #include "leisure/leisure_records.h"
 #include "leisure/titles.h"
-#include "shell/common/gb_text.h"
+#include "shell/common/text/gb_text.h"
 
 namespace qm {
 

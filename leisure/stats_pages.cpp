@@ -3,7 +3,7 @@
 #include "leisure/leisure_records.h"
 #include "leisure/leisure_store.h"
 #include "leisure/stats_column.h"
-#include "shell/common/gb_text.h"
+#include "shell/common/text/gb_text.h"
 
 #include <array>
 

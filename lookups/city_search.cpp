@@ -1,7 +1,7 @@
 #include "lookups/city_search.h"
 
-#include "shell/common/data_cycle.h"
-#include "shell/common/province_names.h"
+#include "shell/common/storage/data_cycle.h"
+#include "shell/common/text/province_names.h"
 
 #include <QSqlRecord>
 

@@ -1,8 +1,8 @@
 #include "lookups/xin_xiang_text.h"
 
 #include "calendar_control/engine/lunar_calendar.h"
-#include "shell/common/data_cycle.h"
 #include "shell/common/rich_text/rtf_codec.h"
+#include "shell/common/storage/data_cycle.h"
 
 #include <QSqlRecord>
 #include <QTextDocument>

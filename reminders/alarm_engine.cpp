@@ -5,7 +5,7 @@
 #include "reminders/notice_request.h"
 #include "reminders/notice_sink.h"
 #include "reminders/reminder_settings.h"
-#include "shell/common/gb_text.h"
+#include "shell/common/text/gb_text.h"
 
 #include <QRegularExpression>
 

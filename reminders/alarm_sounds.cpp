@@ -1,8 +1,8 @@
 #include "reminders/alarm_sounds.h"
 
 #include "platform/clock.h"
-#include "shell/common/sound_files.h"
-#include "shell/common/sound_queue.h"
+#include "shell/common/sound/sound_files.h"
+#include "shell/common/sound/sound_queue.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #include "reminders/box_rules.h"
 
-#include "shell/common/gb_text.h"
-#include "shell/common/typed_text.h"
+#include "shell/common/text/gb_text.h"
+#include "shell/common/text/typed_text.h"
 
 #include <QDate>
 

@@ -1,8 +1,8 @@
 #include "reminders/event_list.h"
 
 #include "reminders/reminder_settings.h"
-#include "shell/common/gb_text.h"
-#include "shell/common/week_name.h"
+#include "shell/common/dates/week_name.h"
+#include "shell/common/text/gb_text.h"
 
 #include <algorithm>
 

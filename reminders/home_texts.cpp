@@ -3,11 +3,11 @@
 #include "calendar_control/engine/lunar_calendar.h"
 #include "platform/automation.h"
 #include "shell/common/app_paths.h"
-#include "shell/common/data_cycle.h"
-#include "shell/common/gb_text.h"
-#include "shell/common/lunar_date.h"
-#include "shell/common/set_rec.h"
-#include "shell/common/week_name.h"
+#include "shell/common/dates/lunar_date.h"
+#include "shell/common/dates/week_name.h"
+#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/set_rec.h"
+#include "shell/common/text/gb_text.h"
 
 #include <QFileInfo>
 #include <QStringList>

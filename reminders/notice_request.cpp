@@ -1,6 +1,6 @@
 #include "reminders/notice_request.h"
 
-#include "shell/common/week_name.h"
+#include "shell/common/dates/week_name.h"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
 #include "reminders/reminder_records.h"
 
-#include "shell/common/gb_text.h"
+#include "shell/common/text/gb_text.h"
 
 namespace qm {
 

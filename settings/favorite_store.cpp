@@ -1,9 +1,9 @@
 #include "settings/favorite_store.h"
 
-#include "shell/common/data_cycle.h"
-#include "shell/common/data_group_ref.h"
-#include "shell/common/db_failure.h"
-#include "shell/common/text_order.h"
+#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/data_group_ref.h"
+#include "shell/common/storage/db_failure.h"
+#include "shell/common/text/text_order.h"
 
 #include <QSqlRecord>
 

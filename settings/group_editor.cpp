@@ -1,8 +1,8 @@
 #include "settings/group_editor.h"
 
 #include "platform/message_box.h"
-#include "shell/common/db_failure.h"
 #include "shell/common/failure_text.h"
+#include "shell/common/storage/db_failure.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #include "settings/panel_tick.h"
 
 #include "platform/clock.h"
-#include "shell/common/gb_text.h"
+#include "shell/common/text/gb_text.h"
 
 namespace qm {
 

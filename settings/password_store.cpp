@@ -1,7 +1,7 @@
 #include "settings/password_store.h"
 
-#include "shell/common/gb_text.h"
-#include "shell/common/password_hash.h"
+#include "shell/common/security/password_hash.h"
+#include "shell/common/text/gb_text.h"
 
 namespace qm {
 

@@ -3,7 +3,7 @@
 #include "platform/random.h"
 #include "platform/whole_file_write.h"
 #include "shell/common/failure_text.h"
-#include "shell/common/play_list.h"
+#include "shell/common/sound/play_list.h"
 
 #include <QStringEncoder>
 

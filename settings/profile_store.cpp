@@ -2,7 +2,7 @@
 
 #include "settings/skin_choice.h"
 #include "shell/common/app_paths.h"
-#include "shell/common/gb_text.h"
+#include "shell/common/text/gb_text.h"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/common/set_file.h"
+#include "shell/common/storage/set_file.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,8 +3,8 @@
 #include "platform/clock.h"
 #include "reminders/notice_request.h"
 #include "reminders/notice_sink.h"
-#include "shell/common/sound_files.h"
-#include "shell/common/sound_queue.h"
+#include "shell/common/sound/sound_files.h"
+#include "shell/common/sound/sound_queue.h"
 
 namespace qm {
 

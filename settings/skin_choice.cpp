@@ -3,8 +3,8 @@
 #include "platform/autostart.h"
 #include "platform/random.h"
 #include "shell/common/app_paths.h"
-#include "shell/common/gb_text.h"
-#include "shell/common/set_file.h"
+#include "shell/common/storage/set_file.h"
+#include "shell/common/text/gb_text.h"
 
 #include <QDir>
 

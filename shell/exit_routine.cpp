@@ -6,7 +6,7 @@
 #include "platform/power_off.h"
 #include "platform/tray_icon.h"
 #include "shell/common/failure_text.h"
-#include "shell/common/sound_exit.h"
+#include "shell/common/sound/sound_exit.h"
 
 #include <QSqlDatabase>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "shell/info_frm.h"
 
 #include "platform/clock.h"
+#include "shell/common/dates/week_name.h"
 #include "shell/common/forms/fonts.h"
 #include "shell/common/forms/labels.h"
-#include "shell/common/week_name.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 
 #include "platform/message_box.h"
 #include "shell/common/app_paths.h"
-#include "shell/common/db_compactor.h"
+#include "shell/common/storage/db_compactor.h"
 #include "shell/no_calendar.h"
 #include "shell/panel_registry.h"
 

@@ -1,6 +1,6 @@
 #include "shell/month_grid.h"
 
-#include "shell/common/week_name.h"
+#include "shell/common/dates/week_name.h"
 
 #include <array>
 

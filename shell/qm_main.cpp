@@ -11,7 +11,7 @@
 #include "shell/common/forms/picture_box.h"
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/image_list.h"
-#include "shell/common/music_player.h"
+#include "shell/common/sound/music_player.h"
 #include "shell/common/version.h"
 #include "shell/lock_flags.h"
 #include "shell/month_calendar_view.h"

@@ -4,7 +4,7 @@
 #include "platform/media_player.h"
 #include "shell/common/app_paths.h"
 #include "shell/common/forms/rich_text/rich_text_box.h"
-#include "shell/common/sound_queue.h"
+#include "shell/common/sound/sound_queue.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/automation.h"
-#include "shell/common/data_cycle.h"
 #include "shell/common/forms/edit_menu_state.h"
+#include "shell/common/storage/data_cycle.h"
 #include "shell/panel.h"
 
 #include <QObject>

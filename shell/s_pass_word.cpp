@@ -5,7 +5,7 @@
 #include "shell/common/forms/fonts.h"
 #include "shell/common/forms/labels.h"
 #include "shell/common/forms/text_select_all.h"
-#include "shell/common/password_check.h"
+#include "shell/common/security/password_check.h"
 #include "shell/main_state.h"
 
 #include <QFrame>

@@ -13,7 +13,7 @@
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/forms/text_select_all.h"
 #include "shell/common/image_list.h"
-#include "shell/common/search_words.h"
+#include "shell/common/text/search_words.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 
 #include "contacts/contact_book.h"
 #include "contacts/contact_store.h"
-#include "shell/common/data_cycle.h"
 #include "shell/common/forms/panel_page.h"
+#include "shell/common/storage/data_cycle.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "leisure/forms/game_sound.h"
 
 #include "leisure/forms/game_context.h"
-#include "shell/common/sound_files.h"
-#include "shell/common/sound_queue.h"
+#include "shell/common/sound/sound_files.h"
+#include "shell/common/sound/sound_queue.h"
 
 namespace qm {
 

@@ -10,8 +10,8 @@
 #include "shell/common/forms/labels.h"
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/image_list.h"
-#include "shell/common/sound_files.h"
-#include "shell/common/sound_queue.h"
+#include "shell/common/sound/sound_files.h"
+#include "shell/common/sound/sound_queue.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "leisure/quiz/quiz_bank.h"
 
-#include "shell/common/data_cycle.h"
-#include "shell/common/gb_text.h"
+#include "shell/common/storage/data_cycle.h"
+#include "shell/common/text/gb_text.h"
 
 #include <QFileInfo>
 

@@ -3,7 +3,7 @@
 #include "leisure/leisure_records.h"
 #include "leisure/roulette/roulette_slots.h"
 #include "leisure/roulette/roulette_wheel.h"
-#include "shell/common/gb_text.h"
+#include "shell/common/text/gb_text.h"
 
 namespace qm::roulette {
 

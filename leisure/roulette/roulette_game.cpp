@@ -5,7 +5,7 @@
 #include "platform/message_box.h"
 #include "platform/random.h"
 #include "shell/common/failure_text.h"
-#include "shell/common/gb_text.h"
+#include "shell/common/text/gb_text.h"
 
 #include <algorithm>
 

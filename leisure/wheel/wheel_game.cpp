@@ -1,7 +1,7 @@
 #include "leisure/wheel/wheel_game.h"
 
-#include "shell/common/sound_files.h"
-#include "shell/common/sound_queue.h"
+#include "shell/common/sound/sound_files.h"
+#include "shell/common/sound/sound_queue.h"
 
 namespace qm {
 

@@ -4,9 +4,9 @@
 #include "platform/clock.h"
 #include "reminders/event_list_painter.h"
 #include "reminders/forms/p_clock.h"
+#include "shell/common/dates/lunar_date.h"
 #include "shell/common/forms/fonts.h"
 #include "shell/common/image_list.h"
-#include "shell/common/lunar_date.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -4,13 +4,13 @@
 #include "platform/clock.h"
 #include "reminders/home_texts.h"
 #include "shell/common/app_paths.h"
-#include "shell/common/data_cycle.h"
 #include "shell/common/forms/animation_label.h"
 #include "shell/common/forms/fit_text.h"
 #include "shell/common/forms/fonts.h"
 #include "shell/common/forms/labels.h"
 #include "shell/common/image_list.h"
-#include "shell/common/set_file.h"
+#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/set_file.h"
 
 #include <QFontMetrics>
 #include <QFrame>

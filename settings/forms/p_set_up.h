@@ -8,7 +8,7 @@
 #include "shell/common/forms/cover.h"
 #include "shell/common/forms/live_label.h"
 #include "shell/common/forms/panel_page.h"
-#include "shell/common/play_list.h"
+#include "shell/common/sound/play_list.h"
 
 #include <QPixmap>
 

@@ -3,8 +3,8 @@
 #include "settings/forms/personal_pages.h"
 #include "settings/forms/personal_services.h"
 #include "settings/password_store.h"
-#include "shell/common/password_check.h"
-#include "shell/common/password_hash.h"
+#include "shell/common/security/password_check.h"
+#include "shell/common/security/password_hash.h"
 
 #include <QObject>
 

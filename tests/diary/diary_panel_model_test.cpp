@@ -1,7 +1,7 @@
 #include "diary/diary_panel_model.h"
 
 #include "platform/fake/fake_message_box.h"
-#include "shell/common/scramble.h"
+#include "shell/common/security/scramble.h"
 #include "tests/diary/journal_fixture.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "tests/diary/journal_fixture.h"
 
-#include "shell/common/scramble.h"
+#include "shell/common/security/scramble.h"
 
 namespace qm::test {
 

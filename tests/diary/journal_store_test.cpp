@@ -1,6 +1,6 @@
 #include "diary/journal_store.h"
 
-#include "shell/common/scramble.h"
+#include "shell/common/security/scramble.h"
 #include "tests/diary/journal_fixture.h"
 #include "tests/support/ordinary_user.h"
 

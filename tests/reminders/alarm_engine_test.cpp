@@ -5,7 +5,7 @@
 #include "reminders/notice_request.h"
 #include "reminders/notice_sink.h"
 #include "reminders/reminder_settings.h"
-#include "shell/common/sound_queue.h"
+#include "shell/common/sound/sound_queue.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <gtest/gtest.h>

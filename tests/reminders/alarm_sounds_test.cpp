@@ -1,8 +1,8 @@
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_media_player.h"
 #include "reminders/alarm_sounds.h"
-#include "shell/common/sound_files.h"
-#include "shell/common/sound_queue.h"
+#include "shell/common/sound/sound_files.h"
+#include "shell/common/sound/sound_queue.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "reminders/clock_hands.h"
 #include "reminders/home_texts.h"
-#include "shell/common/data_cycle.h"
-#include "shell/common/set_rec.h"
+#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/set_rec.h"
 #include "tests/support/temp_program_folder.h"
 
 #include "platform/automation.h"

@@ -1,7 +1,7 @@
 #include "platform/fake/fake_autostart.h"
 #include "platform/linux/xdg_autostart.h"
 #include "settings/environment_store.h"
-#include "shell/common/set_file.h"
+#include "shell/common/storage/set_file.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_program_folder.h"
 

@@ -3,7 +3,7 @@
 #include "reminders/notice_sink.h"
 #include "settings/panel_tick.h"
 #include "settings/shutdown_alarm.h"
-#include "shell/common/sound_queue.h"
+#include "shell/common/sound/sound_queue.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "settings/password_store.h"
-#include "shell/common/password_check.h"
-#include "shell/common/password_hash.h"
-#include "shell/common/scramble.h"
-#include "shell/common/set_file.h"
+#include "shell/common/security/password_check.h"
+#include "shell/common/security/password_hash.h"
+#include "shell/common/security/scramble.h"
+#include "shell/common/storage/set_file.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "platform/fake/fake_random.h"
 #include "settings/play_list_file.h"
-#include "shell/common/play_list.h"
+#include "shell/common/sound/play_list.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/temp_program_folder.h"
 

@@ -1,6 +1,6 @@
 #include "tools/qmdbtool/vcity_table.h"
 
-#include "shell/common/province_names.h"
+#include "shell/common/text/province_names.h"
 #include "tools/qmdbtool/csv_reader.h"
 
 #include <QFile>

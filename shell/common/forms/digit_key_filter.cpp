@@ -1,7 +1,7 @@
 #include "shell/common/forms/digit_key_filter.h"
 
 #include "shell/common/forms/typed_text_rule.h"
-#include "shell/common/typed_text.h"
+#include "shell/common/text/typed_text.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -14,8 +14,8 @@
 #include "platform/fake/fake_message_box.h"
 #include "platform/fake/fake_picture_file_dialog.h"
 #include "shell/common/app_paths.h"
-#include "shell/common/data_cycle.h"
 #include "shell/common/forms/fonts.h"
+#include "shell/common/storage/data_cycle.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,10 +5,10 @@
 //   diary_shot_host <copy of a program folder> <out dir>
 #include "diary/forms/p_ri_zhi.h"
 #include "platform/fake/fake_message_box.h"
-#include "shell/common/data_cycle.h"
 #include "shell/common/forms/rich_text/rich_text_box.h"
 #include "shell/common/forms/skin_button.h"
-#include "shell/common/scramble.h"
+#include "shell/common/security/scramble.h"
+#include "shell/common/storage/data_cycle.h"
 #include "shell/main_app.h"
 #include "shell/panel_registry.h"
 #include "shell/qm_main.h"

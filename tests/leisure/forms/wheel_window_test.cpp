@@ -7,7 +7,7 @@
 #include "platform/fake/fake_message_box.h"
 #include "platform/fake/fake_random.h"
 #include "shell/common/forms/skin_button.h"
-#include "shell/common/sound_queue.h"
+#include "shell/common/sound/sound_queue.h"
 #include "tests/leisure/wheel/card_folder.h"
 #include "tests/support/temp_program_folder.h"
 

@@ -2,7 +2,7 @@
 #include "platform/fake/fake_media_player.h"
 #include "platform/fake/fake_random.h"
 #include "shell/common/app_paths.h"
-#include "shell/common/sound_queue.h"
+#include "shell/common/sound/sound_queue.h"
 #include "tests/leisure/wheel/card_folder.h"
 
 #include <gtest/gtest.h>

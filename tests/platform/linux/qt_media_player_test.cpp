@@ -1,5 +1,5 @@
 #include "platform/linux/qt_media_player.h"
-#include "shell/common/sound_queue.h"
+#include "shell/common/sound/sound_queue.h"
 #include "tests/support/wav_file.h"
 
 #include <QDir>

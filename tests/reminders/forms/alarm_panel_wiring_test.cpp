@@ -5,7 +5,7 @@
 #include "reminders/forms/alarm_panel_driver.h"
 #include "reminders/forms/p_clock.h"
 #include "reminders/notice_sink.h"
-#include "shell/common/sound_queue.h"
+#include "shell/common/sound/sound_queue.h"
 #include "shell/no_calendar.h"
 #include "tests/support/temp_program_folder.h"
 

@@ -10,8 +10,8 @@
 #include "reminders/forms/p_clock.h"
 #include "reminders/notice_sink.h"
 #include "shell/common/app_paths.h"
-#include "shell/common/data_cycle.h"
-#include "shell/common/sound_queue.h"
+#include "shell/common/sound/sound_queue.h"
+#include "shell/common/storage/data_cycle.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -16,7 +16,7 @@
 #include "reminders/reminder_pages.h"
 #include "shell/common/app_paths.h"
 #include "shell/common/forms/fonts.h"
-#include "shell/common/sound_queue.h"
+#include "shell/common/sound/sound_queue.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -5,11 +5,11 @@
 #include "settings/forms/profile_view.h"
 #include "settings/forms/settings_host.h"
 #include "settings/note_store.h"
-#include "shell/common/data_cycle.h"
 #include "shell/common/forms/rich_text/rich_text_box.h"
 #include "shell/common/image_list.h"
-#include "shell/common/scramble.h"
-#include "shell/common/set_file.h"
+#include "shell/common/security/scramble.h"
+#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/set_file.h"
 #include "tests/settings/forms/set_up_rig.h"
 
 #include <QApplication>

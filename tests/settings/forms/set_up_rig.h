@@ -9,7 +9,7 @@
 #include "platform/fake/fake_shell_open.h"
 #include "reminders/notice_sink.h"
 #include "settings/forms/p_set_up.h"
-#include "shell/common/sound_queue.h"
+#include "shell/common/sound/sound_queue.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QStringList>

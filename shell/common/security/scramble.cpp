@@ -1,0 +1,91 @@
+#include "shell/common/security/scramble.h"
+
+#include <algorithm>
+
+namespace qm {
+
+namespace {
+
+// 16 Chinese characters, 10 digits and 26 Latin letters.
+constexpr char16_t kLongText[] = u"山高水长云淡风轻月明星稀花好月圆"
+                                 u"7305921846"
+                                 u"qWeRtYuIoPaSdFgHjKlZxCvBnM";
+// 8 digits and 16 Latin letters.
+constexpr char16_t kShortText[] = u"58203174kXmPqRvTzWyBnHdJ";
+
+static_assert(std::size(kLongText) - 1 == 52);
+static_assert(std::size(kShortText) - 1 == 24);
+
+} // namespace
+
+QStringView scrambleLongText()
+{
+    return QStringView(kLongText, 52);
+}
+
+QStringView scrambleShortText()
+{
+    return QStringView(kShortText, 24);
+}
+
+QString scrambleDeal(QStringView joined)
+{
+    const qsizetype tail = joined.size() % 4;
+    const qsizetype head = joined.size() - tail;
+    QString reversed = joined.first(head).toString();
+    std::reverse(reversed.begin(), reversed.end());
+    QString result;
+    result.reserve(joined.size());
+    for (qsizetype strand = 0; strand < 4; ++strand) {
+        for (qsizetype i = strand; i < head; i += 4)
+            result += reversed[i];
+    }
+    result.append(joined.last(tail));
+    return result;
+}
+
+QString scrambleUndeal(QStringView dealt)
+{
+    const qsizetype tail = dealt.size() % 4;
+    const qsizetype m = (dealt.size() - tail) / 4;
+    QString reversed;
+    reversed.reserve(dealt.size());
+    for (qsizetype i = 0; i < m; ++i) {
+        for (qsizetype strand = 0; strand < 4; ++strand)
+            reversed += dealt[strand * m + i];
+    }
+    std::reverse(reversed.begin(), reversed.end());
+    return reversed.append(dealt.last(tail));
+}
+
+namespace {
+
+QString withAppended(QStringView text, QStringView appended)
+{
+    QString joined;
+    joined.reserve(text.size() + appended.size());
+    return joined.append(text).append(appended);
+}
+
+} // namespace
+
+std::optional<QString> mdScramble(QStringView text, int mode)
+{
+    switch (mode) {
+    case 0:
+        return scrambleDeal(withAppended(text, scrambleLongText()));
+    case 10:
+        return scrambleDeal(withAppended(text, scrambleShortText()));
+    case 1:
+    case 11: {
+        const qsizetype appended = mode == 1 ? scrambleLongText().size() : scrambleShortText().size();
+        if (text.size() < appended)
+            return std::nullopt;
+        return scrambleUndeal(text).chopped(appended);
+    }
+    default:
+        return QString();
+    }
+}
+
+} // namespace qm

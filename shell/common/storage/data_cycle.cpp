@@ -1,0 +1,274 @@
+#include "shell/common/storage/data_cycle.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QUrl>
+#include <QUuid>
+
+#include <algorithm>
+#include <utility>
+
+namespace qm {
+
+namespace {
+
+QString absolutePath(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// Connection names carry the file's path, so whether a file is in use can be told from them.
+QString connectionPrefix(const QString& absPath)
+{
+    return QStringLiteral("qm.DataCycle|") + absPath + QLatin1Char('|');
+}
+
+QString sqlError(const QSqlError& error, const QString& path)
+{
+    return QStringLiteral("%1 (%2)").arg(error.text(), path);
+}
+
+template <class Result>
+void fail(Result& result, const QSqlError& error, const QString& path)
+{
+    result.error = sqlError(error, path);
+    result.sqlError = error;
+}
+
+// Opens the file, runs `work` on the connection, closes it and removes the connection once the
+// last handle is gone. The file is opened read-write without permission to create it.
+template <class Result, class Work>
+Result withDatabase(const QString& path, Work work)
+{
+    Result result;
+    if (!QFileInfo(path).isFile()) {
+        result.error = QStringLiteral("database file not found: %1").arg(path);
+        return result;
+    }
+    const QString absPath = absolutePath(path);
+    const QString name = connectionPrefix(absPath) + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+        db.setDatabaseName(QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(absPath, "/")) +
+                           QStringLiteral("?mode=rw"));
+        if (db.open())
+            result = work(db);
+        else
+            fail(result, db.lastError(), path);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
+}
+
+QVariant bindable(const QVariant& value)
+{
+    if (value.metaType().id() == QMetaType::QString && value.toString().isNull())
+        return QStringLiteral("");
+    return value;
+}
+
+// Prepares `sql`, binds `binds` in order and runs it; false (and the error in `result`) when it
+// fails.
+template <class Result>
+bool run(Result& result, QSqlQuery& query, const QString& sql, const QVariantList& binds, const QString& path)
+{
+    if (!query.prepare(sql)) {
+        fail(result, query.lastError(), path);
+        return false;
+    }
+    for (qsizetype i = 0; i < binds.size(); ++i)
+        query.bindValue(int(i), bindable(binds.at(i)));
+    if (!query.exec()) {
+        fail(result, query.lastError(), path);
+        return false;
+    }
+    return true;
+}
+
+bool isIdentifier(const QString& name)
+{
+    if (name.isEmpty() || name.at(0).isDigit())
+        return false;
+    for (const QChar c : name) {
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('_'))
+            return false;
+    }
+    return true;
+}
+
+QString quoted(const QString& identifier)
+{
+    return QLatin1Char('"') + identifier + QLatin1Char('"');
+}
+
+template <class Result>
+bool checkNames(Result& result, const QString& table, const QStringList& fields)
+{
+    for (const QString& name : QStringList{table} + fields) {
+        if (!isIdentifier(name)) {
+            result.error = QStringLiteral("not a table or field name: %1").arg(name);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+DataCycle::DataCycle(QString dbPath)
+    : m_path(std::move(dbPath))
+{
+}
+
+DbRows DataCycle::query(const QString& sql, const QVariantList& binds) const
+{
+    return withDatabase<DbRows>(m_path, [&](QSqlDatabase& db) {
+        DbRows result;
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!run(result, q, sql, binds, m_path))
+            return result;
+        while (q.next())
+            result.rows.append(q.record());
+        if (q.lastError().isValid()) {
+            result.rows.clear();
+            fail(result, q.lastError(), m_path);
+        }
+        return result;
+    });
+}
+
+DbResult DataCycle::exec(const QString& sql, const QVariantList& binds) const
+{
+    return withDatabase<DbResult>(m_path, [&](QSqlDatabase& db) {
+        DbResult result;
+        QSqlQuery q(db);
+        if (run(result, q, sql, binds, m_path)) {
+            result.rowsAffected = q.numRowsAffected();
+            result.id = q.lastInsertId().toLongLong();
+        }
+        return result;
+    });
+}
+
+DbResult DataCycle::forEachRow(const QString& sql,
+                               const QVariantList& binds,
+                               const std::function<bool(const QSqlRecord&)>& row) const
+{
+    return withDatabase<DbResult>(m_path, [&](QSqlDatabase& db) {
+        DbResult result;
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!run(result, q, sql, binds, m_path))
+            return result;
+        // One record for all rows: its fields are looked up once, its values refilled per row.
+        QSqlRecord record = q.record();
+        const int fields = record.count();
+        while (q.next()) {
+            ++result.rowsAffected;
+            for (int i = 0; i < fields; ++i)
+                record.setValue(i, q.value(i));
+            if (!row(record))
+                return result;
+        }
+        if (q.lastError().isValid())
+            fail(result, q.lastError(), m_path);
+        return result;
+    });
+}
+
+DbResult DataCycle::insert(const QString& table, const QVariantMap& values) const
+{
+    DbResult result;
+    if (!checkNames(result, table, values.keys()))
+        return result;
+    QString sql = QStringLiteral("INSERT INTO ") + quoted(table);
+    if (values.isEmpty()) {
+        sql += QStringLiteral(" DEFAULT VALUES");
+    } else {
+        QStringList fields;
+        QStringList marks;
+        for (const QString& field : values.keys()) {
+            fields.append(quoted(field));
+            marks.append(QStringLiteral("?"));
+        }
+        sql +=
+            QStringLiteral(" (%1) VALUES (%2)").arg(fields.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+    }
+    return exec(sql, values.values());
+}
+
+DbRows DataCycle::findById(const QString& table, qint64 id) const
+{
+    DbRows result;
+    if (!checkNames(result, table, {}))
+        return result;
+    return query(QStringLiteral("SELECT * FROM %1 WHERE id = ?").arg(quoted(table)), {id});
+}
+
+DbResult DataCycle::saveByMode(const QString& table, int mode, qint64 id, const QVariantMap& values) const
+{
+    if (mode == 0)
+        return insert(table, values);
+    DbResult result;
+    if (!checkNames(result, table, values.keys()))
+        return result;
+    if (values.isEmpty()) {
+        result.error = QStringLiteral("no fields to write into %1").arg(table);
+        return result;
+    }
+    QStringList assignments;
+    for (const QString& field : values.keys())
+        assignments.append(quoted(field) + QStringLiteral(" = ?"));
+    QVariantList binds = values.values();
+    binds.append(id);
+    result =
+        exec(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?").arg(quoted(table), assignments.join(QLatin1String(", "))),
+             binds);
+    result.id = result.ok() && result.rowsAffected > 0 ? id : 0;
+    return result;
+}
+
+DbResult DataCycle::deleteById(const QString& table, qint64 id) const
+{
+    DbResult result;
+    if (!checkNames(result, table, {}))
+        return result;
+    result = exec(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(quoted(table)), {id});
+    result.id = 0;
+    return result;
+}
+
+QString DataCycle::likeContains(const QString& field)
+{
+    return field + QStringLiteral(" LIKE ? ESCAPE '\\'");
+}
+
+QString DataCycle::containsPattern(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size() + 2);
+    escaped.append(QLatin1Char('%'));
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            escaped.append(QLatin1Char('\\'));
+        escaped.append(c);
+    }
+    escaped.append(QLatin1Char('%'));
+    return escaped;
+}
+
+bool DataCycle::hasOpenConnection(const QString& dbPath)
+{
+    const QString prefix = connectionPrefix(absolutePath(dbPath));
+    const QStringList names = QSqlDatabase::connectionNames();
+    return std::any_of(names.cbegin(), names.cend(), [&](const QString& name) { return name.startsWith(prefix); });
+}
+
+} // namespace qm

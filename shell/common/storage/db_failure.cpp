@@ -1,0 +1,19 @@
+#include "shell/common/storage/db_failure.h"
+
+#include <QFileInfo>
+
+namespace qm {
+
+QString dbFailureMessage(
+    FailedAction action, const QString& what, const QString& path, const QString& error, const QSqlError& sqlError)
+{
+    const QFileInfo info(path);
+    FailureReason reason = FailureReason::fromErrno(0, error);
+    if (!info.exists() || info.isDir())
+        reason = FailureReason::fromFile(QFileDevice::OpenError, path, error);
+    else if (sqlError.isValid())
+        reason = FailureReason::fromSql(sqlError);
+    return failureMessage(action, what, path, reason);
+}
+
+} // namespace qm
