@@ -43,6 +43,11 @@ ContactStore::ContactStore(const DataCycle& mainDb, const Clock& clock)
 {
 }
 
+QString ContactStore::table()
+{
+    return kTable;
+}
+
 QVariantMap ContactStore::fieldsOf(const EditorValues& v, const QStringList& groupIds, QDate today)
 {
     using E = EditorValues;

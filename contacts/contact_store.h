@@ -55,6 +55,8 @@ public:
     // Deletes contact `id`; a contact that is gone is a failure.
     Outcome deleteContact(qint64 id) const;
 
+    // The table the store writes.
+    static QString table();
     // The 15 stored fields of the editor's values (all but `id`).
     static QVariantMap fieldsOf(const EditorValues& values, const QStringList& groupIds, QDate today);
     // The editor's values of a stored row.

@@ -189,11 +189,10 @@ JournalStore::Row JournalStore::read(JournalKind kind, qint64 id) const
     return result;
 }
 
-JournalStore::Outcome JournalStore::rSaveRecord(int mode, JournalKind kind, qint64 id, const EditorFields& fields) const
+QVariantMap JournalStore::fieldsOf(int mode, JournalKind kind, const EditorFields& fields, const QDateTime& now)
 {
     QVariantMap values;
     if (kind == JournalKind::Article) {
-        const QDateTime now = m_clock.now();
         values.insert(QStringLiteral("wtitle"), fields.title);
         values.insert(QStringLiteral("wzuozhe"), fields.author);
         values.insert(QStringLiteral("wclass"), fields.classField);
@@ -201,11 +200,17 @@ JournalStore::Outcome JournalStore::rSaveRecord(int mode, JournalKind kind, qint
         values.insert(QStringLiteral("wtime"), digitsOfDay(now.date()) + now.time().toString(QStringLiteral("HHmm")));
     } else {
         if (mode == 0)
-            values.insert(QStringLiteral("ddate"), digitsOfDay(m_clock.today()));
+            values.insert(QStringLiteral("ddate"), digitsOfDay(now.date()));
         values.insert(QStringLiteral("dtianqi"), fields.author);
         values.insert(QStringLiteral("dtext"), mdScramble(fields.rtf, 0).value_or(QString()));
     }
-    const DbResult saved = m_journal.saveByMode(journalTable(kind), mode, id, values);
+    return values;
+}
+
+JournalStore::Outcome JournalStore::rSaveRecord(int mode, JournalKind kind, qint64 id, const EditorFields& fields) const
+{
+    const DbResult saved =
+        m_journal.saveByMode(journalTable(kind), mode, id, fieldsOf(mode, kind, fields, m_clock.now()));
     Outcome outcome;
     if (!saved.ok())
         outcome.error = failure(FailedAction::Save, saved.error, saved.sqlError);

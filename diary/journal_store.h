@@ -3,12 +3,14 @@
 #include "diary/journal_kinds.h"
 #include "shell/common/failure_text.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -76,6 +78,8 @@ public:
     // writes nothing and is told. A diary entry's date is today's, written only when it is added;
     // its text is stored scrambled. An article's time is the moment of every save.
     Outcome rSaveRecord(int mode, JournalKind kind, qint64 id, const EditorFields& fields) const;
+    // The fields rSaveRecord writes for the editor's `fields` at the moment `now`.
+    static QVariantMap fieldsOf(int mode, JournalKind kind, const EditorFields& fields, const QDateTime& now);
     // rDeleteRecord: deletes the row `id`; an id that no row has is told.
     Outcome rDeleteRecord(JournalKind kind, qint64 id) const;
     // rLoadEditRecord: the fields of row `id` as the editor shows them (a diary text restored, or

@@ -107,6 +107,22 @@ QString quoted(const QString& identifier)
     return QLatin1Char('"') + identifier + QLatin1Char('"');
 }
 
+// INSERT of `fields` (checked names) into `table`, one bound value each, in that order.
+QString insertStatement(const QString& table, const QStringList& fields)
+{
+    QString sql = QStringLiteral("INSERT INTO ") + quoted(table);
+    if (fields.isEmpty())
+        return sql + QStringLiteral(" DEFAULT VALUES");
+    QStringList names;
+    QStringList marks;
+    for (const QString& field : fields) {
+        names.append(quoted(field));
+        marks.append(QStringLiteral("?"));
+    }
+    return sql +
+           QStringLiteral(" (%1) VALUES (%2)").arg(names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+}
+
 template <class Result>
 bool checkNames(Result& result, const QString& table, const QStringList& fields)
 {
@@ -188,20 +204,59 @@ DbResult DataCycle::insert(const QString& table, const QVariantMap& values) cons
     DbResult result;
     if (!checkNames(result, table, values.keys()))
         return result;
-    QString sql = QStringLiteral("INSERT INTO ") + quoted(table);
-    if (values.isEmpty()) {
-        sql += QStringLiteral(" DEFAULT VALUES");
-    } else {
-        QStringList fields;
-        QStringList marks;
-        for (const QString& field : values.keys()) {
-            fields.append(quoted(field));
-            marks.append(QStringLiteral("?"));
+    return exec(insertStatement(table, values.keys()), values.values());
+}
+
+DbResult DataCycle::insertAll(const QString& table, const QList<QVariantMap>& rows) const
+{
+    DbResult result;
+    if (rows.isEmpty())
+        return result;
+    const QStringList fields = rows.first().keys();
+    if (!checkNames(result, table, fields))
+        return result;
+    for (const QVariantMap& row : rows) {
+        if (row.keys() != fields) {
+            result.error = QStringLiteral("rows with different fields for %1").arg(table);
+            return result;
         }
-        sql +=
-            QStringLiteral(" (%1) VALUES (%2)").arg(fields.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
     }
-    return exec(sql, values.values());
+    return withDatabase<DbResult>(m_path, [&](QSqlDatabase& db) {
+        DbResult done;
+        if (!db.transaction()) {
+            fail(done, db.lastError(), m_path);
+            return done;
+        }
+        QSqlQuery q(db);
+        if (!q.prepare(insertStatement(table, fields))) {
+            fail(done, q.lastError(), m_path);
+            db.rollback();
+            return done;
+        }
+        for (const QVariantMap& row : rows) {
+            int i = 0;
+            for (const QVariant& value : row)
+                q.bindValue(i++, bindable(value));
+            if (!q.exec()) {
+                fail(done, q.lastError(), m_path);
+                q.finish();
+                db.rollback();
+                done.id = 0;
+                done.rowsAffected = 0;
+                return done;
+            }
+            done.id = q.lastInsertId().toLongLong();
+            ++done.rowsAffected;
+        }
+        q.finish();
+        if (!db.commit()) {
+            fail(done, db.lastError(), m_path);
+            db.rollback();
+            done.id = 0;
+            done.rowsAffected = 0;
+        }
+        return done;
+    });
 }
 
 DbRows DataCycle::findById(const QString& table, qint64 id) const

@@ -57,6 +57,10 @@ public:
 
     // Adds a row; `id` of the result is the id the database gave it.
     DbResult insert(const QString& table, const QVariantMap& values) const;
+    // Adds the rows in one transaction: all of them or, on any failure, none. Every row must have
+    // the fields of the first. `id` of the result is the id of the last row, rowsAffected their
+    // number. For filling a database in bulk, where one cycle per row would take a commit each.
+    DbResult insertAll(const QString& table, const QList<QVariantMap>& rows) const;
     // The row whose `id` is `id`: one row, or none when no row has it.
     DbRows findById(const QString& table, qint64 id) const;
     // Mode 0 adds a row from `values`; any other mode writes `values` into the row `id` and

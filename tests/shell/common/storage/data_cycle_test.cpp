@@ -78,6 +78,31 @@ TEST_F(DataCycleTest, NullTextIsStoredAsEmptyText)
     EXPECT_EQ(rows.rows.first().value(0).toLongLong(), added.id);
 }
 
+TEST_F(DataCycleTest, InsertAllAddsEveryRowOrNone)
+{
+    const QString table = QStringLiteral("Favorite");
+    const auto row = [](const QVariant& id, const QString& name) {
+        return QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("fname"), name}};
+    };
+    const DbResult added = mainDb.insertAll(table, {row({}, QStringLiteral("甲")), row({}, QStringLiteral("乙"))});
+    ASSERT_TRUE(added.ok()) << added.error.toStdString();
+    EXPECT_EQ(added.rowsAffected, 2);
+    EXPECT_EQ(mainDb.findById(table, added.id).rows.value(0).value(QStringLiteral("fname")).toString(),
+              QStringLiteral("乙"));
+
+    // The third row takes an id that is taken: the two before it are not kept either.
+    const DbResult refused = mainDb.insertAll(
+        table, {row(1000, QStringLiteral("丙")), row(1001, QStringLiteral("丁")), row(added.id, QStringLiteral("戊"))});
+    EXPECT_FALSE(refused.ok());
+    EXPECT_EQ(refused.rowsAffected, 0);
+    EXPECT_EQ(count(table), 2);
+    EXPECT_FALSE(DataCycle::hasOpenConnection(mainDb.path()));
+
+    // Rows must all name the same fields.
+    EXPECT_FALSE(mainDb.insertAll(table, {row({}, QStringLiteral("己")), {{QStringLiteral("fname"), QString()}}}).ok());
+    EXPECT_EQ(count(table), 2);
+}
+
 TEST_F(DataCycleTest, EveryCallRemovesItsConnection)
 {
     const QString missing = folder.paths().file(QStringLiteral("none.dll"));
