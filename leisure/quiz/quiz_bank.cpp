@@ -12,10 +12,13 @@ namespace qm {
 
 namespace {
 
-// The option count: a whole number, rounded half to even, within 0-4.
+// The option count: a whole number, rounded half to even, within 0-4 (the window has four option
+// rows); no options for a count that is no finite number ("nan", "inf"), which no clamp can place.
 int optionCount(const QVariant& value)
 {
     const double d = std::nearbyint(value.toDouble());
+    if (!std::isfinite(d))
+        return 0;
     return static_cast<int>(std::clamp(d, 0.0, 4.0));
 }
 

@@ -70,6 +70,45 @@ TEST(QuizBank, DecodesRowsInBhOrder)
     EXPECT_EQ(knowledge.questions[1].answer, 0);
 }
 
+// The option count as stored, whatever its type: rounded half to even and kept within 0-4; a count
+// that is no finite number gives no options.
+TEST(QuizBank, OptionCountsAreClampedAndNonNumbersGiveNone)
+{
+    struct Case
+    {
+        const char* stored; // an SQL literal
+        int options;
+    };
+    const Case cases[] = {
+        {"3", 3},
+        {"7", 4},
+        {"-1", 0},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"'3'", 3},
+        {"'abc'", 0},
+        {"NULL", 0},
+        {"'nan'", 0},
+        {"'inf'", 0},
+        {"'-inf'", 0},
+        {"1e999", 0}, // SQLite keeps an overflowing literal as infinity
+        {"-1e999", 0},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("q.qdk"));
+    QStringList statements = kSchema.split(u';');
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        statements << QStringLiteral("INSERT INTO BaiKe VALUES (%1, '天文', 'q%1', '1000', %2, 'a', 'b', 'c', 'd')")
+                          .arg(i + 1)
+                          .arg(QString::fromUtf8(cases[i].stored));
+    ASSERT_TRUE(makeDb(path, statements));
+
+    const QuizBank bank = QuizBank::load(path, QuizConfig::knowledge());
+    ASSERT_EQ(bank.questions.size(), static_cast<qsizetype>(std::size(cases)));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(bank.questions.at(static_cast<qsizetype>(i)).options.size(), cases[i].options) << cases[i].stored;
+}
+
 TEST(QuizBank, UnusableBanks)
 {
     QTemporaryDir dir;
