@@ -12,7 +12,7 @@ INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) 
 INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (11, '天文', '北斗七星属于哪个星座？', '0010', 4, '小熊座', '猎户座', '大熊座', '天鹅座'); -- 中国大百科全书·北斗七星
 INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (12, '天文', '2003年把杨利伟送入太空的载人飞船是？', '0001', 4, '神舟一号', '神舟七号', '天舟一号', '神舟五号'); -- 中国大百科全书·神舟五号飞船
 INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (13, '天文', '地球绕太阳公转一周约需多长时间？', '1000', 4, '约一年', '约一个月', '约一天', '约十年'); -- 中国大百科全书·地球
-INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (14, '天文', '离地球最近的恒星是？', '0100', 4, '比邻星', '太阳', '天狼星', '织女星'); -- 中国大百科全书·太阳
+INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (14, '天文', '除太阳外，离地球最近的恒星是？', '0100', 4, '天狼星', '比邻星', '织女星', '北极星'); -- 中国大百科全书·比邻星
 INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (15, '天文', '哈雷彗星的回归周期约为多少年？', '0010', 4, '约10年', '约200年', '约76年', '约1000年'); -- 中国大百科全书·哈雷彗星
 INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (16, '天文', '2019年嫦娥四号首次在哪里实现软着陆？', '0001', 4, '月球正面', '火星表面', '金星表面', '月球背面'); -- 中国大百科全书·嫦娥四号探测器
 INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (17, '天文', '牛郎星（河鼓二）属于哪个星座？', '1000', 4, '天鹰座', '天琴座', '天鹅座', '猎户座'); -- 中国大百科全书·牛郎星

@@ -28,4 +28,4 @@ INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) 
 INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (327, '电脑', '二进制数1111等于十进制的多少？', '0010', 4, '16', '14', '15', '11'); -- 中国大百科全书·二进制
 INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (328, '电脑', 'Wi-Fi属于哪一类技术？', '0001', 4, '有线电视', '卫星导航', '光盘存储', '无线局域网'); -- IEEE 802.11
 INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (329, '电脑', '域名系统的英文缩写是？', '1000', 4, 'DNS', 'FTP', 'USB', 'CPU'); -- IETF RFC 1034
-INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (330, '电脑', '我国自主建设的卫星导航系统叫什么？', '0100', 4, '伽利略', '北斗', '格洛纳斯', 'GPS'); -- 中国大百科全书·北斗卫星导航系统
+INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (331, '电脑', '网络协议TCP的中文名称是？', '0100', 4, '用户数据报协议', '传输控制协议', '超文本传输协议', '文件传输协议'); -- IETF RFC 9293

@@ -29,3 +29,4 @@ INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) 
 INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (58, '地理', '台湾海峡连接的是哪两个海？', '0100', 4, '黄海和东海', '东海和南海', '渤海和黄海', '南海和爪哇海'); -- 中国大百科全书·台湾海峡
 INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (59, '地理', '“天府之国”通常指的是哪个盆地？', '0010', 4, '塔里木盆地', '柴达木盆地', '四川盆地', '准噶尔盆地'); -- 中国大百科全书·四川盆地
 INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (60, '地理', '我国四大高原不包括下列哪一个？', '0001', 4, '青藏高原', '内蒙古高原', '云贵高原', '四川高原'); -- 中国大百科全书·中国地形
+INSERT INTO BaiKe (bh, bkclass, bktm, bkrda, bkdas, bkda1, bkda2, bkda3, bkda4) VALUES (330, '地理', '我国自主建设的卫星导航系统叫什么？', '0100', 4, '伽利略', '北斗', '格洛纳斯', 'GPS'); -- 中国大百科全书·北斗卫星导航系统

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -175,6 +176,40 @@ TEST_F(ShippedBanks, KnowledgeBank)
         EXPECT_GE(perCategory[c], kPerCategory) << c.toStdString();
     checkSpread(rows);
     EXPECT_EQ(checkSourceComments(QStringLiteral("BaiKe")), rows.size());
+}
+
+// Rows once wrong, as they are meant now: the nearest star asks past the Sun (whose school answer
+// would have been marked wrong while the Sun was offered), and satellite navigation is no computing
+// question.
+TEST_F(ShippedBanks, CorrectedKnowledgeRows)
+{
+    struct Case
+    {
+        const char* question; // as shown, with its category prefix
+        const char* right;
+        const char* notOffered; // nullptr: nothing to rule out
+    };
+    const Case cases[] = {
+        {"[天文题]除太阳外，离地球最近的恒星是？", "比邻星", "太阳"},
+        {"[地理题]我国自主建设的卫星导航系统叫什么？", "北斗", nullptr},
+    };
+    const QList<Row> rows = bank(false);
+    for (const Case& c : cases) {
+        const QString question = QString::fromUtf8(c.question);
+        const auto it = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.question == question; });
+        ASSERT_NE(it, rows.end()) << c.question;
+        ASSERT_GE(it->answer, 1) << c.question;
+        EXPECT_EQ(it->options.at(it->answer - 1), QString::fromUtf8(c.right)) << c.question;
+        if (c.notOffered) {
+            EXPECT_FALSE(it->options.contains(QString::fromUtf8(c.notOffered))) << c.question;
+        }
+    }
+    for (const Row& r : rows) {
+        EXPECT_FALSE(r.question.contains(QStringLiteral("离地球最近的恒星")) &&
+                     r.options.contains(QStringLiteral("太阳")))
+            << r.bh << " offers the Sun as the nearest star";
+        EXPECT_FALSE(r.category == QStringLiteral("电脑") && r.question.contains(QStringLiteral("卫星导航"))) << r.bh;
+    }
 }
 
 } // namespace
