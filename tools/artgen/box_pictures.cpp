@@ -112,11 +112,11 @@ QImage wallTile(const QColor& stone, unsigned seed)
         // A few specks of grain.
         p.setPen(Qt::NoPen);
         p.setBrush(withAlpha(base.darker(150), 120));
-        for (int k = 0; k < 2; ++k)
-            p.drawEllipse(
-                QPointF(s.left() + 2 + rng.bounded(int(s.width()) - 3), s.top() + 2 + rng.bounded(int(s.height()) - 3)),
-                0.7,
-                0.7);
+        for (int k = 0; k < 2; ++k) {
+            const qreal y = s.top() + 2 + rng.bounded(int(s.height()) - 3);
+            const qreal x = s.left() + 2 + rng.bounded(int(s.width()) - 3);
+            p.drawEllipse(QPointF(x, y), 0.7, 0.7);
+        }
     }
     return img;
 }
@@ -219,7 +219,9 @@ QImage titleCover()
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 30; ++i) {
         p.setBrush(QColor(255, 255, 230, 90 + int(rng.bounded(140))));
-        p.drawEllipse(QPointF(rng.bounded(352), rng.bounded(80)), 0.9, 0.9);
+        const int y = rng.bounded(80);
+        const int x = rng.bounded(352);
+        p.drawEllipse(QPointF(x, y), 0.9, 0.9);
     }
     QRadialGradient sun(QPointF(290, 190), 40);
     sun.setColorAt(0, QColor(0xFF, 0xE8, 0x90));

@@ -23,8 +23,12 @@ void bambooStem(QPainter& p, qreal x, qreal w, const QColor& c, QRandomGenerator
     p.setBrush(c.darker(130));
     for (qreal y = rng.bounded(30); y < 312; y += 40 + rng.bounded(10))
         p.drawRect(QRectF(x - 1, y, w + 2, 3));
-    for (int k = 0; k < 4; ++k)
-        leaf(p, QPointF(x + w, 20 + rng.bounded(280)), 26 + rng.bounded(10), -40 + rng.bounded(80), c.lighter(115));
+    for (int k = 0; k < 4; ++k) {
+        const int angle = -40 + rng.bounded(80);
+        const int size = 26 + rng.bounded(10);
+        const int y = 20 + rng.bounded(280);
+        leaf(p, QPointF(x + w, y), size, angle, c.lighter(115));
+    }
 }
 
 QImage panda()
@@ -135,11 +139,14 @@ QImage goldfishPond()
     // Pebbles on the bottom.
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 140; ++i) {
-        const QColor c =
-            QColor::fromHsv(20 + int(rng.bounded(30)), 40 + int(rng.bounded(60)), 110 + int(rng.bounded(80)), 150);
-        p.setBrush(c);
+        const int value = 110 + rng.bounded(80);
+        const int saturation = 40 + rng.bounded(60);
+        const int hue = 20 + rng.bounded(30);
+        p.setBrush(QColor::fromHsv(hue, saturation, value, 150));
         const qreal r = 3 + rng.bounded(6);
-        p.drawEllipse(QPointF(rng.bounded(240), rng.bounded(312)), r * 1.3, r);
+        const int y = rng.bounded(312);
+        const int x = rng.bounded(240);
+        p.drawEllipse(QPointF(x, y), r * 1.3, r);
     }
     // Water weed.
     for (int i = 0; i < 6; ++i) {
@@ -161,7 +168,9 @@ QImage goldfishPond()
     for (int i = 0; i < 30; ++i) {
         p.setPen(QPen(QColor(255, 255, 255, 150), 1));
         const qreal r = 1.5 + rng.bounded(3.0);
-        p.drawEllipse(QPointF(rng.bounded(240), rng.bounded(312)), r, r);
+        const int y = rng.bounded(312);
+        const int x = rng.bounded(240);
+        p.drawEllipse(QPointF(x, y), r, r);
     }
     p.setPen(QPen(QColor(255, 255, 255, 60), 2));
     for (int i = 0; i < 12; ++i) {
@@ -281,14 +290,21 @@ QImage owlAtNight()
     cloud(p, QPointF(60, 150), 70, QColor(0x4A, 0x5A, 0x8A, 170));
     for (int i = 0; i < 24; ++i) { // fireflies
         p.setBrush(QColor(0xF8, 0xF0, 0x80, 200));
-        p.drawEllipse(QPointF(rng.bounded(240), 150 + rng.bounded(160)), 1.8, 1.8);
+        const int y = 150 + rng.bounded(160);
+        const int x = rng.bounded(240);
+        p.drawEllipse(QPointF(x, y), 1.8, 1.8);
     }
     // A dark wood along the foot of the picture, fireflies over it.
-    for (int i = 0; i < 10; ++i)
-        pine(p, QPointF(i * 26 + rng.bounded(10.0), 316), 50 + rng.bounded(50.0), QColor(0x16, 0x2A, 0x2A));
+    for (int i = 0; i < 10; ++i) {
+        const qreal height = 50 + rng.bounded(50.0);
+        const qreal x = i * 26 + rng.bounded(10.0);
+        pine(p, QPointF(x, 316), height, QColor(0x16, 0x2A, 0x2A));
+    }
     for (int i = 0; i < 20; ++i) {
         p.setBrush(QColor(0xF8, 0xF0, 0x80, 220));
-        p.drawEllipse(QPointF(rng.bounded(240.0), 250 + rng.bounded(60.0)), 1.8, 1.8);
+        const qreal y = 250 + rng.bounded(60.0);
+        const qreal x = rng.bounded(240.0);
+        p.drawEllipse(QPointF(x, y), 1.8, 1.8);
     }
     grass(p, QRectF(0, 282, 240, 30), 140, rng, QColor(0x2A, 0x5A, 0x3A));
     // The branch, twigs and leaves.
@@ -297,8 +313,12 @@ QImage owlAtNight()
     p.setPen(QPen(QColor(0x3A, 0x2A, 0x20), 4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(190, 226), QPointF(236, 180));
     p.drawLine(QPointF(40, 246), QPointF(10, 200));
-    for (int i = 0; i < 10; ++i)
-        leaf(p, QPointF(rng.bounded(240), 200 + rng.bounded(60)), 18, rng.bounded(360), QColor(0x2A, 0x5A, 0x3A));
+    for (int i = 0; i < 10; ++i) {
+        const int angle = rng.bounded(360);
+        const int y = 200 + rng.bounded(60);
+        const int x = rng.bounded(240);
+        leaf(p, QPointF(x, y), 18, angle, QColor(0x2A, 0x5A, 0x3A));
+    }
     // The owl.
     const QColor feather(0x8A, 0x6A, 0x4A);
     p.setPen(Qt::NoPen);
@@ -410,8 +430,11 @@ QImage penguins()
     p.drawPath(sea.subtracted(floe));
     p.setPen(QPen(QColor(0x90, 0xB0, 0xD0), 1));
     for (int i = 0; i < 8; ++i) {
-        const QPointF a(rng.bounded(240), 200 + rng.bounded(110));
-        p.drawLine(a, a + QPointF(10 + rng.bounded(20), 4 + rng.bounded(10)));
+        const int y = 200 + rng.bounded(110);
+        const int x = rng.bounded(240);
+        const int dy = 4 + rng.bounded(10);
+        const int dx = 10 + rng.bounded(20);
+        p.drawLine(QPointF(x, y), QPointF(x + dx, y + dy));
     }
     penguin(p, QPointF(60, 290), 110, false);
     penguin(p, QPointF(150, 300), 130, true);
@@ -430,12 +453,16 @@ QImage parrot()
     QRandomGenerator rng(306);
     verticalGradient(p, QRectF(0, 0, 240, 312), QColor(0x2A, 0x6A, 0x3A), QColor(0x10, 0x3A, 0x20));
     // Jungle leaves in layers.
-    for (int i = 0; i < 70; ++i)
-        leaf(p,
-             QPointF(rng.bounded(240), rng.bounded(312)),
-             40 + rng.bounded(40),
-             rng.bounded(360),
-             QColor::fromHsv(90 + int(rng.bounded(50)), 150 + int(rng.bounded(80)), 80 + int(rng.bounded(120))));
+    for (int i = 0; i < 70; ++i) {
+        const int value = 80 + rng.bounded(120);
+        const int saturation = 150 + rng.bounded(80);
+        const int hue = 90 + rng.bounded(50);
+        const int angle = rng.bounded(360);
+        const int size = 40 + rng.bounded(40);
+        const int y = rng.bounded(312);
+        const int x = rng.bounded(240);
+        leaf(p, QPointF(x, y), size, angle, QColor::fromHsv(hue, saturation, value));
+    }
     // A hibiscus.
     flowerHead(p, QPointF(190, 60), 26, 5, QColor(0xF0, 0x40, 0x60), QColor(0xF8, 0xE0, 0x60), 10);
     // The branch.

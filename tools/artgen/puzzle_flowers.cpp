@@ -46,15 +46,16 @@ QImage sunflowers()
     p.setBrush(QColor(0x4A, 0x8A, 0x2A));
     p.drawRect(QRectF(0, 200, 240, 112));
     grass(p, QRectF(0, 214, 240, 98), 300, rng, QColor(0x5A, 0x9A, 0x3A));
-    for (int i = 0; i < 40; ++i)
-        flowerHead(p, QPointF(rng.bounded(240), 230 + rng.bounded(82)), 4, 8, Qt::white, QColor(0xF8, 0xC8, 0x20));
-    for (int i = 0; i < 50; ++i)
-        flowerHead(p,
-                   QPointF(rng.bounded(240), 200 + rng.bounded(20)),
-                   4,
-                   8,
-                   QColor(0xF8, 0xC8, 0x20),
-                   QColor(0x5A, 0x3A, 0x10));
+    for (int i = 0; i < 40; ++i) {
+        const int y = 230 + rng.bounded(82);
+        const int x = rng.bounded(240);
+        flowerHead(p, QPointF(x, y), 4, 8, Qt::white, QColor(0xF8, 0xC8, 0x20));
+    }
+    for (int i = 0; i < 50; ++i) {
+        const int y = 200 + rng.bounded(20);
+        const int x = rng.bounded(240);
+        flowerHead(p, QPointF(x, y), 4, 8, QColor(0xF8, 0xC8, 0x20), QColor(0x5A, 0x3A, 0x10));
+    }
     const QPointF heads[] = {QPointF(70, 110), QPointF(170, 150), QPointF(110, 220)};
     const qreal sizes[] = {44, 38, 34};
     for (int i = 0; i < 3; ++i) {
@@ -170,7 +171,8 @@ QImage lotusPondPortrait()
     // Lily pads.
     const QColor pad(0x3E, 0x8A, 0x48);
     for (int i = 0; i < 15; ++i) {
-        const QPointF c(rng.bounded(240), 20 + i * 20 + rng.bounded(12));
+        const int y = 20 + i * 20 + rng.bounded(12);
+        const QPointF c(rng.bounded(240), y);
         const qreal r = 16 + rng.bounded(14);
         p.setPen(QPen(pad.darker(130), 1));
         p.setBrush(pad.lighter(90 + int(rng.bounded(30))));
@@ -250,7 +252,9 @@ QImage plumByMoonlight()
     plumBranch(p, QPointF(250, 90), 0.9, 220);
     for (int i = 0; i < 16; ++i) {
         p.setBrush(QColor(0xF8, 0xB8, 0xC8, 200));
-        p.drawEllipse(QPointF(rng.bounded(240), 120 + rng.bounded(190)), 1.8, 1.3);
+        const int y = 120 + rng.bounded(190);
+        const int x = rng.bounded(240);
+        p.drawEllipse(QPointF(x, y), 1.8, 1.3);
     }
     // A red seal and the words of the picture, written vertically.
     p.setBrush(QColor(0xC8, 0x20, 0x20));

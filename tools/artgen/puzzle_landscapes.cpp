@@ -32,8 +32,12 @@ QImage mountainLake()
     ridge(p, 160, 90, snow, QColor(0xF4, 0xF8, 0xFF), 3);
     p.restore();
     ridge(p, 172, 40, rng, QColor(0x4E, 0x6E, 0x58), 5);
-    for (int i = 0; i < 16; ++i)
-        pine(p, QPointF(i * 16 + rng.bounded(8), 178 + rng.bounded(6)), 26 + rng.bounded(16), QColor(0x2E, 0x5E, 0x3A));
+    for (int i = 0; i < 16; ++i) {
+        const int height = 26 + rng.bounded(16);
+        const int y = 178 + rng.bounded(6);
+        const int x = i * 16 + rng.bounded(8);
+        pine(p, QPointF(x, y), height, QColor(0x2E, 0x5E, 0x3A));
+    }
     // The lake with the peaks' reflection and ripples.
     verticalGradient(p, QRectF(0, 180, 240, 132), QColor(0x4A, 0x86, 0xB8), QColor(0x1E, 0x4E, 0x7E));
     p.setPen(QPen(QColor(255, 255, 255, 90), 1));
@@ -158,7 +162,8 @@ QImage snowyVillage()
         p.drawEllipse(QPointF(o.x() + 22, o.y() + 6), 30, 8);
     }
     for (int i = 0; i < 6; ++i) {
-        const QPointF foot(10 + i * 44 + rng.bounded(10), 300 - rng.bounded(10));
+        const int y = 300 - rng.bounded(10);
+        const QPointF foot(10 + i * 44 + rng.bounded(10), y);
         pine(p, foot, 40 + rng.bounded(20), QColor(0x1E, 0x4A, 0x3A));
         p.setBrush(QColor(255, 255, 255, 220));
         p.drawEllipse(QPointF(foot.x(), foot.y() - 36), 6, 3);
@@ -167,7 +172,9 @@ QImage snowyVillage()
     for (int i = 0; i < 90; ++i) {
         p.setBrush(QColor(255, 255, 255, 150 + int(rng.bounded(100))));
         const qreal r = 0.8 + rng.bounded(1.6);
-        p.drawEllipse(QPointF(rng.bounded(240), rng.bounded(312)), r, r);
+        const int y = rng.bounded(312);
+        const int x = rng.bounded(240);
+        p.drawEllipse(QPointF(x, y), r, r);
     }
     p.end();
     grain(img, 3);
@@ -207,15 +214,22 @@ QImage lighthouse()
     p.setClipPath(cliff);
     for (int i = 0; i < 90; ++i) {
         p.setBrush(QColor(0x7A, 0x6A, 0x5A).lighter(65 + int(rng.bounded(80))));
-        p.drawEllipse(QPointF(rng.bounded(120), 130 + rng.bounded(182)), 8 + rng.bounded(14), 5 + rng.bounded(8));
+        const int ry = 5 + rng.bounded(8);
+        const int rx = 8 + rng.bounded(14);
+        const int y = 130 + rng.bounded(182);
+        const int x = rng.bounded(120);
+        p.drawEllipse(QPointF(x, y), rx, ry);
     }
     p.restore();
     grass(p, QRectF(0, 100, 72, 18), 40, rng, QColor(0x4A, 0x8A, 0x3A));
     p.setBrush(QColor(0x5A, 0x9A, 0x4A));
     p.drawRect(QRectF(0, 116, 72, 9));
     p.setPen(QPen(QColor(0x5A, 0x4A, 0x3A), 1));
-    for (int i = 0; i < 10; ++i)
-        p.drawLine(QPointF(20 + rng.bounded(70), 140 + i * 17), QPointF(40 + rng.bounded(60), 146 + i * 17));
+    for (int i = 0; i < 10; ++i) {
+        const int right = 40 + rng.bounded(60);
+        const int left = 20 + rng.bounded(70);
+        p.drawLine(QPointF(left, 140 + i * 17), QPointF(right, 146 + i * 17));
+    }
     p.setPen(Qt::NoPen);
     for (int band = 0; band < 5; ++band) {
         p.setBrush(band % 2 ? Qt::white : QColor(0xD8, 0x2A, 0x2A));
@@ -284,12 +298,14 @@ QImage autumnRoad()
         leafyTree(p, QPointF(150 + t * 80, y - 4), h * 0.95, crowns[(i + 2) % 4], rng);
     }
     // Fallen leaves.
-    for (int i = 0; i < 60; ++i)
-        leaf(p,
-             QPointF(rng.bounded(240), 200 + rng.bounded(112)),
-             4 + rng.bounded(4),
-             rng.bounded(360),
-             crowns[rng.bounded(4)]);
+    for (int i = 0; i < 60; ++i) {
+        const QColor& colour = crowns[rng.bounded(4)];
+        const int angle = rng.bounded(360);
+        const int size = 4 + rng.bounded(4);
+        const int y = 200 + rng.bounded(112);
+        const int x = rng.bounded(240);
+        leaf(p, QPointF(x, y), size, angle, colour);
+    }
     p.end();
     grain(img, 5);
     return img;
@@ -352,14 +368,18 @@ QImage pagodaInSpring()
         p.drawLine(foot + QPointF(4, -44), foot + QPointF(26, -66));
         p.setPen(Qt::NoPen);
         for (int k = 0; k < 40; ++k) {
-            const QPointF c = foot + QPointF(-34 + rng.bounded(70), -96 + rng.bounded(46));
-            blossom(
-                p, c, 5 + rng.bounded(3), QColor::fromHsv(340, 60 + rng.bounded(60), 250), QColor(0xF8, 0xE0, 0x90));
+            const int dy = -96 + rng.bounded(46);
+            const int dx = -34 + rng.bounded(70);
+            const int saturation = 60 + rng.bounded(60);
+            const int size = 5 + rng.bounded(3);
+            blossom(p, foot + QPointF(dx, dy), size, QColor::fromHsv(340, saturation, 250), QColor(0xF8, 0xE0, 0x90));
         }
     }
     for (int i = 0; i < 40; ++i) {
         p.setBrush(QColor(0xF8, 0xB8, 0xC8));
-        p.drawEllipse(QPointF(rng.bounded(240), 100 + rng.bounded(212)), 1.6, 1.1);
+        const int y = 100 + rng.bounded(212);
+        const int x = rng.bounded(240);
+        p.drawEllipse(QPointF(x, y), 1.6, 1.1);
     }
     p.end();
     grain(img, 6);

@@ -127,9 +127,12 @@ QImage stainedGlass()
     };
     QList<Seed> seeds;
     for (int i = 0; i < 70; ++i) {
-        const QPointF at(rng.bounded(240.0), rng.bounded(312.0));
+        const qreal y = rng.bounded(312.0);
+        const QPointF at(rng.bounded(240.0), y);
         const int hue = int(at.y() / 312 * 240 + rng.bounded(60)) % 360;
-        seeds.append({at, QColor::fromHsv(hue, 170 + int(rng.bounded(70)), 150 + int(rng.bounded(90)))});
+        const int value = 150 + rng.bounded(90);
+        const int saturation = 170 + rng.bounded(70);
+        seeds.append({at, QColor::fromHsv(hue, saturation, value)});
     }
     for (int y = 0; y < 312; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
@@ -242,9 +245,12 @@ QImage hexagonMosaic()
             // Colour runs from a warm lower left to a cool upper right, with a sun in the middle.
             const qreal sun = QLineF(c, QPointF(120, 156)).length();
             const int hue = int(200 - c.x() * 0.5 + c.y() * 0.4 + rng.bounded(20)) % 360;
-            const QColor colour = sun < 40
-                                      ? QColor::fromHsv(45, 200, 250 - int(sun))
-                                      : QColor::fromHsv(hue, 120 + int(rng.bounded(80)), 150 + int(rng.bounded(90)));
+            QColor colour = QColor::fromHsv(45, 200, 250 - int(sun));
+            if (sun >= 40) {
+                const int value = 150 + rng.bounded(90);
+                const int saturation = 120 + rng.bounded(80);
+                colour = QColor::fromHsv(hue, saturation, value);
+            }
             QPolygonF hex;
             for (int k = 0; k < 6; ++k) {
                 const qreal a = qDegreesToRadians(30.0 + 60 * k);

@@ -147,8 +147,11 @@ QImage teaSet()
         const qreal x = 126 + i * 22 + rng.bounded(8);
         p.setBrush(QColor(0x4A, 0x8A, 0x4A));
         p.drawRect(QRectF(x, 28, 5, 112));
-        for (int k = 0; k < 3; ++k)
-            leaf(p, QPointF(x + 4, 40 + rng.bounded(90)), 22, -30 + rng.bounded(60), QColor(0x5A, 0xA0, 0x50));
+        for (int k = 0; k < 3; ++k) {
+            const int angle = -30 + rng.bounded(60);
+            const int y = 40 + rng.bounded(90);
+            leaf(p, QPointF(x + 4, y), 22, angle, QColor(0x5A, 0xA0, 0x50));
+        }
     }
     p.restore();
     p.setPen(QPen(QColor(0x6A, 0x4A, 0x2A), 5));
@@ -206,8 +209,12 @@ QImage teaSet()
         p.drawPath(steam);
     }
     // A few tea leaves on the mat.
-    for (int i = 0; i < 7; ++i)
-        leaf(p, QPointF(30 + rng.bounded(100), 262 + rng.bounded(24)), 10, rng.bounded(360), QColor(0x5A, 0x7A, 0x2A));
+    for (int i = 0; i < 7; ++i) {
+        const int angle = rng.bounded(360);
+        const int y = 262 + rng.bounded(24);
+        const int x = 30 + rng.bounded(100);
+        leaf(p, QPointF(x, y), 10, angle, QColor(0x5A, 0x7A, 0x2A));
+    }
     p.end();
     grain(img, 19);
     return img;
@@ -293,7 +300,9 @@ QImage booksByCandle()
     for (int i = 0; i < 20; ++i) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 230, 160, 40 + int(rng.bounded(60))));
-        p.drawEllipse(QPointF(rng.bounded(240), rng.bounded(200)), 1.2, 1.2);
+        const int y = rng.bounded(200);
+        const int x = rng.bounded(240);
+        p.drawEllipse(QPointF(x, y), 1.2, 1.2);
     }
     p.end();
     grain(img, 20);
@@ -334,17 +343,16 @@ QImage vaseByWindow()
                             QColor(0xF0, 0x80, 0xA0)};
     for (int i = 0; i < 11; ++i) {
         const qreal a = qDegreesToRadians(-150 + i * 12.0);
-        const QPointF head = neck + QPointF(qCos(a) * (70 + rng.bounded(30)), qSin(a) * (80 + rng.bounded(30)));
+        const int down = 80 + rng.bounded(30);
+        const int across = 70 + rng.bounded(30);
+        const QPointF head = neck + QPointF(qCos(a) * across, qSin(a) * down);
         p.setPen(QPen(QColor(0x3A, 0x7A, 0x2A), 2));
         p.drawLine(neck, head);
         leaf(p, (neck + head) / 2, 16, qRadiansToDegrees(a) + 40, QColor(0x4A, 0x9A, 0x3A));
-        flowerHead(p,
-                   head,
-                   12 + rng.bounded(6),
-                   5 + int(rng.bounded(4)) * 2,
-                   heads[i % 5],
-                   QColor(0xF8, 0xE0, 0x50),
-                   rng.bounded(60));
+        const int turn = rng.bounded(60);
+        const int petals = 5 + rng.bounded(4) * 2;
+        const int size = 12 + rng.bounded(6);
+        flowerHead(p, head, size, petals, heads[i % 5], QColor(0xF8, 0xE0, 0x50), turn);
     }
     // The vase.
     QPainterPath vase;

@@ -173,7 +173,9 @@ void stars(QPainter& p, const QRectF& r, int count, QRandomGenerator& rng)
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
         p.setBrush(QColor(255, 255, 230, 90 + int(rng.bounded(160))));
-        p.drawEllipse(QPointF(r.left() + rng.bounded(r.width()), r.top() + rng.bounded(r.height())), 0.9, 0.9);
+        const qreal y = r.top() + rng.bounded(r.height());
+        const qreal x = r.left() + rng.bounded(r.width());
+        p.drawEllipse(QPointF(x, y), 0.9, 0.9);
     }
     p.restore();
 }

@@ -91,7 +91,9 @@ QImage moonAndPlum(int width, int height)
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 60; ++i) {
         p.setBrush(QColor(255, 255, 230, 80 + int(stars.bounded(150))));
-        p.drawEllipse(QPointF(stars.bounded(300), stars.bounded(120)), 0.8, 0.8);
+        const int y = stars.bounded(120);
+        const int x = stars.bounded(300);
+        p.drawEllipse(QPointF(x, y), 0.8, 0.8);
     }
     QRadialGradient halo(QPointF(90, 60), 45);
     halo.setColorAt(0.0, QColor(255, 250, 220, 120));
@@ -162,7 +164,8 @@ QImage lotusPond(int width, int height)
     QRandomGenerator rng(5);
     const QColor pad(0x4F, 0x9A, 0x5A);
     for (int i = 0; i < 7; ++i) {
-        const QPointF c(30 + i * 42 + rng.bounded(12), 120 + rng.bounded(40));
+        const int y = 120 + rng.bounded(40);
+        const QPointF c(30 + i * 42 + rng.bounded(12), y);
         const qreal r = 16 + rng.bounded(10);
         p.setPen(QPen(pad.darker(120), 1));
         p.setBrush(pad);
