@@ -1,6 +1,5 @@
 #include "leisure/box_pushing/box_game.h"
 
-#include "leisure/game_clock_text.h"
 #include "leisure/leisure_store.h"
 #include "leisure/stats_column.h"
 #include "platform/message_box.h"
@@ -133,8 +132,7 @@ void BoxGame::startLevel(int n)
     m_column.setXTLab(StepsLabel, QStringLiteral("0"));
     m_cover = false;
     m_boardEnabled = true;
-    m_timeLeft = box_band::timeLimit(n);
-    m_clock = true;
+    m_round.start(box_band::timeLimit(n));
     emit changed();
 }
 
@@ -146,29 +144,27 @@ void BoxGame::move(int d)
     if (done != BoxBoard::Move::Blocked) {
         m_column.setXTLab(StepsLabel, numberText(m_column.number(StepsLabel) + 1));
         m_position = m_board.positionText();
-        emit soundRequested(done == BoxBoard::Move::Push ? QStringLiteral("V05") : QStringLiteral("V01"));
+        emit soundsRequested({done == BoxBoard::Move::Push ? QStringLiteral("V05") : QStringLiteral("V01")});
     }
     emit changed();
 }
 
 void BoxGame::tick()
 {
-    if (!m_clock)
+    switch (m_round.tick(m_board.allHome())) {
+    case TimedRound::Tick::Idle:
         return;
-    if (m_timeLeft - 1 > 0) {
-        --m_timeLeft;
-        m_time = gameClockText(m_timeLeft);
-        if (m_board.allHome()) {
-            m_clock = false;
-            endLevel(true);
-            m_boardEnabled = false;
-        }
-    } else {
+    case TimedRound::Tick::Running:
+        break;
+    case TimedRound::Tick::Won:
+        endLevel(true);
+        m_boardEnabled = false;
+        break;
+    case TimedRound::Tick::Lost:
         // Out of time: lost, even when the last box came home in this very tenth.
-        m_time = gameClockText(0);
-        m_clock = false;
         endLevel(false);
         m_boardEnabled = false;
+        break;
     }
     emit changed();
 }
@@ -176,11 +172,11 @@ void BoxGame::tick()
 void BoxGame::endLevel(bool cleared)
 {
     if (!cleared) {
-        emit soundRequested(QStringLiteral("V02"));
+        emit soundsRequested({QStringLiteral("V02")});
         m_status = QStringLiteral("下次努力！");
         return;
     }
-    emit soundRequested(QStringLiteral("V04"));
+    emit soundsRequested({QStringLiteral("V04")});
     const int n = m_level;
     int reward = box_band::reward(n, m_column.number(ClearedLabel) < n);
     bool first = false;

@@ -2,8 +2,10 @@
 
 #include "leisure/box_pushing/box_board.h"
 #include "leisure/box_pushing/box_level.h"
+#include "leisure/timed_round.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <array>
 
@@ -57,23 +59,24 @@ public:
     const BoxLevelTable& levels() const { return m_levels; }
     bool coverShown() const { return m_cover; }
     bool boardEnabled() const { return m_boardEnabled; }
-    bool clockRunning() const { return m_clock; }
+    bool clockRunning() const { return m_round.running(); }
     bool certificateShown() const { return m_certificate; }
     int level() const { return m_level; } // 0 before the first start
-    int timeLeft() const { return m_timeLeft; }
+    int timeLeft() const { return m_round.timeLeft(); }
     int wallPicture() const { return box_band::wallPicture(m_level); }
     // The goal picture (7 or 8) of goal k.
     int goalPicture(int k) const { return m_goalPictures.at(static_cast<std::size_t>(k)); }
     QString levelText() const { return m_levelText; }
     QString statusText() const { return m_status; } // xLab(2)
-    QString timeText() const { return m_time; } // xtmLab
+    QString timeText() const { return m_round.text(); } // xtmLab
     QString positionText() const { return m_position; } // xLab(1)
     static QString countText(); // xLab(8): "[共52关]"
 
 signals:
     void changed();
-    // A game sound: "V01" a step, "V05" a push, "V02" time out, "V04" a cleared level.
-    void soundRequested(const QString& name);
+    // The game sounds to play (the game windows' one sound path): "V01" a step, "V05" a push,
+    // "V02" time out, "V04" a cleared level.
+    void soundsRequested(const QStringList& names);
 
 private:
     // The stored count of cleared levels (0-52), or -1 when the record cannot be read (told).
@@ -91,13 +94,11 @@ private:
     std::array<int, Slots> m_goalPictures{};
     bool m_cover = true;
     bool m_boardEnabled = false;
-    bool m_clock = false;
     bool m_certificate = false;
     int m_level = 0;
-    int m_timeLeft = 0;
     QString m_levelText = QStringLiteral("1");
     QString m_status = QStringLiteral("Ready Go!");
-    QString m_time = QStringLiteral("0分0秒");
+    TimedRound m_round{QStringLiteral("0分0秒")}; // the level clock
     QString m_position = QStringLiteral("X=0,Y=0");
 };
 

@@ -4,7 +4,6 @@
 #include "leisure/forms/arrow_button.h"
 #include "leisure/forms/arrow_key_preview.h"
 #include "leisure/forms/box_board_view.h"
-#include "leisure/forms/game_sound.h"
 #include "leisure/forms/game_window.h"
 #include "leisure/forms/game_window_kit.h"
 #include "shell/common/forms/digit_key_filter.h"
@@ -40,8 +39,7 @@ BoxWindow::BoxWindow(const GameContext& context, const BoxLevelTable& levels, QW
     m_xTimer1 = game_window::clock(this);
     connect(m_xTimer1, &QTimer::timeout, m_game.get(), &BoxGame::tick);
     connect(m_game.get(), &BoxGame::changed, this, &BoxWindow::mirror);
-    connect(
-        m_game.get(), &BoxGame::soundRequested, this, [this](const QString& name) { playGameSound(m_context, name); });
+    game_window::playSoundsOf(m_game.get(), this, m_context);
     // The arrows in the game's own order: 0 left, 1 right, 2 up, 3 down.
     new ArrowKeyPreview(this, [this](ArrowKeyPreview::Arrow a) { m_game->move(a); });
     mirror();
@@ -129,7 +127,7 @@ void BoxWindow::goGo(int index)
 {
     // A level left is abandoned: its fee stays spent, nothing is stored, a sound plays on.
     if (index == 0)
-        game_window::leave(m_xTimer1, m_context);
+        game_window::leave(m_context, {m_xTimer1}, game_window::SoundsOnExit::PlayOn);
     else if (index == 1)
         m_game->nextLevel();
     else if (index == 2)

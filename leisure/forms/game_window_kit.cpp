@@ -5,11 +5,26 @@
 #include "shell/common/forms/labels.h"
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/image_list.h"
+#include "shell/common/sound/sound_files.h"
+#include "shell/common/sound/sound_queue.h"
 
 #include <QLabel>
 #include <QTimer>
 
+#include <utility>
+
 namespace qm::game_window {
+
+namespace {
+
+SkinButton* skinButton(QWidget* parent, QPoint at)
+{
+    auto* b = new SkinButton(7, 8, 9, QSize(64, 24), parent);
+    b->move(at);
+    return b;
+}
+
+} // namespace
 
 QLabel* picture(QWidget* parent, const QRect& geometry, const QString& name)
 {
@@ -27,14 +42,21 @@ QLabel* cover(QWidget* parent, const QRect& geometry, const QString& name)
     return label;
 }
 
+SkinButton* button(QWidget* parent, QPoint at, const QString& caption, std::function<void()> action)
+{
+    SkinButton* b = skinButton(parent, at);
+    b->setCaption(ImageList::picture(caption));
+    QObject::connect(b, &SkinButton::clicked, parent, std::move(action));
+    return b;
+}
+
 std::array<SkinButton*, 3> buttons(QWidget* parent, const std::array<QPoint, 3>& at, std::function<void(int)> action)
 {
     static const QString captions[] = {
         QStringLiteral("game_caption_exit"), QStringLiteral("game_caption_next"), QStringLiteral("game_caption_start")};
     std::array<SkinButton*, 3> made{};
     for (int i = 0; i < 3; ++i) {
-        auto* b = new SkinButton(7, 8, 9, QSize(64, 24), parent);
-        b->move(at[static_cast<std::size_t>(i)]);
+        SkinButton* b = skinButton(parent, at[static_cast<std::size_t>(i)]);
         QLabel* image = picture(b, QRect(0, 0, 64, 20), captions[i]);
         image->setObjectName(QStringLiteral("YImg"));
         image->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -51,10 +73,10 @@ QLabel* hint(QWidget* parent)
     return label;
 }
 
-QTimer* clock(QWidget* parent)
+QTimer* clock(QWidget* parent, int intervalMs)
 {
     auto* timer = new QTimer(parent);
-    timer->setInterval(100);
+    timer->setInterval(intervalMs);
     return timer;
 }
 
@@ -66,9 +88,18 @@ void followClock(QTimer* clock, bool running)
         clock->start();
 }
 
-void leave(QTimer* clock, const GameContext& context)
+void playSounds(const GameContext& context, const QStringList& names)
 {
-    clock->stop();
+    if (context.sounds)
+        context.sounds->start(sound_files::gameSounds(context.paths, names));
+}
+
+void leave(const GameContext& context, std::initializer_list<QTimer*> clocks, SoundsOnExit sounds)
+{
+    for (QTimer* clock : clocks)
+        clock->stop();
+    if (sounds == SoundsOnExit::Stop && context.sounds)
+        context.sounds->clear();
     context.leave();
 }
 

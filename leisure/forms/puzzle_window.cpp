@@ -1,7 +1,6 @@
 #include "leisure/forms/puzzle_window.h"
 
 #include "leisure/forms/arrow_key_preview.h"
-#include "leisure/forms/game_sound.h"
 #include "leisure/forms/game_window.h"
 #include "leisure/forms/game_window_kit.h"
 #include "leisure/forms/puzzle_board_view.h"
@@ -44,9 +43,7 @@ PuzzleWindow::PuzzleWindow(const GameContext& context, QWidget* parent)
     m_xTimer1 = game_window::clock(this);
     connect(m_xTimer1, &QTimer::timeout, m_game.get(), &PuzzleGame::tick);
     connect(m_game.get(), &PuzzleGame::changed, this, &PuzzleWindow::mirror);
-    connect(m_game.get(), &PuzzleGame::soundRequested, this, [this](const QString& name) {
-        playGameSound(m_context, name);
-    });
+    game_window::playSoundsOf(m_game.get(), this, m_context);
     // An arrow moves a piece its way: Left 1, Right 0, Up 3, Down 2.
     new ArrowKeyPreview(this, [this](ArrowKeyPreview::Arrow a) {
         static constexpr std::array<int, 4> direction = {
@@ -145,7 +142,7 @@ void PuzzleWindow::goGo(int index)
 {
     // A round left is abandoned: its fee stays paid, nothing is stored, a sound plays on.
     if (index == 0)
-        game_window::leave(m_xTimer1, m_context);
+        game_window::leave(m_context, {m_xTimer1}, game_window::SoundsOnExit::PlayOn);
     else if (index == 1)
         m_game->nextPicture();
     else if (index == 2)

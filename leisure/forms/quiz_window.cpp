@@ -1,6 +1,7 @@
 #include "leisure/forms/quiz_window.h"
 
 #include "leisure/forms/game_window.h"
+#include "leisure/forms/game_window_kit.h"
 #include "leisure/quiz/quiz_bank.h"
 #include "leisure/quiz/quiz_engine.h"
 #include "shell/common/app_paths.h"
@@ -66,8 +67,7 @@ QuizWindow::QuizWindow(const QuizConfig& config, const GameContext& context, QWi
     buildQuestionArea();
     buildButtons();
 
-    m_xTimer = new QTimer(this);
-    m_xTimer->setInterval(1000);
+    m_xTimer = game_window::clock(this, 1000);
     connect(m_xTimer, &QTimer::timeout, m_engine.get(), &QuizEngine::tick);
     connect(m_engine.get(), &QuizEngine::changed, this, &QuizWindow::mirrorEngine);
     mirrorEngine();
@@ -78,11 +78,10 @@ QuizWindow::~QuizWindow() = default;
 void QuizWindow::buildIntroduction()
 {
     const QuizConfig& config = m_engine->config();
-    auto* intro = new QLabel(this);
-    intro->setGeometry(layout::area);
-    intro->setPixmap(ImageList::picture(config.kind == QuizConfig::Kind::Traffic
-                                            ? QStringLiteral("quiz_intro_traffic")
-                                            : QStringLiteral("quiz_intro_knowledge")));
+    game_window::picture(this,
+                         layout::area,
+                         config.kind == QuizConfig::Kind::Traffic ? QStringLiteral("quiz_intro_traffic")
+                                                                  : QStringLiteral("quiz_intro_knowledge"));
     makeLabel(this, QPoint(20, 22), config.title, {.color = QColor(0, 64, 160), .font = pointFont(FontName::Hei, 18)});
     makeLabel(
         this, QPoint(22, 60), config.bankSizeLabel(m_engine->bank().questions.size()), {.color = QColor(96, 96, 96)});
@@ -105,9 +104,8 @@ void QuizWindow::buildQuestionArea()
     m_xPic = new QWidget(this);
     m_xPic->setObjectName(QStringLiteral("xPic"));
     m_xPic->setGeometry(layout::area);
-    auto* background = new QLabel(m_xPic);
-    background->setGeometry(0, 0, layout::area.width(), layout::area.height());
-    background->setPixmap(ImageList::picture(QStringLiteral("quiz_question_bg")));
+    game_window::picture(
+        m_xPic, QRect(0, 0, layout::area.width(), layout::area.height()), QStringLiteral("quiz_question_bg"));
 
     m_YLab[0] =
         makeLabel(m_xPic, layout::question, {}, {.color = QColor(0, 0, 128), .font = pointFont(FontName::Song, 10.5)});
@@ -138,9 +136,7 @@ void QuizWindow::buildQuestionArea()
                           {},
                           {.color = QColor(192, 0, 0), .bold = true, .alignment = Qt::AlignCenter});
     m_YLab[2] = makeLabel(m_xPic, layout::answer, {}, {.color = QColor(192, 0, 0)});
-    auto* clock = new QLabel(m_xPic);
-    clock->setGeometry(layout::clock);
-    clock->setPixmap(ImageList::picture(QStringLiteral("quiz_clock")));
+    game_window::picture(m_xPic, layout::clock, QStringLiteral("quiz_clock"));
     m_YLab[3] =
         makeLabel(m_xPic, layout::seconds, {}, {.color = QColor(192, 0, 0), .font = pointFont(FontName::Hei, 12)});
     m_stamp = new QLabel(m_xPic);
@@ -151,13 +147,12 @@ void QuizWindow::buildQuestionArea()
 
 void QuizWindow::buildButtons()
 {
-    for (int i = 0; i < 3; ++i) {
-        auto* button = new SkinButton(7, 8, 9, QSize(64, 24), this);
-        button->move(layout::buttonX[static_cast<std::size_t>(i)], layout::buttonY);
-        button->setCaption(ImageList::picture(QStringLiteral("quiz_button_%1").arg(i)));
-        connect(button, &SkinButton::clicked, this, [this, i] { goGo(i); });
-        m_YPic[static_cast<std::size_t>(i)] = button;
-    }
+    for (int i = 0; i < 3; ++i)
+        m_YPic[static_cast<std::size_t>(i)] =
+            game_window::button(this,
+                                QPoint(layout::buttonX[static_cast<std::size_t>(i)], layout::buttonY),
+                                QStringLiteral("quiz_button_%1").arg(i),
+                                [this, i] { goGo(i); });
 }
 
 void QuizWindow::goGo(int index)
@@ -171,8 +166,7 @@ void QuizWindow::goGo(int index)
         break;
     case 2:
         // Nothing is booked: the question on screen, the streak and the cycle go with the window.
-        m_xTimer->stop();
-        m_context.leave();
+        game_window::leave(m_context, {m_xTimer}, game_window::SoundsOnExit::PlayOn);
         break;
     default:
         break;
@@ -195,12 +189,7 @@ bool QuizWindow::eventFilter(QObject* watched, QEvent* event)
 void QuizWindow::mirrorEngine()
 {
     const QuizEngine& e = *m_engine;
-    if (e.timerRunning()) {
-        if (!m_xTimer->isActive())
-            m_xTimer->start();
-    } else {
-        m_xTimer->stop();
-    }
+    game_window::followClock(m_xTimer, e.timerRunning());
 
     m_YPic[0]->setEnabled(e.startEnabled());
     if (!e.startEnabled())

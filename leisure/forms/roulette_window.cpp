@@ -1,6 +1,7 @@
 #include "leisure/forms/roulette_window.h"
 
 #include "leisure/forms/game_window.h"
+#include "leisure/forms/game_window_kit.h"
 #include "leisure/forms/roulette_board.h"
 #include "leisure/forms/roulette_exchange_page.h"
 #include "leisure/forms/roulette_stake_box.h"
@@ -10,8 +11,6 @@
 #include "shell/common/forms/labels.h"
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/image_list.h"
-#include "shell/common/sound/sound_files.h"
-#include "shell/common/sound/sound_queue.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -25,14 +24,6 @@ namespace {
 
 const QColor kChosen(192, 0, 192);
 const QColor kNotChosen(0, 192, 0);
-
-QLabel* picture(QWidget* parent, const QRect& geometry, const QString& name)
-{
-    auto* label = new QLabel(parent);
-    label->setGeometry(geometry);
-    label->setPixmap(ImageList::picture(name));
-    return label;
-}
 
 void paintLabel(QLabel* label, const QString& text, const QColor& color, const QColor& background)
 {
@@ -56,7 +47,7 @@ RouletteWindow::RouletteWindow(const GameContext& context, QWidget* parent)
     setUpGameWindow(this, QStringLiteral("xYunQi"));
 
     makeLabel(this, QRect(0, 4, 64, 16), QStringLiteral("幸运轮盘"), {.color = QColor(192, 0, 192), .bold = true});
-    picture(this, QRect(368, 0, 20, 20), QStringLiteral("leisure_emblem"));
+    game_window::picture(this, QRect(368, 0, 20, 20), QStringLiteral("leisure_emblem"));
     makeLabel(this, QPoint(390, 8), QStringLiteral("Tamsel"), {.color = QColor(0, 128, 128)});
 
     for (int i = 0; i < 3; ++i) {
@@ -75,12 +66,8 @@ RouletteWindow::RouletteWindow(const GameContext& context, QWidget* parent)
     buildSidePanel();
     buildTabStrip();
 
-    auto* exit = new SkinButton(7, 8, 9, QSize(64, 24), this);
-    exit->move(374, 358);
-    exit->setCaption(ImageList::picture(QStringLiteral("game_caption_exit")));
-    exit->setCursor(Qt::PointingHandCursor);
-    connect(exit, &SkinButton::clicked, this, [this] { goGo(0); });
-    m_YPic[0] = exit;
+    m_YPic[0] = game_window::button(this, QPoint(374, 358), QStringLiteral("game_caption_exit"), [this] { goGo(0); });
+    m_YPic[0]->setCursor(Qt::PointingHandCursor);
     makeLabel(this,
               QRect(0, 360, 288, 12),
               QStringLiteral("(此轮盘设计仅为个人娱乐所用，请勿用于赌博性质！)"),
@@ -90,14 +77,12 @@ RouletteWindow::RouletteWindow(const GameContext& context, QWidget* parent)
     connect(m_stakeBox, &RouletteStakeBox::confirmed, this, &RouletteWindow::confirmStake);
     connect(m_stakeBox, &RouletteStakeBox::closed, m_game.get(), &RouletteGame::closeBetBox);
 
-    m_xTimer1 = new QTimer(this);
-    m_xTimer1->setInterval(RouletteGame::SpinMs);
+    m_xTimer1 = game_window::clock(this, RouletteGame::SpinMs);
     connect(m_xTimer1, &QTimer::timeout, m_game.get(), &RouletteGame::tick);
-    m_xTimer2 = new QTimer(this);
-    m_xTimer2->setInterval(RouletteGame::BlinkMs);
+    m_xTimer2 = game_window::clock(this, RouletteGame::BlinkMs);
     connect(m_xTimer2, &QTimer::timeout, m_game.get(), &RouletteGame::blink);
     connect(m_game.get(), &RouletteGame::changed, this, &RouletteWindow::mirror);
-    connect(m_game.get(), &RouletteGame::soundsRequested, this, &RouletteWindow::play);
+    game_window::playSoundsOf(m_game.get(), this, m_context);
     mirror();
 }
 
@@ -132,12 +117,8 @@ void RouletteWindow::buildWheelPage()
         m_xvLab[static_cast<std::size_t>(8 + k)] =
             makeLabel(column, QRect(27 * (k % 3), 166 + 18 * (k / 3), 26, 16), {}, {.alignment = Qt::AlignCenter});
 
-    auto* spin = new SkinButton(7, 8, 9, QSize(64, 24), page);
-    spin->move(276, 264);
-    spin->setCaption(ImageList::picture(QStringLiteral("game_caption_start")));
-    spin->setCursor(Qt::PointingHandCursor);
-    connect(spin, &SkinButton::clicked, this, [this] { goGo(1); });
-    m_YPic[1] = spin;
+    m_YPic[1] = game_window::button(page, QPoint(276, 264), QStringLiteral("game_caption_start"), [this] { goGo(1); });
+    m_YPic[1]->setCursor(Qt::PointingHandCursor);
 
     clickLabel(page, 9, QRect(0, 252, 30, 12), QStringLiteral("撤注"))
         ->setStyleSheet(QStringLiteral("color: white; background: %1;").arg(QColor(192, 0, 0).name()));
@@ -168,7 +149,7 @@ void RouletteWindow::buildSidePanel()
     m_xzLab[2] = makeLabel(side, QRect(48, 56, 32, 178), {}, {.alignment = Qt::AlignRight | Qt::AlignTop});
     makeLabel(side, QPoint(0, 240), QStringLiteral("◎筹码-"), {.color = caption});
     m_xzLab[3] = makeLabel(side, QRect(44, 240, 36, 12), {}, {.color = QColor(0, 128, 0)});
-    picture(side, QRect(8, 268, 16, 16), QStringLiteral("roulette_icon"));
+    game_window::picture(side, QRect(8, 268, 16, 16), QStringLiteral("roulette_icon"));
     makeLabel(side, QPoint(28, 270), QStringLiteral("大轮盘"), {.color = QColor(128, 128, 128)});
 }
 
@@ -180,19 +161,15 @@ void RouletteWindow::buildTabStrip()
     const QString names[3] = {QStringLiteral("轮盘"), QStringLiteral("下注"), QStringLiteral("兑换")};
     for (int i = 0; i < 3; ++i)
         clickLabel(m_tabStrip, i, QRect(8 + 36 * i, 11, 30, 12), names[i]);
-    picture(m_tabStrip, QRect(118, 0, 156, 30), QStringLiteral("roulette_flower_strip"));
-    picture(m_tabStrip, QRect(280, 0, 156, 30), QStringLiteral("roulette_flower_strip"));
+    game_window::picture(m_tabStrip, QRect(118, 0, 156, 30), QStringLiteral("roulette_flower_strip"));
+    game_window::picture(m_tabStrip, QRect(280, 0, 156, 30), QStringLiteral("roulette_flower_strip"));
 }
 
 void RouletteWindow::goGo(int index)
 {
     if (index == 0) {
         // Each step even if one fails; the round of a running spin is stored already.
-        m_xTimer1->stop();
-        m_xTimer2->stop();
-        if (m_context.sounds)
-            m_context.sounds->clear();
-        m_context.leave();
+        game_window::leave(m_context, {m_xTimer1, m_xTimer2}, game_window::SoundsOnExit::Stop);
         return;
     }
     if (index == 1 && !m_game->spinning()) {
@@ -214,13 +191,6 @@ void RouletteWindow::confirmStake(const QString& amount)
 {
     if (!m_game->confirmStake(amount))
         m_stakeBox->focusAmount();
-}
-
-void RouletteWindow::play(const QStringList& names)
-{
-    if (!m_context.sounds)
-        return;
-    m_context.sounds->start(sound_files::gameSounds(m_context.paths, names));
 }
 
 bool RouletteWindow::eventFilter(QObject* watched, QEvent* event)
@@ -270,17 +240,9 @@ void RouletteWindow::mirror()
         m_YPic[1]->setEnabled(!spinning);
         m_YPic[1]->paintFace(spinning ? SkinButton::Face::Pressed : SkinButton::Face::Normal);
     }
-    // The spin timer and the blink timer are never on together.
-    if (spinning && !m_xTimer1->isActive()) {
-        m_xTimer2->stop();
-        m_xTimer1->start();
-    } else if (!spinning) {
-        m_xTimer1->stop();
-    }
-    if (g.blinking() && !m_xTimer2->isActive())
-        m_xTimer2->start();
-    else if (!g.blinking())
-        m_xTimer2->stop();
+    // The spin timer and the blink timer, never on together.
+    game_window::followClock(m_xTimer1, spinning);
+    game_window::followClock(m_xTimer2, g.blinking());
     m_wheel->update();
 }
 

@@ -56,7 +56,6 @@ private:
     QLabel* clickLabel(QWidget* parent, int index, const QRect& geometry, const QString& text);
     void openStakeBox(int slot);
     void confirmStake(const QString& amount);
-    void play(const QStringList& names);
     void mirror();
 
     const GameContext& m_context;

@@ -2,13 +2,13 @@
 
 #include "leisure/forms/card_box.h"
 #include "leisure/forms/game_window.h"
+#include "leisure/forms/game_window_kit.h"
 #include "leisure/forms/wheel_face.h"
 #include "leisure/wheel/wheel_game.h"
 #include "shell/common/app_paths.h"
 #include "shell/common/forms/labels.h"
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/forms/text_select_all.h"
-#include "shell/common/image_list.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -55,15 +55,11 @@ const QColor Blue(0, 0, 255);
 
 WheelWindow::WheelWindow(const GameContext& context, QWidget* parent)
     : QWidget(parent)
+    , m_context(context)
+    , m_game(std::make_unique<WheelGame>(
+          PictureFolder(context.paths.file(QStringLiteral("Source/qmpt")), QStringLiteral("*.qdk")), context.random))
 {
     setUpGameWindow(this, QStringLiteral("xJiaJian"));
-
-    m_game = std::make_unique<WheelGame>(
-        PictureFolder(context.paths.file(QStringLiteral("Source/qmpt")), QStringLiteral("*.qdk")),
-        context.random,
-        context.sounds,
-        context.paths,
-        context.leave);
 
     makeLabel(this, layout::title, QStringLiteral("开心转转"), {.color = QColor(0, 64, 160), .bold = true});
     buildWheelPanel();
@@ -72,18 +68,14 @@ WheelWindow::WheelWindow(const GameContext& context, QWidget* parent)
               layout::note,
               QStringLiteral("(没有规则，自己定。大转盘说明里的内容可以自行更改!)"),
               {.color = QColor(0, 128, 0)});
-    m_YPic[0] = new SkinButton(7, 8, 9, QSize(64, 24), this);
-    m_YPic[0]->move(layout::exit);
-    m_YPic[0]->setCaption(ImageList::picture(QStringLiteral("game_caption_exit")));
-    connect(m_YPic[0], &SkinButton::clicked, this, [this] { goGo(0); });
+    m_YPic[0] = game_window::button(this, layout::exit, QStringLiteral("game_caption_exit"), [this] { goGo(0); });
 
-    m_xTimer1 = new QTimer(this);
-    m_xTimer1->setInterval(100);
+    m_xTimer1 = game_window::clock(this);
     connect(m_xTimer1, &QTimer::timeout, m_game.get(), &WheelGame::spinTick);
-    m_xTimer2 = new QTimer(this);
-    m_xTimer2->setInterval(300);
+    m_xTimer2 = game_window::clock(this, 300);
     connect(m_xTimer2, &QTimer::timeout, m_game.get(), &WheelGame::blinkTick);
     connect(m_game.get(), &WheelGame::changed, this, &WheelWindow::mirror);
+    game_window::playSoundsOf(m_game.get(), this, m_context);
     mirror();
 }
 
@@ -95,10 +87,7 @@ void WheelWindow::buildWheelPanel()
     panel->setGeometry(layout::wheelPanel);
     m_wheel = new WheelFace(m_game->spin(), panel);
     m_wheel->move(0, 0);
-    m_YPic[1] = new SkinButton(7, 8, 9, QSize(64, 24), panel);
-    m_YPic[1]->move(layout::spin);
-    m_YPic[1]->setCaption(ImageList::picture(QStringLiteral("game_caption_start")));
-    connect(m_YPic[1], &SkinButton::clicked, this, [this] { goGo(1); });
+    m_YPic[1] = game_window::button(panel, layout::spin, QStringLiteral("game_caption_start"), [this] { goGo(1); });
     makeLabel(panel, layout::explain, QStringLiteral("§说明："), {.color = Blue});
 
     auto* frame = new QWidget(panel);
@@ -139,12 +128,11 @@ void WheelWindow::buildCardPanel()
 
 void WheelWindow::goGo(int index)
 {
-    if (index == 0) {
-        // The timers stop with the window, also in the middle of a spin.
-        m_xTimer1->stop();
-        m_xTimer2->stop();
-    }
-    m_game->goGo(index);
+    // The timers and the sounds stop with the window, also in the middle of a spin.
+    if (index == 0)
+        game_window::leave(m_context, {m_xTimer1, m_xTimer2}, game_window::SoundsOnExit::Stop);
+    else if (index == 1)
+        m_game->startSpin();
 }
 
 void WheelWindow::shuffle()
@@ -165,15 +153,9 @@ bool WheelWindow::eventFilter(QObject* watched, QEvent* event)
 void WheelWindow::mirror()
 {
     const WheelSpin& spin = m_game->spin();
-    // The two timers never run together: the one switched off goes first.
-    if (!spin.spinTimerOn())
-        m_xTimer1->stop();
-    if (!spin.blinkTimerOn())
-        m_xTimer2->stop();
-    if (spin.spinTimerOn() && !m_xTimer1->isActive())
-        m_xTimer1->start();
-    if (spin.blinkTimerOn() && !m_xTimer2->isActive())
-        m_xTimer2->start();
+    // The spin timer and the blink timer, never on together.
+    game_window::followClock(m_xTimer1, spin.spinTimerOn());
+    game_window::followClock(m_xTimer2, spin.blinkTimerOn());
 
     if (m_YPic[1]->isEnabled() != spin.spinEnabled()) {
         m_YPic[1]->setEnabled(spin.spinEnabled());

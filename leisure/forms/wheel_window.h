@@ -52,6 +52,7 @@ private:
     void buildCardPanel();
     void mirror();
 
+    const GameContext& m_context;
     std::unique_ptr<WheelGame> m_game;
     WheelFace* m_wheel = nullptr;
     std::array<QLineEdit*, 8> m_xText{};

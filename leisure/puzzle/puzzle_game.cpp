@@ -1,6 +1,5 @@
 #include "leisure/puzzle/puzzle_game.h"
 
-#include "leisure/game_clock_text.h"
 #include "leisure/leisure_store.h"
 #include "leisure/stats_column.h"
 #include "platform/message_box.h"
@@ -126,10 +125,9 @@ void PuzzleGame::begin(bool fromStart)
     m_board.solve();
     m_board.shuffle(m_random);
     m_blankText = m_board.blankText();
-    m_timeLeft = RoundTenths;
+    m_round.start(RoundTenths);
     m_boardEnabled = true;
     m_nextEnabled = false;
-    m_clock = true;
     emit changed();
 }
 
@@ -146,13 +144,13 @@ void PuzzleGame::setOption(int index, bool ticked)
         }
         m_options[Pause] = ticked;
         if (ticked) {
-            m_clock = false;
+            m_round.setRunning(false);
             m_previewCover = true;
             m_boardCover = true;
         } else {
             m_boardCover = false;
             m_previewCover = m_column.number(ContributionLabel) >= 500 || m_column.number(RoundLabel) >= 3;
-            m_clock = true;
+            m_round.setRunning(true);
         }
     } else {
         m_options[static_cast<std::size_t>(index)] = ticked;
@@ -193,27 +191,24 @@ void PuzzleGame::moveTile(int d)
 void PuzzleGame::sound(const QString& name)
 {
     if (m_options[Sound])
-        emit soundRequested(name);
+        emit soundsRequested({name});
 }
 
 void PuzzleGame::tick()
 {
-    if (!m_clock)
+    switch (m_round.tick(m_board.solved())) {
+    case TimedRound::Tick::Idle:
         return;
-    const int t = m_timeLeft - 1;
-    if (t > 0) {
-        m_timeLeft = t;
-        m_time = gameClockText(t);
-        if (m_board.solved()) {
-            m_clock = false;
-            endRound(true);
-            m_boardEnabled = false;
-        }
-    } else {
-        m_time = gameClockText(0);
-        m_clock = false;
+    case TimedRound::Tick::Running:
+        break;
+    case TimedRound::Tick::Won:
+        endRound(true);
+        m_boardEnabled = false;
+        break;
+    case TimedRound::Tick::Lost:
         endRound(false);
         m_boardEnabled = false;
+        break;
     }
     emit changed();
 }
@@ -236,7 +231,7 @@ void PuzzleGame::endRound(bool solved)
             m_counts[2] = tomatoes;
         return;
     }
-    const int t = m_timeLeft;
+    const int t = m_round.timeLeft();
     const qint64 m = m_column.number(MovesLabel);
     int bonus = 0;
     if (t < 3600 || m >= 250) {

@@ -3,9 +3,11 @@
 #include "leisure/puzzle/puzzle_board.h"
 #include "leisure/puzzle/puzzle_pictures.h"
 #include "leisure/quiz/question_draw.h"
+#include "leisure/timed_round.h"
 
 #include <QImage>
 #include <QObject>
+#include <QStringList>
 
 namespace qm {
 
@@ -62,13 +64,13 @@ public:
     bool startEnabled() const { return m_startEnabled; }
     bool nextEnabled() const { return m_nextEnabled; }
     bool boardEnabled() const { return m_boardEnabled; }
-    bool clockRunning() const { return m_clock; }
+    bool clockRunning() const { return m_round.running(); }
     bool option(int option) const { return m_options[static_cast<std::size_t>(option)]; }
     bool playing() const { return !m_startEnabled && m_boardEnabled && !m_options[Pause]; }
-    int timeLeft() const { return m_timeLeft; }
+    int timeLeft() const { return m_round.timeLeft(); }
     Face face() const { return m_face; }
     QString status(int i) const { return m_status[static_cast<std::size_t>(i)]; } // xbyLab(0), (1)
-    QString timeText() const { return m_time; } // xtmLab
+    QString timeText() const { return m_round.text(); } // xtmLab
     QString blankText() const { return m_blankText; } // xLab(2)
     QString countsText(int i) const; // xLab(9), (10), (11)
     QString pictureCountText() const; // xLab(3): "[共N张图]"
@@ -78,8 +80,9 @@ public:
 
 signals:
     void changed();
-    // A game sound: "V01" a move, "V02" lost on time, "V03" a slow solve, "V04" a good solve.
-    void soundRequested(const QString& name);
+    // The game sounds to play (the game windows' one sound path), while the sound option is on:
+    // "V01" a move, "V02" lost on time, "V03" a slow solve, "V04" a good solve.
+    void soundsRequested(const QStringList& names);
 
 private:
     void begin(bool fromStart);
@@ -104,11 +107,9 @@ private:
     bool m_startEnabled = true;
     bool m_nextEnabled = false;
     bool m_boardEnabled = true;
-    bool m_clock = false;
-    int m_timeLeft = 0;
     Face m_face = Face::None;
     std::array<QString, 2> m_status{QStringLiteral("拼图、拼途"), QStringLiteral("拼出好前途")};
-    QString m_time = QStringLiteral("10分00秒");
+    TimedRound m_round{QStringLiteral("10分00秒")}; // the round clock
     QString m_blankText = QStringLiteral("X=5,Y=4");
 };
 

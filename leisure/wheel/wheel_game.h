@@ -4,35 +4,26 @@
 #include "leisure/wheel/wheel_spin.h"
 
 #include <QObject>
-#include <QString>
-
-#include <functional>
+#include <QStringList>
 
 namespace qm {
 
-class AppPaths;
-class GameSoundQueue;
 class Random;
 
 // One visit of the wheel of chores (game 4), without widgets: the wheel and the cards side by
-// side, their sounds, and the way out. It keeps no score and stores nothing. Sounds go through
-// the game sound queue: V06, V07, V08, V06 when a spin starts, V12 when it stops, V09 when the
-// player turns a card while the wheel stands. The window mirrors it after every changed().
+// side and their sounds. It keeps no score and stores nothing; the window runs its timers and the
+// way out. Sounds are asked for by soundsRequested(): V06, V07, V08, V06 when a spin starts, V12
+// when it stops, V09 when the player turns a card while the wheel stands. The window mirrors it
+// after every changed().
 class WheelGame final : public QObject
 {
     Q_OBJECT
 public:
-    // `sounds` may be null (no sound); the sound files lie in the program folder of `paths`;
-    // `leave` is the game host's exit. The references must outlive the game.
-    WheelGame(PictureFolder cards,
-              Random& random,
-              GameSoundQueue* sounds,
-              const AppPaths& paths,
-              std::function<void()> leave,
-              QObject* parent = nullptr);
+    // `random` must outlive the game.
+    WheelGame(PictureFolder cards, Random& random, QObject* parent = nullptr);
 
-    // The two buttons: 0 leaves the game, 1 starts a spin.
-    void goGo(int index);
+    // The spin button: a spin, unless one runs.
+    void startSpin();
     // The timers' ticks.
     void spinTick();
     void blinkTick();
@@ -47,14 +38,12 @@ public:
 
 signals:
     void changed();
+    // The game sounds to play (the game windows' one sound path); the latest request replaces
+    // what plays.
+    void soundsRequested(const QStringList& names);
 
 private:
-    void play(const QStringList& names);
-
     Random& m_random;
-    GameSoundQueue* m_sounds;
-    const AppPaths& m_paths;
-    std::function<void()> m_leave;
     WheelSpin m_spin;
     CardDeck m_deck;
 };

@@ -248,7 +248,8 @@ protected:
         stats.setXTLab(5, QStringLiteral("0"));
         game = std::make_unique<BoxGame>(table, random, *store, stats, messages);
         sounds.clear();
-        QObject::connect(game.get(), &BoxGame::soundRequested, [this](const QString& name) { sounds.append(name); });
+        QObject::connect(
+            game.get(), &BoxGame::soundsRequested, [this](const QStringList& names) { sounds.append(names); });
     }
     QString path() const { return dir.filePath(QStringLiteral("msado32.qrs")); }
     LeisureRecord leisure() const { return LeisureRecord::fromRec(SetFile(path()).read(RecLeisure)); }

@@ -219,7 +219,8 @@ protected:
         stats.setXTLab(5, numberText(contribution));
         game = std::make_unique<PuzzleGame>(PuzzlePictures(folder()), random, *store, stats, messages);
         sounds.clear();
-        QObject::connect(game.get(), &PuzzleGame::soundRequested, [this](const QString& s) { sounds.append(s); });
+        QObject::connect(
+            game.get(), &PuzzleGame::soundsRequested, [this](const QStringList& names) { sounds.append(names); });
     }
     LeisureRecord leisure() const { return LeisureRecord::fromRec(SetFile(path()).read(RecLeisure)); }
     PuzzleRecord puzzle() const { return PuzzleRecord::fromRec(SetFile(path()).read(RecPuzzle)); }

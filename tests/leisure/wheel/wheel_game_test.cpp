@@ -1,8 +1,5 @@
 #include "leisure/wheel/wheel_game.h"
-#include "platform/fake/fake_media_player.h"
 #include "platform/fake/fake_random.h"
-#include "shell/common/app_paths.h"
-#include "shell/common/sound/sound_queue.h"
 #include "tests/leisure/wheel/card_folder.h"
 
 #include <gtest/gtest.h>
@@ -10,82 +7,64 @@
 namespace qm {
 namespace {
 
+using Names = QStringList;
+
 struct WheelGameTest : ::testing::Test
 {
-    test::CardFolder folder{12};
-    FakeRandom random{0.0};
-    FakeMediaPlayer player;
-    GameSoundQueue queue{player};
-    int left = 0;
-    AppPaths paths{QStringLiteral("/prog")};
-    WheelGame game{PictureFolder(folder.path(), QStringLiteral("*.qdk")), random, &queue, paths, [this] { ++left; }};
-
-    QStringList queued() const
+    WheelGameTest()
     {
-        QStringList names;
-        for (const QString& path : queue.entries())
-            names << path.section(QLatin1Char('/'), -1);
-        return names;
+        QObject::connect(&game, &WheelGame::soundsRequested, [this](const QStringList& names) { requests << names; });
     }
     void runToStop()
     {
         for (int t = 0; t < 1000 && game.spin().spinTimerOn(); ++t)
             game.spinTick();
     }
+
+    test::CardFolder folder{12};
+    FakeRandom random{0.0};
+    WheelGame game{PictureFolder(folder.path(), QStringLiteral("*.qdk")), random};
+    QList<QStringList> requests; // each sound request, in order; the latest replaces what plays
 };
 
-TEST_F(WheelGameTest, ASpinQueuesItsFourSoundsAndTheStopCutsThemForV12)
+TEST_F(WheelGameTest, ASpinAsksForItsFourSoundsAndTheStopForV12)
 {
-    game.goGo(1);
-    EXPECT_EQ(queued(), QStringList({"V06.wav", "V07.wav", "V08.wav", "V06.wav"}));
-    EXPECT_EQ(queue.entries().first(), QStringLiteral("/prog/sound/Leisure/V06.wav"));
-    EXPECT_EQ(player.openFile(), QStringLiteral("/prog/sound/Leisure/V06.wav"));
+    game.startSpin();
+    EXPECT_EQ(requests, QList<QStringList>({Names{"V06", "V07", "V08", "V06"}}));
     game.spinTick();
-    EXPECT_EQ(queued().size(), 4);
+    EXPECT_EQ(requests.size(), 1);
     runToStop();
-    EXPECT_EQ(queued(), QStringList({"V12.wav"}));
+    EXPECT_EQ(requests, QList<QStringList>({Names{"V06", "V07", "V08", "V06"}, Names{"V12"}}));
     EXPECT_TRUE(game.spin().blinkTimerOn());
 }
 
 TEST_F(WheelGameTest, TurningACardSoundsV09OnlyWhileTheWheelStands)
 {
     game.releaseCard(0);
-    EXPECT_EQ(queued(), QStringList({"V09.wav"}));
-    game.goGo(1);
+    EXPECT_EQ(requests, QList<QStringList>({Names{"V09"}}));
+    game.startSpin();
     game.releaseCard(1); // silent, and the spin's sounds play on
     EXPECT_EQ(game.deck().face(1), CardDeck::Face::Picture);
-    EXPECT_EQ(queued(), QStringList({"V06.wav", "V07.wav", "V08.wav", "V06.wav"}));
+    EXPECT_EQ(requests.last(), (Names{"V06", "V07", "V08", "V06"}));
     game.shuffle(true); // the middle card turns without a sound, also during a spin
     EXPECT_EQ(game.deck().face(CardDeck::Middle), CardDeck::Face::Picture);
-    EXPECT_EQ(queued().size(), 4);
+    EXPECT_EQ(requests.size(), 2);
     runToStop();
     game.releaseCard(0);
-    EXPECT_EQ(queued(), QStringList({"V09.wav"}));
-    queue.clear();
+    EXPECT_EQ(requests.last(), Names{"V09"});
+    const qsizetype heard = requests.size();
     game.releaseCard(0); // already turned: nothing
-    EXPECT_TRUE(queue.entries().isEmpty());
-}
-
-TEST_F(WheelGameTest, LeavingMidSpinRunsTheExitAndSilencesTheQueue)
-{
-    game.goGo(1);
-    game.spinTick();
-    player.clearLog();
-    game.goGo(0);
-    EXPECT_EQ(left, 1);
-    EXPECT_TRUE(queue.entries().isEmpty());
-    EXPECT_EQ(player.commands(), QStringList({"stop", "close"}));
-    EXPECT_TRUE(player.openFile().isEmpty());
+    EXPECT_EQ(requests.size(), heard);
 }
 
 TEST_F(WheelGameTest, TheSpinButtonIsRefusedDuringASpin)
 {
-    game.goGo(1);
+    game.startSpin();
     const int steps = game.spin().stepsLeft();
     game.spinTick();
-    game.goGo(1);
+    game.startSpin();
     EXPECT_EQ(game.spin().stepsLeft(), steps - 1);
-    EXPECT_EQ(queued().size(), 4);
+    EXPECT_EQ(requests.size(), 1);
 }
 
 } // namespace
