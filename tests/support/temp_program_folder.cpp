@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <gtest/gtest.h>
 
 namespace qm::test {
 
@@ -13,17 +14,28 @@ TempProgramFolder::TempProgramFolder(bool withDatabases)
         root.mkpath(name);
     if (withDatabases) {
         const AppPaths built(builtProgramDir());
-        QFile::copy(built.mainDbPath(), m_paths.mainDbPath());
-        QFile::copy(built.journalDbPath(), m_paths.journalDbPath());
-        QFile::copy(built.quizDbPath(), m_paths.quizDbPath());
-        for (const QString& f : {m_paths.mainDbPath(), m_paths.journalDbPath(), m_paths.quizDbPath()})
-            QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner);
+        const std::pair<QString, QString> databases[] = {{built.mainDbPath(), m_paths.mainDbPath()},
+                                                         {built.journalDbPath(), m_paths.journalDbPath()},
+                                                         {built.quizDbPath(), m_paths.quizDbPath()}};
+        for (const auto& [from, to] : databases) {
+            // A test on a folder without its databases would fail far from the cause, or pass for
+            // the wrong reason: say it here.
+            QFile source(from);
+            if (!source.copy(to))
+                ADD_FAILURE() << "the built database " << from.toStdString()
+                              << " could not be copied into the test's program folder: "
+                              << source.errorString().toStdString();
+            QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
+        }
     }
 }
 
 QString builtProgramDir()
 {
-    return QStringLiteral(QM_PROGRAM_DIR);
+    // A test run again as another user is handed a copy of the built files it can read (see
+    // ordinary_user.cpp); the build itself may lie where only its owner can enter.
+    const QString handedOver = qEnvironmentVariable(HandedOverProgramDir);
+    return handedOver.isEmpty() ? QStringLiteral(QM_PROGRAM_DIR) : handedOver;
 }
 
 QString sourceDir()

@@ -22,8 +22,12 @@ private:
     AppPaths m_paths;
 };
 
-// The program folder produced by this build (holds the shipped databases and assets).
+// The program folder produced by this build (holds the shipped databases and assets), or the
+// folder named by the environment variable below where one is set.
 QString builtProgramDir();
+// Names a folder that stands in for the build's program folder (for a copy of a test run as a
+// user who cannot read the build).
+inline constexpr char HandedOverProgramDir[] = "QM_TEST_PROGRAM_DIR";
 // The source tree (for test fixtures kept under tests/).
 QString sourceDir();
 
