@@ -5,34 +5,25 @@
 namespace qm {
 namespace {
 
-using Load = SettingsPages::Load;
-
-TEST(SettingsPagesTest, EachPageRunsItsLoadsInOrder)
+// Only pages 0-6 can be chosen; anything else leaves the page and the cover as they were. (What
+// each page reads on a visit is seen on the panel itself: tests/settings/forms.)
+TEST(SettingsPagesTest, OnlyPagesZeroToSixCanBeChosen)
 {
-    const std::vector<Load> expected[SettingsPages::Count] = {
-        {},
-        {Load::Background, Load::PlayList},
-        {},
-        {}, // the environment page is not read again
-        {Load::NoteReselect, Load::UserInfo, Load::InitEditor},
-        {Load::Background, Load::PasswordFlags, Load::PasswordPicture},
-        {Load::GroupOwner},
-    };
     SettingsPages pages;
     EXPECT_EQ(pages.page(), 0);
     EXPECT_FALSE(pages.coverShown());
     for (int page = 0; page < SettingsPages::Count; ++page) {
-        const SettingsPages::Entry e = pages.choose(page);
-        EXPECT_TRUE(e.chosen);
-        EXPECT_EQ(e.loads, expected[page]) << "page " << page;
+        EXPECT_TRUE(pages.choose(page).chosen);
         EXPECT_EQ(pages.page(), page);
     }
-    // Nothing outside 0-6: the page and the cover stay.
+    pages.choose(SettingsPages::PersonalPage);
     for (int page : {-1, 7, 32767}) {
         const SettingsPages::Entry e = pages.choose(page);
         EXPECT_FALSE(e.chosen);
         EXPECT_TRUE(e.loads.empty());
-        EXPECT_EQ(pages.page(), 6);
+        EXPECT_FALSE(e.hideCover);
+        EXPECT_EQ(pages.page(), SettingsPages::PersonalPage);
+        EXPECT_TRUE(pages.coverShown());
     }
 }
 

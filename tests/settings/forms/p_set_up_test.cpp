@@ -134,7 +134,7 @@ TEST_F(SetUpTest, CreationShowsTheToolsPageWithItsTabChosen)
         EXPECT_EQ(panel->spnPic(i)->size(), i <= 4 ? QSize(75, 21) : QSize(54, 23)) << i;
 }
 
-// The Part's walk over the tabs: the cover comes up in front of 4 and 5 with the focus in its box,
+// A walk over the tabs: the cover comes up in front of 4 and 5 with the focus in its box,
 // the page behind it takes no focus, another tab takes it away, an unlock holds only for the page.
 TEST_F(SetUpTest, LockCoverCoversThePersonalPages)
 {
@@ -289,6 +289,32 @@ TEST_F(SetUpTest, EnvironmentAppliesSavesAndResets)
     panel->sbChk(3)->setChecked(false);
     panel->spnGoGo(15);
     EXPECT_TRUE(rig.autostart.value.isEmpty());
+}
+
+// A visit to the music page reads the play list file again; the environment page is read once, so
+// a choice not yet saved is still there after a visit elsewhere.
+TEST_F(SetUpTest, AVisitReadsThePlayListAgainAndLeavesTheEnvironmentAsItWasLeft)
+{
+    const AppPaths& paths = rig.folder.paths();
+    for (const QString& f : QDir(paths.file("Skins/Bgimg")).entryList(QDir::Files))
+        QFile::remove(paths.file("Skins/Bgimg/") + f);
+    picture(paths.file("Skins/Bgimg/a.bmp"), Qt::red);
+    picture(paths.file("Skins/Bgimg/b.bmp"), Qt::green);
+    panel->sReadHJ();
+    click(panel->sbnPic(3));
+    panel->sbFile(0)->setCurrentRow(1);
+    panel->sbChk(1)->setChecked(true);
+
+    const QString song = paths.file("Music/new.mp3");
+    writeFile(song, "x");
+    writeFile(paths.playListPath(), song.toUtf8() + "\r\n");
+    click(panel->sbnPic(1));
+    EXPECT_EQ(texts(panel->sList(0)), QStringList{"new.mp3"}) << "the file as it is now";
+
+    click(panel->sbnPic(3));
+    EXPECT_EQ(panel->sbFile(0)->currentRow(), 1);
+    EXPECT_TRUE(panel->sbChk(1)->isChecked());
+    EXPECT_TRUE(rig.messages.shown.isEmpty());
 }
 
 TEST_F(SetUpTest, EnvironmentSaveFailuresAreToldWithoutSuccess)

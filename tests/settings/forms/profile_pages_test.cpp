@@ -168,9 +168,9 @@ TEST_F(ProfilePagesTest, CoverOnAnUnreadableSettingsFile)
     EXPECT_TRUE(rig.messages.shown.last().text.contains(QStringLiteral("msado32.qrs")));
 }
 
-// Actions 11 and 12 on page 5: refusals clear and focus the Part's box and store nothing; saves
-// clear both boxes; a top-level password then replaces the initial one at the cover, and the user
-// password never opens it.
+// Actions 11 and 12 on page 5: a refusal clears and focuses the box at fault and stores nothing;
+// saves clear both boxes; a top-level password then replaces the initial one at the cover, and the
+// user password never opens it.
 TEST_F(ProfilePagesTest, PasswordActions)
 {
     enter(5);
@@ -361,7 +361,8 @@ TEST_F(ProfilePagesTest, ProfileValidation)
     EXPECT_TRUE(host.calls.isEmpty());
 }
 
-// Action 13 in the Part's order: stored, the home page's pictures, the message, the event list.
+// Action 13 in its order: stored first, then the home page's pictures, the message, the event
+// list.
 TEST_F(ProfilePagesTest, ProfileSaveOrder)
 {
     avatarFile(QStringLiteral("boy.jpg"), Qt::blue);
