@@ -9,9 +9,7 @@
 #include "shell/common/image_list.h"
 #include "tests/support/temp_program_folder.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -182,50 +180,6 @@ TEST_F(PChaXunTest, TodayShowsTodayOnTheCalendar)
     EXPECT_EQ(control->invoke(sv::Value, automation::InvokeKind::PropertyGet).value.toDate(), QDate(2026, 12, 17));
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_EQ(panel->page(), 0);
-}
-
-// Screenshots for a person to look at: QM_LOOKUPS_SHOTS=<folder>.
-TEST_F(PChaXunTest, Screenshots)
-{
-    const QString dir = qEnvironmentVariable("QM_LOOKUPS_SHOTS");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "set QM_LOOKUPS_SHOTS to a folder to take screenshots";
-    QDir().mkpath(dir);
-    panel->resize(640, 380);
-    panel->show();
-    const auto shot = [&](const QString& name) {
-        QApplication::processEvents();
-        panel->grab().save(dir + u'/' + name + QStringLiteral(".png"));
-    };
-    for (int page = 0; page < 13; ++page) {
-        panel->cxbnGoGo(page);
-        if (page == 4) {
-            panel->searchPage()->cxSTxt()->setText(QStringLiteral("南昌"));
-            panel->searchPage()->cxDoSearch(0);
-        }
-        if (page == 7) {
-            panel->topicClicked(23);
-            panel->scrollPressed(2);
-            for (int i = 0; i < 5; ++i)
-                emit panel->cxTimer1().timeout({});
-            panel->scrollReleased();
-        }
-        if (page == 8)
-            panel->topicClicked(35);
-        shot(QStringLiteral("page%1").arg(page, 2, 10, QLatin1Char('0')));
-    }
-    // Page 1's other two views, a later page-5 topic and page 11's thank-you panel.
-    panel->cxbnGoGo(1);
-    for (int view = 1; view < 3; ++view) {
-        panel->viewTabClicked(view);
-        shot(QStringLiteral("page01_view%1").arg(view));
-    }
-    panel->cxbnGoGo(5);
-    panel->topicClicked(15);
-    shot(QStringLiteral("page05_topic11"));
-    panel->cxbnGoGo(11);
-    panel->topicClicked(45);
-    shot(QStringLiteral("page11_thanks"));
 }
 
 } // namespace qm::lookups
