@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev libqt6sql6-sqlite
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     xvfb xauth xdotool x11-utils openbox imagemagick espeak-ng sox sqlite3 trayer libxcb1-dev
+    python3
     fonts-wqy-microhei fonts-wqy-zenhei fonts-arphic-ukai fonts-arphic-uming
 )
 missing=()

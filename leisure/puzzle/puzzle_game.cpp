@@ -83,7 +83,7 @@ void PuzzleGame::begin(bool fromStart)
         return;
     }
     // The picture first: a round that could show none is refused before its fee.
-    QuestionDraw draw = m_draw;
+    CycleDraw draw = m_draw;
     if (fromStart)
         draw.reset(m_pictures.count());
     const int picture = draw.draw(m_random);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "leisure/cycle_draw.h"
 #include "leisure/puzzle/puzzle_board.h"
 #include "leisure/puzzle/puzzle_pictures.h"
-#include "leisure/quiz/question_draw.h"
 #include "leisure/timed_round.h"
 
 #include <QImage>
@@ -97,7 +97,7 @@ private:
     MessageBoxService& m_messages;
 
     PuzzleBoard m_board;
-    QuestionDraw m_draw;
+    CycleDraw m_draw;
     QImage m_preview;
     int m_picture = -1;
     std::array<qint64, 3> m_counts{}; // flowers, applause, tomatoes

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "leisure/quiz/question_draw.h"
+#include "leisure/cycle_draw.h"
 #include "leisure/quiz/quiz_bank.h"
 
 #include <QObject>
@@ -77,7 +77,7 @@ private:
     StatsColumn& m_column;
     MessageBoxService& m_messages;
 
-    QuestionDraw m_draw;
+    CycleDraw m_draw;
     State m_state = State::Introduction;
     bool m_started = false;
     QuizQuestion m_question;

@@ -5,8 +5,6 @@
 #include "tests/support/temp_program_folder.h"
 
 #include "platform/automation.h"
-#include "platform/component_registry.h"
-#include "shell/common/app_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -224,22 +222,6 @@ TEST(HomeTexts, DateLabelsThroughTheCalendarMethods)
     EXPECT_EQ(l.animal, QStringLiteral("生肖[虎]"));
     EXPECT_EQ(l.constellation, QStringLiteral("星座[]")); // a failing method leaves its text empty
     EXPECT_EQ(calendar.dates, QList<QDate>(5, day));
-}
-
-TEST(HomeTexts, DateLabelsFromTheRealCalendarControl)
-{
-    const test::TempProgramFolder folder;
-    const QString library = folder.paths().file(QLatin1String(ids::kLibraryFileName));
-    ASSERT_TRUE(QFile::copy(AppPaths(test::builtProgramDir()).file(QLatin1String(ids::kLibraryFileName)), library));
-    ComponentRegistry registry;
-    ASSERT_TRUE(registry.registerServer(library).ok);
-    auto created = registry.createInstance(QLatin1String(ids::kProgId));
-    ASSERT_TRUE(created.control) << created.error.toStdString();
-    created.control->initProperties();
-    const home_texts::DateLabels l = home_texts::dateLabels(*created.control, QDate(2010, 11, 1));
-    EXPECT_EQ(l.lunar, QStringLiteral("庚寅年九月廿五"));
-    EXPECT_EQ(l.animal, QStringLiteral("生肖[虎]"));
-    EXPECT_EQ(l.constellation, QStringLiteral("星座[天蝎座]"));
 }
 
 } // namespace

@@ -6,13 +6,14 @@ namespace qm {
 
 class Random;
 
-// The draw of a quiz: within a cycle of N draws no position repeats, and each draw is uniform
+// A draw without repeats, shared by the games that draw from a list (the quiz its questions, the
+// puzzle its pictures): within a cycle of N draws no position repeats, and each draw is uniform
 // among the positions not yet drawn, picked directly from them (one draw from the generator per
-// question, however far the cycle has gone). After N draws a new cycle begins.
-class QuestionDraw
+// draw, however far the cycle has gone). After N draws a new cycle begins.
+class CycleDraw
 {
 public:
-    explicit QuestionDraw(int size = 0);
+    explicit CycleDraw(int size = 0);
 
     // Starts a fresh cycle over `size` positions (0 … size - 1).
     void reset(int size);

@@ -1,4 +1,4 @@
-#include "leisure/quiz/question_draw.h"
+#include "leisure/cycle_draw.h"
 
 #include "platform/random.h"
 
@@ -6,19 +6,19 @@
 
 namespace qm {
 
-QuestionDraw::QuestionDraw(int size)
+CycleDraw::CycleDraw(int size)
 {
     reset(size);
 }
 
-void QuestionDraw::reset(int size)
+void CycleDraw::reset(int size)
 {
     m_size = size < 0 ? 0 : size;
     m_left.resize(m_size);
     std::iota(m_left.begin(), m_left.end(), 0);
 }
 
-int QuestionDraw::draw(Random& random)
+int CycleDraw::draw(Random& random)
 {
     if (m_size == 0)
         return -1;

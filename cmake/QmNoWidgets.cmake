@@ -1,0 +1,20 @@
+# cmake -DBINARIES="a;b;..." -P QmNoWidgets.cmake
+# Fails when one of the binaries needs a Qt Widgets library (a NEEDED entry of its dynamic
+# section), naming each such binary.
+find_program(READELF readelf REQUIRED)
+set(faults "")
+foreach(binary IN LISTS BINARIES)
+    execute_process(COMMAND ${READELF} -d ${binary} OUTPUT_VARIABLE dynamic RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "readelf could not read ${binary}")
+    endif()
+    if(dynamic MATCHES "NEEDED[^\n]*\\[(libQt6Widgets[^]]*)\\]")
+        list(APPEND faults "${binary} needs ${CMAKE_MATCH_1}")
+    endif()
+endforeach()
+list(LENGTH BINARIES count)
+if(faults)
+    list(JOIN faults "\n" text)
+    message(FATAL_ERROR "logic test binaries that link Qt Widgets:\n${text}")
+endif()
+message(STATUS "${count} logic test binaries, none links Qt Widgets")

@@ -1,0 +1,223 @@
+#!/usr/bin/env python3
+"""Checks the source tree's include graph against the layering rules of docs/ARCHITECTURE.md.
+
+Usage: check_include_graph.py [--widgets-include DIR] SOURCE_ROOT
+
+Every #include in the sources is read (includes are written from the source root) and each of
+these is refused, one line per fault, "file:line: rule: what":
+
+  widget-in-logic   a logic folder includes a Qt Widgets header or a header of a widget folder.
+                    Widget folders: every */forms/, shell/ outside shell/common/ (whose forms/
+                    is the form kit), calendar_control/widget/, platform/linux/ and
+                    colour_picker/app/ (the picker's entry, its composition root).
+  shell-from-outside
+                    a file outside shell/ includes shell/ other than shell/common/.
+  game-to-game      one game's folder (leisure/<game>/) includes another game's folder.
+  folder-cycle      folders that include each other, directly or round a ring.
+  layer-order       a folder of the lower layers includes beyond what it may use: platform/ only
+                    platform/; shell/common/ only itself and platform/; the control library
+                    calendar_control/ and the colour picker colour_picker/ (programs of their
+                    own) only themselves and platform/.
+
+tests/, bench/ and tools/ may include anything. A Qt header is a widget header when it is named
+QtWidgets/... or is found in the Qt Widgets include folder given by --widgets-include.
+Exit status: 0 when the tree keeps every rule, 1 when it does not, 2 on a usage error.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".h.in", ".cpp.in")
+FREE_ROOTS = ("tests", "bench", "tools")
+# A lower layer and the folders it may include, besides its own.
+LOWER_LAYERS = (
+    ("platform", ()),
+    ("shell/common", ("platform",)),
+    ("calendar_control", ("platform",)),
+    ("colour_picker", ("platform",)),
+)
+GAMES_ROOT = "leisure"
+GAMES_SHARED = ("forms",)  # leisure/forms/ holds every game's window, not a game of its own
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+
+def under(path, folder):
+    return path == folder or path.startswith(folder + "/")
+
+
+def is_free(folder):
+    return any(under(folder, root) for root in FREE_ROOTS)
+
+
+def is_widget_folder(folder):
+    parts = folder.split("/")
+    if "forms" in parts:
+        return True
+    if under(folder, "shell") and not under(folder, "shell/common"):
+        return True
+    return any(
+        under(folder, f) for f in ("calendar_control/widget", "platform/linux", "colour_picker/app")
+    )
+
+
+def game_of(folder):
+    parts = folder.split("/")
+    if len(parts) >= 2 and parts[0] == GAMES_ROOT and parts[1] not in GAMES_SHARED:
+        return parts[1]
+    return None
+
+
+def source_files(root):
+    for dirpath, dirnames, filenames in os.walk(root):
+        rel_dir = os.path.relpath(dirpath, root).replace(os.sep, "/")
+        rel_dir = "" if rel_dir == "." else rel_dir
+        # Hidden folders and build trees (anything holding a CMakeCache.txt) are not sources.
+        dirnames[:] = sorted(
+            d
+            for d in dirnames
+            if not d.startswith(".")
+            and not os.path.exists(os.path.join(dirpath, d, "CMakeCache.txt"))
+        )
+        for name in sorted(filenames):
+            if name.endswith(SOURCE_SUFFIXES):
+                yield rel_dir, (rel_dir + "/" + name) if rel_dir else name
+
+
+def widget_headers(widgets_include):
+    if not widgets_include:
+        return set()
+    return {n for n in os.listdir(widgets_include) if not n.endswith((".h", ".cpp"))}
+
+
+def find_cycles(edges):
+    """Strongly connected components of more than one folder (Tarjan), each sorted."""
+    index, low, on_stack, stack, result = {}, {}, set(), [], []
+    counter = [0]
+
+    def visit(v):
+        index[v] = low[v] = counter[0]
+        counter[0] += 1
+        stack.append(v)
+        on_stack.add(v)
+        for w in sorted(edges.get(v, ())):
+            if w not in index:
+                visit(w)
+                low[v] = min(low[v], low[w])
+            elif w in on_stack:
+                low[v] = min(low[v], index[w])
+        if low[v] == index[v]:
+            component = []
+            while True:
+                w = stack.pop()
+                on_stack.discard(w)
+                component.append(w)
+                if w == v:
+                    break
+            if len(component) > 1:
+                result.append(sorted(component))
+
+    for v in sorted(edges):
+        if v not in index:
+            visit(v)
+    return sorted(result)
+
+
+def check(root, widgets_include=None):
+    """Returns the faults found under root, each a line "file:line: rule: what"."""
+    qt_widgets = widget_headers(widgets_include)
+    faults = []
+    edges = {}  # folder -> {folder: first "file:line" that includes it}
+    for folder, path in source_files(root):
+        if is_free(folder):
+            continue
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+            lines = f.read().splitlines()
+        for number, line in enumerate(lines, 1):
+            where = f"{path}:{number}"
+            match = INCLUDE.match(line)
+            if not match:
+                continue
+            quoted, name = match.group(1) == '"', match.group(2).strip()
+            if not quoted:
+                widget = name.startswith("QtWidgets/") or name == "QtWidgets" or name in qt_widgets
+                if widget and not is_widget_folder(folder):
+                    faults.append(
+                        f"{where}: widget-in-logic: <{name}> is a widget header and {folder}/ "
+                        f"is a logic folder"
+                    )
+                continue
+            target = os.path.dirname(name)
+            if not target:
+                continue
+            if is_widget_folder(target) and not is_widget_folder(folder):
+                faults.append(
+                    f'{where}: widget-in-logic: "{name}" belongs to the widget folder {target}/ '
+                    f"and {folder}/ is a logic folder"
+                )
+            if (
+                under(target, "shell")
+                and not under(target, "shell/common")
+                and not under(folder, "shell")
+            ):
+                faults.append(
+                    f'{where}: shell-from-outside: "{name}" is the shell\'s and {folder}/ is '
+                    f"outside shell/"
+                )
+            mine, theirs = game_of(folder), game_of(target)
+            if mine and theirs and mine != theirs:
+                faults.append(
+                    f'{where}: game-to-game: "{name}" belongs to the game {GAMES_ROOT}/{theirs}/ '
+                    f"and {folder}/ is the game {GAMES_ROOT}/{mine}/"
+                )
+            for layer, allowed in LOWER_LAYERS:
+                if under(folder, layer) and not any(
+                    under(target, f) for f in (layer,) + allowed
+                ):
+                    may = ", ".join(f"{f}/" for f in (layer,) + allowed)
+                    faults.append(
+                        f'{where}: layer-order: "{name}" is beyond what {layer}/ may include '
+                        f"({may})"
+                    )
+            if target != folder and not is_free(target):
+                edges.setdefault(folder, {}).setdefault(target, where)
+    for cycle in find_cycles({k: set(v) for k, v in edges.items()}):
+        members = set(cycle)
+        links = sorted(
+            f"{edges[a][b]} ({a}/ -> {b}/)"
+            for a in cycle
+            for b in edges.get(a, {})
+            if b in members
+        )
+        faults.append(
+            "folder-cycle: the folders "
+            + ", ".join(f"{c}/" for c in cycle)
+            + " include each other: "
+            + "; ".join(links)
+        )
+    return faults
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("root", help="the source root")
+    parser.add_argument("--widgets-include", help="the Qt Widgets include folder (QtWidgets/)")
+    args = parser.parse_args(argv)
+    if not os.path.isdir(args.root):
+        parser.error(f"{args.root} is not a folder")
+    if args.widgets_include and not os.path.isdir(args.widgets_include):
+        parser.error(f"{args.widgets_include} is not a folder")
+    faults = check(args.root, args.widgets_include)
+    for fault in faults:
+        print(fault)
+    if faults:
+        print(f"{len(faults)} layering fault(s); the rules are in docs/ARCHITECTURE.md")
+        return 1
+    print("include graph: every layering rule holds")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
