@@ -4,6 +4,7 @@
 #include "shell/common/failure_text.h"
 #include "shell/common/forms/fonts.h"
 #include "shell/common/forms/labels.h"
+#include "shell/common/forms/lines.h"
 #include "shell/common/forms/text_select_all.h"
 #include "shell/common/security/password_check.h"
 #include "shell/main_state.h"
@@ -38,9 +39,7 @@ sPassWord::sPassWord(const PasswordCheck& check,
               QRect(10, 20, 140, 30),
               QStringLiteral("Quillmoor"),
               {.color = teal, .font = pixelFont(FontName::Song, 20, true)});
-    auto* line = new QFrame(this);
-    line->setGeometry(158, 0, 1, 380);
-    line->setStyleSheet(QStringLiteral("background:#9f9f9f;"));
+    makeLine(this, QRect(158, 0, 1, 380), QColor(0x9f, 0x9f, 0x9f));
     makeLabel(this, QRect(10, 356, 140, 14), QStringLiteral("Quillmoor"), {.color = Qt::blue});
 
     auto* pbPic = new QWidget(this);

@@ -10,6 +10,7 @@
 #include "shell/common/failure_text.h"
 #include "shell/common/forms/combo_focus_frame.h"
 #include "shell/common/forms/labels.h"
+#include "shell/common/forms/lines.h"
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/forms/text_select_all.h"
 #include "shell/common/image_list.h"
@@ -17,7 +18,6 @@
 
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFrame>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -31,20 +31,8 @@ namespace qm {
 
 namespace {
 
-void hLine(QWidget* parent, QRect at)
-{
-    auto* f = new QFrame(parent);
-    f->setGeometry(at);
-    f->setStyleSheet(QStringLiteral("background: #9fb7d6;"));
-}
-
-QLabel* picture(QWidget* parent, QRect at, const QPixmap& pixmap)
-{
-    auto* l = new QLabel(parent);
-    l->setGeometry(at);
-    l->setPixmap(pixmap);
-    return l;
-}
+// The lines under the title and the search bar.
+const QColor kLine(0x9f, 0xb7, 0xd6);
 
 // A picture file that cannot be read: why, in the user's words.
 FailureReason pictureFailure(const QString& path)
@@ -123,7 +111,7 @@ void pTongXun::buildBackdrop()
     // Behind the pages, seen only while the card page is hidden.
     auto* area = new QWidget(this);
     area->setGeometry(202, 24, 438, 332);
-    picture(area, QRect(129, 60, 180, 120), ImageList::picture(QStringLiteral("contacts_backdrop")));
+    makePicture(area, QRect(129, 60, 180, 120), ImageList::picture(QStringLiteral("contacts_backdrop")));
     const LabelLook centred{.color = QColor(128, 128, 128), .alignment = Qt::AlignCenter};
     m_tbbLab[0] = makeLabel(area, QRect(0, 196, 438, 18), QStringLiteral("没有符合条件的信息可以显示！"), centred);
     m_tbbLab[1] = makeLabel(area, QRect(0, 216, 438, 18), QStringLiteral("No Found Can Disply Information!"), centred);
@@ -134,8 +122,8 @@ void pTongXun::buildLeftPane()
     m_tLfPic = new QWidget(this);
     m_tLfPic->setGeometry(0, 0, 158, 380);
     QWidget* pane = m_tLfPic;
-    picture(pane, QRect(0, 0, 158, 24), ImageList::picture(QStringLiteral("contacts_title")));
-    hLine(pane, QRect(0, 25, 158, 1));
+    makePicture(pane, QRect(0, 0, 158, 24), ImageList::picture(QStringLiteral("contacts_title")));
+    makeLine(pane, QRect(0, 25, 158, 1), kLine);
 
     auto* filter = new ComboFocusFrame(QRect(4, 32, 150, 18), pane);
     m_tCmb = filter->combo();
@@ -161,7 +149,7 @@ void pTongXun::buildLeftPane()
     makeButton(3, pane, QPoint(20, 274), QStringLiteral("caption_edit"));
     makeButton(4, pane, QPoint(84, 274), QStringLiteral("caption_delete"));
 
-    m_tbtImg = picture(pane, QRect(67, 302, 24, 24), ImageList::picture(QStringLiteral("contacts_table")));
+    m_tbtImg = makePicture(pane, QRect(67, 302, 24, 24), ImageList::picture(QStringLiteral("contacts_table")));
     m_tbtImg->setCursor(Qt::PointingHandCursor);
     m_tbtImg->installEventFilter(this);
 
@@ -178,7 +166,7 @@ void pTongXun::buildCardPage()
     QWidget* page = m_cardPage;
 
     // The search bar: 找人 按 [field] 查找 [text] [开始搜索].
-    picture(page, QRect(0, 7, 48, 24), ImageList::picture(QStringLiteral("contacts_find")));
+    makePicture(page, QRect(0, 7, 48, 24), ImageList::picture(QStringLiteral("contacts_find")));
     makeLabel(page, QPoint(52, 12), QStringLiteral("按"), {.color = Qt::black});
     auto* field = new ComboFocusFrame(QRect(68, 9, 84, 18), page);
     m_tSCmb = field->combo();
@@ -191,7 +179,7 @@ void pTongXun::buildCardPage()
     new TextSelectAll(m_tCxTxt, TextSelectAll::OnDoubleClick);
     m_tCxTxt->installEventFilter(this);
     makeButton(0, page, QPoint(352, 6), QStringLiteral("caption_search"));
-    hLine(page, QRect(0, 37, 438, 1));
+    makeLine(page, QRect(0, 37, 438, 1), kLine);
 
     m_card = new ContactCardView(page);
 

@@ -49,7 +49,10 @@ BoxWindow::~BoxWindow() = default;
 
 void BoxWindow::build()
 {
-    game_window::picture(this, QRect(4, 4, 24, 24), QStringLiteral("boxes_decoration_0"));
+    makePicture(this,
+                QRect(4, 4, 24, 24),
+                ImageList::picture(QStringLiteral("boxes_decoration_0")),
+                Qt::AlignLeft | Qt::AlignTop);
     m_xLab[7] = makeLabel(this, QPoint(390, 8), QStringLiteral("Tamsel"), {.color = QColor(0, 128, 128)});
 
     m_board = new BoxBoardView(*m_game, this);
@@ -68,8 +71,14 @@ void BoxWindow::build()
         connect(button, &ArrowButton::fired, this, [this, d] { m_game->move(d); });
         m_xArrow[static_cast<std::size_t>(i)] = button;
     }
-    game_window::picture(this, QRect(360, 196, 78, 48), QStringLiteral("boxes_decoration_1"));
-    game_window::picture(this, QRect(360, 248, 78, 48), QStringLiteral("boxes_decoration_2"));
+    makePicture(this,
+                QRect(360, 196, 78, 48),
+                ImageList::picture(QStringLiteral("boxes_decoration_1")),
+                Qt::AlignLeft | Qt::AlignTop);
+    makePicture(this,
+                QRect(360, 248, 78, 48),
+                ImageList::picture(QStringLiteral("boxes_decoration_2")),
+                Qt::AlignLeft | Qt::AlignTop);
 }
 
 void BoxWindow::buildSide()

@@ -26,18 +26,9 @@ SkinButton* skinButton(QWidget* parent, QPoint at)
 
 } // namespace
 
-QLabel* picture(QWidget* parent, const QRect& geometry, const QString& name)
-{
-    auto* label = new QLabel(parent);
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setPixmap(ImageList::picture(name));
-    return label;
-}
-
 QLabel* cover(QWidget* parent, const QRect& geometry, const QString& name)
 {
-    QLabel* label = picture(parent, geometry, name);
+    QLabel* label = makePicture(parent, geometry, ImageList::picture(name), Qt::AlignLeft | Qt::AlignTop);
     fillBackground(label, Qt::white);
     return label;
 }
@@ -57,7 +48,8 @@ std::array<SkinButton*, 3> buttons(QWidget* parent, const std::array<QPoint, 3>&
     std::array<SkinButton*, 3> made{};
     for (int i = 0; i < 3; ++i) {
         SkinButton* b = skinButton(parent, at[static_cast<std::size_t>(i)]);
-        QLabel* image = picture(b, QRect(0, 0, 64, 20), captions[i]);
+        QLabel* image =
+            makePicture(b, QRect(0, 0, 64, 20), ImageList::picture(captions[i]), Qt::AlignLeft | Qt::AlignTop);
         image->setObjectName(QStringLiteral("YImg"));
         image->setAttribute(Qt::WA_TransparentForMouseEvents);
         QObject::connect(b, &SkinButton::clicked, parent, [action, i] { action(i); });

@@ -20,14 +20,11 @@ class SkinButton;
 struct GameContext;
 
 // The kit every game window of the leisure centre is made of, beside the set-up they all share
-// (leisure/forms/game_window.h): pictures and covers, the captioned skin buttons, the game clocks,
+// (leisure/forms/game_window.h): covers, the captioned skin buttons, the game clocks,
 // the one path from a game's sounds to the game sound queue, and the exit. A window keeps only
 // its own layout and the mirroring of its game.
 namespace game_window {
 
-// A picture box at `geometry` showing the named picture unscaled from its top-left (empty while
-// the picture is missing).
-QLabel* picture(QWidget* parent, const QRect& geometry, const QString& name);
 // A picture box that hides what lies under it (a cover, the certificate), white where its picture
 // leaves it bare.
 QLabel* cover(QWidget* parent, const QRect& geometry, const QString& name);

@@ -5,6 +5,7 @@
 #include "shell/common/app_paths.h"
 #include "shell/common/forms/fonts.h"
 #include "shell/common/forms/labels.h"
+#include "shell/common/forms/lines.h"
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/image_list.h"
 
@@ -15,27 +16,8 @@ namespace qm {
 
 namespace {
 
+// The lines of the statistics column (xLin).
 const QColor kLine(159, 159, 159);
-
-QLabel* picture(QWidget* parent, const QRect& geometry, const QPixmap& pixmap)
-{
-    auto* label = new QLabel(parent);
-    label->setGeometry(geometry);
-    label->setPixmap(pixmap);
-    return label;
-}
-
-// A one-pixel line of a panel drawn over its children's background (xLin).
-QWidget* line(QWidget* parent, int x1, int y, int x2)
-{
-    auto* w = new QWidget(parent);
-    w->setGeometry(x1, y, x2 - x1, 1);
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, kLine);
-    w->setPalette(pal);
-    return w;
-}
 
 } // namespace
 
@@ -69,18 +51,18 @@ pXiuXian::~pXiuXian()
 
 void pXiuXian::build()
 {
-    m_xImg[0] = picture(this, QRect(9, 0, 140, 22), ImageList::picture(QStringLiteral("leisure_title")));
+    m_xImg[0] = makePicture(this, QRect(9, 0, 140, 22), ImageList::picture(QStringLiteral("leisure_title")));
 
     m_column = new QWidget(this);
     m_column->setObjectName(QStringLiteral("xMskPic0"));
     m_column->setGeometry(0, 28, 158, 346);
-    m_xImg[4] = picture(m_column, QRect(0, 0, 158, 20), ImageList::picture(QStringLiteral("leisure_flowers_blue")));
-    m_xImg[1] = picture(m_column, QRect(0, 28, 78, 260), {});
+    m_xImg[4] = makePicture(m_column, QRect(0, 0, 158, 20), ImageList::picture(QStringLiteral("leisure_flowers_blue")));
+    m_xImg[1] = makePicture(m_column, QRect(0, 28, 78, 260));
     m_xTLab[6] =
         makeLabel(m_column, QRect(80, 40, 78, 12), {}, {.color = QColor(0, 192, 0), .alignment = Qt::AlignCenter});
-    line(m_column, 80, 56, 158);
-    line(m_column, 80, 96, 158);
-    line(m_column, 80, 288, 158);
+    makeLine(m_column, QRect(80, 56, 78, 1), kLine);
+    makeLine(m_column, QRect(80, 96, 78, 1), kLine);
+    makeLine(m_column, QRect(80, 288, 78, 1), kLine);
     m_xPLab[0] = makeLabel(m_column, QPoint(80, 64), m_stats.caption(0), {.color = QColor(192, 0, 192)});
     m_xTLab[0] =
         makeLabel(m_column, QRect(104, 80, 54, 12), {}, {.color = QColor(0, 128, 0), .alignment = Qt::AlignCenter});
@@ -93,11 +75,12 @@ void pXiuXian::build()
                                                          {},
                                                          {.color = QColor(192, 64, 0), .alignment = Qt::AlignCenter});
     }
-    m_xImg[5] = picture(m_column, QRect(0, 316, 158, 30), ImageList::picture(QStringLiteral("leisure_flowers_pink")));
+    m_xImg[5] =
+        makePicture(m_column, QRect(0, 316, 158, 30), ImageList::picture(QStringLiteral("leisure_flowers_pink")));
 
     makeLabel(this, QPoint(202, 4), QStringLiteral("这怎么可能呢……"), {.font = pointFont(FontName::Hei, 12)});
-    m_xImg[2] = picture(this, QRect(202, 32, 438, 305), ImageList::picture(QStringLiteral("leisure_teaser")));
-    m_xImg[3] = picture(this, QRect(570, 0, 20, 20), ImageList::picture(QStringLiteral("leisure_emblem")));
+    m_xImg[2] = makePicture(this, QRect(202, 32, 438, 305), ImageList::picture(QStringLiteral("leisure_teaser")));
+    m_xImg[3] = makePicture(this, QRect(570, 0, 20, 20), ImageList::picture(QStringLiteral("leisure_emblem")));
     makeLabel(this, QPoint(592, 8), QStringLiteral("Tamsel"), {.color = QColor(0, 128, 128)});
 
     auto* strip = new QWidget(this);

@@ -61,7 +61,10 @@ void PuzzleWindow::build()
                           QPoint(4, 7),
                           QStringLiteral("滑块拼图"),
                           {.color = QColor(0, 64, 160), .font = pointFont(FontName::Hei, 12)});
-    game_window::picture(this, QRect(366, 4, 20, 20), QStringLiteral("puzzle_decoration")); // xImg(3)
+    makePicture(this,
+                QRect(366, 4, 20, 20),
+                ImageList::picture(QStringLiteral("puzzle_decoration")),
+                Qt::AlignLeft | Qt::AlignTop); // xImg(3)
     m_xLab[7] = makeLabel(this, QPoint(390, 8), QStringLiteral("Tamsel"), {.color = QColor(0, 128, 128)});
 
     m_board = new PuzzleBoardView(*m_game, this);

@@ -78,10 +78,11 @@ QuizWindow::~QuizWindow() = default;
 void QuizWindow::buildIntroduction()
 {
     const QuizConfig& config = m_engine->config();
-    game_window::picture(this,
-                         layout::area,
-                         config.kind == QuizConfig::Kind::Traffic ? QStringLiteral("quiz_intro_traffic")
-                                                                  : QStringLiteral("quiz_intro_knowledge"));
+    makePicture(this,
+                layout::area,
+                ImageList::picture(config.kind == QuizConfig::Kind::Traffic ? QStringLiteral("quiz_intro_traffic")
+                                                                            : QStringLiteral("quiz_intro_knowledge")),
+                Qt::AlignLeft | Qt::AlignTop);
     makeLabel(this, QPoint(20, 22), config.title, {.color = QColor(0, 64, 160), .font = pointFont(FontName::Hei, 18)});
     makeLabel(
         this, QPoint(22, 60), config.bankSizeLabel(m_engine->bank().questions.size()), {.color = QColor(96, 96, 96)});
@@ -104,8 +105,10 @@ void QuizWindow::buildQuestionArea()
     m_xPic = new QWidget(this);
     m_xPic->setObjectName(QStringLiteral("xPic"));
     m_xPic->setGeometry(layout::area);
-    game_window::picture(
-        m_xPic, QRect(0, 0, layout::area.width(), layout::area.height()), QStringLiteral("quiz_question_bg"));
+    makePicture(m_xPic,
+                QRect(0, 0, layout::area.width(), layout::area.height()),
+                ImageList::picture(QStringLiteral("quiz_question_bg")),
+                Qt::AlignLeft | Qt::AlignTop);
 
     m_YLab[0] =
         makeLabel(m_xPic, layout::question, {}, {.color = QColor(0, 0, 128), .font = pointFont(FontName::Song, 10.5)});
@@ -136,7 +139,7 @@ void QuizWindow::buildQuestionArea()
                           {},
                           {.color = QColor(192, 0, 0), .bold = true, .alignment = Qt::AlignCenter});
     m_YLab[2] = makeLabel(m_xPic, layout::answer, {}, {.color = QColor(192, 0, 0)});
-    game_window::picture(m_xPic, layout::clock, QStringLiteral("quiz_clock"));
+    makePicture(m_xPic, layout::clock, ImageList::picture(QStringLiteral("quiz_clock")), Qt::AlignLeft | Qt::AlignTop);
     m_YLab[3] =
         makeLabel(m_xPic, layout::seconds, {}, {.color = QColor(192, 0, 0), .font = pointFont(FontName::Hei, 12)});
     m_stamp = new QLabel(m_xPic);

@@ -47,7 +47,10 @@ RouletteWindow::RouletteWindow(const GameContext& context, QWidget* parent)
     setUpGameWindow(this, QStringLiteral("xYunQi"));
 
     makeLabel(this, QRect(0, 4, 64, 16), QStringLiteral("幸运轮盘"), {.color = QColor(192, 0, 192), .bold = true});
-    game_window::picture(this, QRect(368, 0, 20, 20), QStringLiteral("leisure_emblem"));
+    makePicture(this,
+                QRect(368, 0, 20, 20),
+                ImageList::picture(QStringLiteral("leisure_emblem")),
+                Qt::AlignLeft | Qt::AlignTop);
     makeLabel(this, QPoint(390, 8), QStringLiteral("Tamsel"), {.color = QColor(0, 128, 128)});
 
     for (int i = 0; i < 3; ++i) {
@@ -149,7 +152,8 @@ void RouletteWindow::buildSidePanel()
     m_xzLab[2] = makeLabel(side, QRect(48, 56, 32, 178), {}, {.alignment = Qt::AlignRight | Qt::AlignTop});
     makeLabel(side, QPoint(0, 240), QStringLiteral("◎筹码-"), {.color = caption});
     m_xzLab[3] = makeLabel(side, QRect(44, 240, 36, 12), {}, {.color = QColor(0, 128, 0)});
-    game_window::picture(side, QRect(8, 268, 16, 16), QStringLiteral("roulette_icon"));
+    makePicture(
+        side, QRect(8, 268, 16, 16), ImageList::picture(QStringLiteral("roulette_icon")), Qt::AlignLeft | Qt::AlignTop);
     makeLabel(side, QPoint(28, 270), QStringLiteral("大轮盘"), {.color = QColor(128, 128, 128)});
 }
 
@@ -161,8 +165,14 @@ void RouletteWindow::buildTabStrip()
     const QString names[3] = {QStringLiteral("轮盘"), QStringLiteral("下注"), QStringLiteral("兑换")};
     for (int i = 0; i < 3; ++i)
         clickLabel(m_tabStrip, i, QRect(8 + 36 * i, 11, 30, 12), names[i]);
-    game_window::picture(m_tabStrip, QRect(118, 0, 156, 30), QStringLiteral("roulette_flower_strip"));
-    game_window::picture(m_tabStrip, QRect(280, 0, 156, 30), QStringLiteral("roulette_flower_strip"));
+    makePicture(m_tabStrip,
+                QRect(118, 0, 156, 30),
+                ImageList::picture(QStringLiteral("roulette_flower_strip")),
+                Qt::AlignLeft | Qt::AlignTop);
+    makePicture(m_tabStrip,
+                QRect(280, 0, 156, 30),
+                ImageList::picture(QStringLiteral("roulette_flower_strip")),
+                Qt::AlignLeft | Qt::AlignTop);
 }
 
 void RouletteWindow::goGo(int index)

@@ -6,6 +6,9 @@
 #include "platform/clock.h"
 #include "platform/component_registry.h"
 #include "shell/common/app_paths.h"
+#include "shell/common/forms/fonts.h"
+#include "shell/common/forms/labels.h"
+#include "shell/common/forms/lines.h"
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/image_list.h"
 
@@ -25,37 +28,6 @@ namespace sv = automation::selvane1;
 namespace {
 
 const QColor kGrey(159, 159, 159);
-
-QWidget* line(QWidget* parent, const QRect& rect, const QColor& colour)
-{
-    auto* l = new QWidget(parent);
-    l->setGeometry(rect);
-    l->setAutoFillBackground(true);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, colour);
-    l->setPalette(pal);
-    return l;
-}
-
-QLabel* text(QWidget* parent, const QString& s, QPoint at, const QColor& colour)
-{
-    auto* l = new QLabel(s, parent);
-    l->move(at);
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
-    l->adjustSize();
-    return l;
-}
-
-// A picture of the panel's own set (drawn with the program), placed at `at` in its own size.
-QLabel* picture(QWidget* parent, const QString& name, QPoint at)
-{
-    auto* l = new QLabel(parent);
-    const QPixmap pixmap = ImageList::picture(name);
-    l->setPixmap(pixmap);
-    l->setGeometry(QRect(at, pixmap.size()));
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return l;
-}
 
 // Picture n (1-43) of the panel's list `cxImgLst`.
 QPixmap cxImgLst(int n)
@@ -106,9 +78,9 @@ pChaXun::pChaXun(const AppPaths& paths,
     , m_clock(clock)
     , m_texts(paths.mainDbPath())
 {
-    picture(this, QStringLiteral("lookups_title"), QPoint(9, 0));
-    line(this, QRect(0, 24, 158, 1), kGrey);
-    picture(this, QStringLiteral("lookups_column_decoration"), QPoint(0, 250));
+    makePicture(this, QPoint(9, 0), ImageList::picture(QStringLiteral("lookups_title")));
+    makeLine(this, QRect(0, 24, 158, 1), kGrey);
+    makePicture(this, QPoint(0, 250), ImageList::picture(QStringLiteral("lookups_column_decoration")));
 
     for (int i = 0; i < PageSwitch::kPageCount; ++i) {
         auto* page = new QWidget(this);
@@ -124,35 +96,33 @@ pChaXun::pChaXun(const AppPaths& paths,
     buildCalendarPage();
     buildTermPage();
     header(2, QStringLiteral("常见节日列表"));
-    picture(cxbgPic(2), QStringLiteral("lookups_festivals"), QPoint(0, 24));
+    makePicture(cxbgPic(2), QPoint(0, 24), ImageList::picture(QStringLiteral("lookups_festivals")));
     buildNumbersPage();
     header(4, QStringLiteral("城市区号/邮编查询"));
     m_search = new CxSearchPage(paths.mainDbPath(), messages, cxbgPic(4));
     m_search->setGeometry(0, 0, 438, 380);
     m_homeHeader = header(5, TopicTable::homeHeader(0));
-    m_homePicture = new QLabel(cxbgPic(5));
-    m_homePicture->setGeometry(0, 28, 438, 352);
+    m_homePicture = makePicture(cxbgPic(5), QRect(0, 28, 438, 352));
     header(6, QStringLiteral("各国主要城市时差表"));
-    picture(cxbgPic(6), QStringLiteral("lookups_world_time"), QPoint(0, 28));
+    makePicture(cxbgPic(6), QPoint(0, 28), ImageList::picture(QStringLiteral("lookups_world_time")));
     header(7, QStringLiteral("十二星座分析"));
     header(8, QStringLiteral("十二属相分析"));
     buildTextPage(0);
     buildTextPage(1);
     header(9, QStringLiteral("送花的常识"));
-    picture(cxbgPic(9), QStringLiteral("lookups_flower_background"), QPoint(0, 24));
-    m_flowerPicture = new QLabel(cxbgPic(9));
-    m_flowerPicture->setGeometry(4, 28, 376, 352);
+    makePicture(cxbgPic(9), QPoint(0, 24), ImageList::picture(QStringLiteral("lookups_flower_background")));
+    m_flowerPicture = makePicture(cxbgPic(9), QRect(4, 28, 376, 352));
     header(10, QStringLiteral("色彩的象征"));
-    picture(cxbgPic(10), QStringLiteral("lookups_colours"), QPoint(0, 28));
-    picture(cxbgPic(10), QStringLiteral("lookups_colour_strip"), QPoint(0, 366));
-    text(cxbgPic(10),
-         QStringLiteral("每种色彩在饱和度、透明度上略微变化就会产生不同的感觉。"),
-         QPoint(0, 336),
-         QColor(0, 192, 0));
-    text(cxbgPic(10),
-         QStringLiteral("以绿色为例：黄绿色有青春、旺盛的视觉意境，而蓝绿色则显得幽宁、阴深。"),
-         QPoint(24, 350),
-         QColor(0, 192, 192));
+    makePicture(cxbgPic(10), QPoint(0, 28), ImageList::picture(QStringLiteral("lookups_colours")));
+    makePicture(cxbgPic(10), QPoint(0, 366), ImageList::picture(QStringLiteral("lookups_colour_strip")));
+    makeLabel(cxbgPic(10),
+              QPoint(0, 336),
+              QStringLiteral("每种色彩在饱和度、透明度上略微变化就会产生不同的感觉。"),
+              {.color = QColor(0, 192, 0)});
+    makeLabel(cxbgPic(10),
+              QPoint(24, 350),
+              QStringLiteral("以绿色为例：黄绿色有青春、旺盛的视觉意境，而蓝绿色则显得幽宁、阴深。"),
+              {.color = QColor(0, 192, 192)});
     buildAboutPages();
     buildTopicLabels();
 
@@ -186,13 +156,7 @@ QLabel* pChaXun::cxHImg(int i) const
 
 QLabel* pChaXun::header(int page, const QString& s)
 {
-    auto* label = new QLabel(s, cxbgPic(page));
-    label->setGeometry(0, 0, 300, 18);
-    QFont font(QStringLiteral("黑体"));
-    font.setPointSize(12);
-    label->setFont(font);
-    line(cxbgPic(page), QRect(0, 20, 438, 1), kGrey);
-    return label;
+    return makeHeader(cxbgPic(page), s);
 }
 
 void pChaXun::buildTabs()
@@ -200,7 +164,7 @@ void pChaXun::buildTabs()
     auto* box = new QWidget(this);
     box->setGeometry(0, 32, 158, 215);
     for (const int y : {84, 176, 212})
-        line(box, QRect(0, y, 158, 1), kGrey);
+        makeLine(box, QRect(0, y, 158, 1), kGrey);
     for (int i = 0; i < PageSwitch::kPageCount; ++i) {
         auto* tab =
             new SkinButton(PageSwitch::kFaceIdle, PageSwitch::kFaceHover, PageSwitch::kFacePressed, QSize(75, 24), box);
@@ -248,8 +212,8 @@ void pChaXun::buildCalendarPage()
     auto* today = new QWidget(mask);
     today->setGeometry(236, 216, 48, 12);
     setWhite(today);
-    text(today, QStringLiteral("-->"), QPoint(2, 0), QColor(128, 128, 128));
-    auto* button = text(today, QStringLiteral("今日"), QPoint(24, 0), QColor(255, 0, 0));
+    makeLabel(today, QPoint(2, 0), QStringLiteral("-->"), {.color = QColor(128, 128, 128)});
+    auto* button = makeLabel(today, QPoint(24, 0), QStringLiteral("今日"), {.color = QColor(255, 0, 0)});
     button->setObjectName(QStringLiteral("cdBtnLab"));
     button->setCursor(pointer());
     button->installEventFilter(this);
@@ -261,34 +225,34 @@ void pChaXun::buildTermPage()
     QWidget* page = cxbgPic(1);
     const QRect places[3] = {{0, 0, 96, 18}, {120, 0, 96, 18}, {240, 0, 112, 18}};
     for (int i = 0; i < 3; ++i) {
-        auto* tab = new QLabel(page);
-        tab->setGeometry(places[i]);
+        QLabel* tab = makeLabel(page, places[i], QString());
         tab->setCursor(pointer());
         tab->installEventFilter(this);
         // The caption picture is 112 wide; the two narrower tabs show it from x -8.
-        picture(tab, QStringLiteral("lookups_view_tab_%1").arg(i), QPoint(i < 2 ? -8 : 0, 1));
+        makePicture(tab, QPoint(i < 2 ? -8 : 0, 1), ImageList::picture(QStringLiteral("lookups_view_tab_%1").arg(i)))
+            ->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_viewTab.at(std::size_t(i)) = tab;
     }
-    text(page, QStringLiteral("/"), QPoint(104, 0), Qt::black);
-    text(page, QStringLiteral("/"), QPoint(224, 0), Qt::black);
-    text(page,
-         QStringLiteral("春雨惊春清谷天，夏满芒夏暑相连。秋处露秋寒霜降，冬雪雪冬小大寒。"),
-         QPoint(0, 28),
-         QColor(0, 192, 0));
-    text(page,
-         QStringLiteral("每月两节不变更，最多相差一两天。上半年来六廿一，下半年是八廿三。"),
-         QPoint(54, 44),
-         QColor(0, 192, 192));
-    line(page, QRect(0, 64, 438, 1), kGrey);
-    picture(page, QStringLiteral("lookups_terms_table"), QPoint(0, 74));
-    picture(page, QStringLiteral("lookups_terms_decoration_1"), QPoint(332, 74));
-    picture(page, QStringLiteral("lookups_terms_decoration_2"), QPoint(332, 230));
+    makeLabel(page, QPoint(104, 0), QStringLiteral("/"), {.color = Qt::black});
+    makeLabel(page, QPoint(224, 0), QStringLiteral("/"), {.color = Qt::black});
+    makeLabel(page,
+              QPoint(0, 28),
+              QStringLiteral("春雨惊春清谷天，夏满芒夏暑相连。秋处露秋寒霜降，冬雪雪冬小大寒。"),
+              {.color = QColor(0, 192, 0)});
+    makeLabel(page,
+              QPoint(54, 44),
+              QStringLiteral("每月两节不变更，最多相差一两天。上半年来六廿一，下半年是八廿三。"),
+              {.color = QColor(0, 192, 192)});
+    makeLine(page, QRect(0, 64, 438, 1), kGrey);
+    makePicture(page, QPoint(0, 74), ImageList::picture(QStringLiteral("lookups_terms_table")));
+    makePicture(page, QPoint(332, 74), ImageList::picture(QStringLiteral("lookups_terms_decoration_1")));
+    makePicture(page, QPoint(332, 230), ImageList::picture(QStringLiteral("lookups_terms_decoration_2")));
     const char* const views[2] = {"lookups_terms_longitude", "lookups_terms_meanings"};
     for (int i = 0; i < 2; ++i) {
         auto* view = new QWidget(page);
         view->setGeometry(0, 28, 438, 352);
         setWhite(view);
-        picture(view, QString::fromLatin1(views[i]), QPoint(i == 0 ? 29 : 0, 0));
+        makePicture(view, QPoint(i == 0 ? 29 : 0, 0), ImageList::picture(QString::fromLatin1(views[i])));
         view->hide();
         m_view.at(std::size_t(i)) = view;
     }
@@ -298,34 +262,33 @@ void pChaXun::buildNumbersPage()
 {
     QWidget* page = cxbgPic(3);
     header(3, QStringLiteral("常用紧急电话"));
-    text(page, QStringLiteral("1、特种服务电话"), QPoint(4, 28), QColor(192, 0, 192));
-    text(page, QStringLiteral("2、投诉举报"), QPoint(164, 28), QColor(0, 0, 255));
-    text(page, QStringLiteral("3、通讯服务"), QPoint(320, 28), QColor(0, 128, 0));
-    line(page, QRect(0, 44, 438, 1), QColor(0, 128, 128));
-    line(page, QRect(0, 212, 438, 1), QColor(192, 0, 192));
-    line(page, QRect(0, 379, 438, 1), QColor(0, 192, 0));
-    picture(page, QStringLiteral("lookups_numbers_1"), QPoint(4, 48));
-    picture(page, QStringLiteral("lookups_numbers_2"), QPoint(164, 48));
-    picture(page, QStringLiteral("lookups_numbers_3"), QPoint(320, 48));
-    text(page, QStringLiteral("国际紧急呼叫号码：112"), QPoint(4, 218), QColor(0, 192, 0));
-    auto* note = text(page,
-                      QStringLiteral("在中国大陆拨打112只播放语音提示；报警请拨110，火警119，急救120，交通事故122。"),
-                      QPoint(28, 234),
-                      QColor(0, 192, 192));
-    note->setWordWrap(true); // too long for one line of the page
-    note->setGeometry(28, 234, 406, 28);
+    makeLabel(page, QPoint(4, 28), QStringLiteral("1、特种服务电话"), {.color = QColor(192, 0, 192)});
+    makeLabel(page, QPoint(164, 28), QStringLiteral("2、投诉举报"), {.color = QColor(0, 0, 255)});
+    makeLabel(page, QPoint(320, 28), QStringLiteral("3、通讯服务"), {.color = QColor(0, 128, 0)});
+    makeLine(page, QRect(0, 44, 438, 1), QColor(0, 128, 128));
+    makeLine(page, QRect(0, 212, 438, 1), QColor(192, 0, 192));
+    makeLine(page, QRect(0, 379, 438, 1), QColor(0, 192, 0));
+    makePicture(page, QPoint(4, 48), ImageList::picture(QStringLiteral("lookups_numbers_1")));
+    makePicture(page, QPoint(164, 48), ImageList::picture(QStringLiteral("lookups_numbers_2")));
+    makePicture(page, QPoint(320, 48), ImageList::picture(QStringLiteral("lookups_numbers_3")));
+    makeLabel(page, QPoint(4, 218), QStringLiteral("国际紧急呼叫号码：112"), {.color = QColor(0, 192, 0)});
+    makeLabel(page,
+              QRect(28, 234, 406, 28),
+              QStringLiteral("在中国大陆拨打112只播放语音提示；报警请拨110，火警119，急救120，交通事故122。"),
+              {.color = QColor(0, 192, 192)})
+        ->setWordWrap(true); // too long for one line of the page
     // The drawing keeps its top rows clear, so the note's second line shows through.
-    picture(page, QStringLiteral("lookups_numbers_decoration"), QPoint(64, 246));
+    makePicture(page, QPoint(64, 246), ImageList::picture(QStringLiteral("lookups_numbers_decoration")));
 }
 
 void pChaXun::buildTextPage(int box)
 {
     QWidget* page = cxbgPic(7 + box);
-    line(page, QRect(0, 39, 438, 1), kGrey);
-    auto* overview =
-        picture(page,
-                box == 0 ? QStringLiteral("lookups_sign_overview") : QStringLiteral("lookups_animal_overview"),
-                QPoint(0, 44));
+    makeLine(page, QRect(0, 39, 438, 1), kGrey);
+    auto* overview = makePicture(page,
+                                 QPoint(0, 44),
+                                 ImageList::picture(box == 0 ? QStringLiteral("lookups_sign_overview")
+                                                             : QStringLiteral("lookups_animal_overview")));
     m_overview.at(std::size_t(box)) = overview;
 
     auto* rtb = new QTextEdit(page);
@@ -339,26 +302,22 @@ void pChaXun::buildTextPage(int box)
 
     auto* side = new QWidget(page);
     side->setGeometry(354, 44, 84, 336);
-    line(side, QRect(0, 0, 1, 336), kGrey);
-    auto* sign = new QLabel(side);
-    sign->setGeometry(12, 0, 60, box == 0 ? 70 : 38);
-    m_signPic.at(std::size_t(box)) = sign;
-    auto* caption = new QLabel(side);
-    caption->setGeometry(box == 0 ? QRect(2, 70, 80, 12) : QRect(4, 46, 78, 12));
-    caption->setAlignment(Qt::AlignCenter);
-    QFont small = caption->font();
-    small.setPixelSize(10); // "1978年,1990年" fits its 78 pixels
-    caption->setFont(small);
-    m_hvLab.at(std::size_t(box)) = caption;
+    makeLine(side, QRect(0, 0, 1, 336), kGrey);
+    m_signPic.at(std::size_t(box)) = makePicture(side, QRect(12, 0, 60, box == 0 ? 70 : 38));
+    const QFont small = pixelFont(FontName::Song, 10); // "1978年,1990年" fits its 78 pixels
+    m_hvLab.at(std::size_t(box)) = makeLabel(side,
+                                             box == 0 ? QRect(2, 70, 80, 12) : QRect(4, 46, 78, 12),
+                                             QString(),
+                                             {.font = small, .alignment = Qt::AlignCenter});
     if (box == 1)
-        text(side, QStringLiteral("依次递+12皆是"), QPoint(4, 62), QColor(0, 128, 0))->setFont(small);
-    line(side, QRect(4, box == 0 ? 88 : 80, 80, 1), kGrey);
+        makeLabel(side, QPoint(4, 62), QStringLiteral("依次递+12皆是"), {.color = QColor(0, 128, 0), .font = small});
+    makeLine(side, QRect(4, box == 0 ? 88 : 80, 80, 1), kGrey);
     if (box == 0)
-        picture(side, QStringLiteral("lookups_sign_decoration"), QPoint(6, 97));
+        makePicture(side, QPoint(6, 97), ImageList::picture(QStringLiteral("lookups_sign_decoration")));
     else
-        picture(side, QStringLiteral("lookups_animal_decoration"), QPoint(6, 86));
-    line(side, QRect(0, 247, 80, 1), kGrey);
-    picture(side, QStringLiteral("lookups_side_decoration"), QPoint(32, 258));
+        makePicture(side, QPoint(6, 86), ImageList::picture(QStringLiteral("lookups_animal_decoration")));
+    makeLine(side, QRect(0, 247, 80, 1), kGrey);
+    makePicture(side, QPoint(32, 258), ImageList::picture(QStringLiteral("lookups_side_decoration")));
     for (int k = 0; k < 4; ++k) {
         auto* button = new SkinButton(24 + 2 * k, 25 + 2 * k, 25 + 2 * k, QSize(17, 17), side);
         button->move(4, 256 + 21 * k);
@@ -373,27 +332,24 @@ void pChaXun::buildAboutPages()
 {
     QWidget* about = cxbgPic(11);
     header(11, QStringLiteral("[Quillmoor]"));
-    line(about, QRect(0, 24, 438, 20), Qt::black);
-    line(about, QRect(0, 356, 438, 20), Qt::black);
-    line(about, QRect(0, 24, 1, 336), Qt::black);
-    line(about, QRect(437, 24, 1, 336), Qt::black);
-    text(about, QStringLiteral("抬头看天，低头看地，来也匆匆，去也匆匆！"), QPoint(3, 28), Qt::white);
-    m_aboutPicture = new QLabel(about);
-    m_aboutPicture->setGeometry(3, 49, 432, 301);
-    m_aboutPanel = new QLabel(about);
-    m_aboutPanel->setGeometry(3, 44, 432, 312);
-    picture(m_aboutPanel, QStringLiteral("lookups_thanks"), QPoint(0, 0));
+    makeLine(about, QRect(0, 24, 438, 20), Qt::black);
+    makeLine(about, QRect(0, 356, 438, 20), Qt::black);
+    makeLine(about, QRect(0, 24, 1, 336), Qt::black);
+    makeLine(about, QRect(437, 24, 1, 336), Qt::black);
+    makeLabel(about, QPoint(3, 28), QStringLiteral("抬头看天，低头看地，来也匆匆，去也匆匆！"), {.color = Qt::white});
+    m_aboutPicture = makePicture(about, QRect(3, 49, 432, 301));
+    m_aboutPanel = makePicture(about, QRect(3, 44, 432, 312));
+    makePicture(m_aboutPanel, QPoint(0, 0), ImageList::picture(QStringLiteral("lookups_thanks")));
     m_aboutPanel->hide();
 
     QWidget* pictures = cxbgPic(12);
     header(12, QStringLiteral("[Tamsel]"));
-    line(pictures, QRect(0, 379, 438, 1), kGrey);
-    picture(pictures, QStringLiteral("lookups_verse_1"), QPoint(312, 34));
-    picture(pictures, QStringLiteral("lookups_verse_2"), QPoint(16, 214));
+    makeLine(pictures, QRect(0, 379, 438, 1), kGrey);
+    makePicture(pictures, QPoint(312, 34), ImageList::picture(QStringLiteral("lookups_verse_1")));
+    makePicture(pictures, QPoint(16, 214), ImageList::picture(QStringLiteral("lookups_verse_2")));
     const QPoint frames[2] = {{0, 24}, {138, 202}};
     for (int i = 0; i < 2; ++i) {
-        auto* frame = new QLabel(pictures);
-        frame->setGeometry(QRect(frames[i], CustomPicture::frameSize()));
+        QLabel* frame = makePicture(pictures, QRect(frames[i], CustomPicture::frameSize()));
         frame->setScaledContents(true);
         m_regImg.at(std::size_t(i)) = frame;
     }
@@ -414,9 +370,8 @@ void pChaXun::buildTopicLabels()
             place = QRect(xs[i <= 27 ? i - 16 : i - 29], 24, 32, 12);
         } else
             place = QRect(298 + 36 * (i - 42), 4, 32, 12);
-        auto* label = new QLabel(TopicTable::caption(i), cxbgPic(TopicTable::pageOf(i)));
-        label->setGeometry(place);
-        label->setAlignment(Qt::AlignCenter);
+        QLabel* label =
+            makeLabel(cxbgPic(TopicTable::pageOf(i)), place, TopicTable::caption(i), {.alignment = Qt::AlignCenter});
         label->setAutoFillBackground(true);
         label->setCursor(pointer());
         label->setProperty("topicIndex", i);

@@ -8,6 +8,7 @@
 #include "shell/common/forms/fit_text.h"
 #include "shell/common/forms/fonts.h"
 #include "shell/common/forms/labels.h"
+#include "shell/common/forms/lines.h"
 #include "shell/common/image_list.h"
 #include "shell/common/storage/data_cycle.h"
 #include "shell/common/storage/set_file.h"
@@ -48,12 +49,8 @@ FHead::FHead(const AppPaths& paths, const Clock& clock, automation::Dispatch& ca
     }
     m_fImg[0]->setGeometry(0, 0, 158, 135);
     m_fImg[1]->setGeometry(0, 190, 158, 145);
-    auto* fbImg = new QLabel(this);
-    fbImg->setGeometry(0, 150, 158, 25);
-    fbImg->setPixmap(ImageList::picture(QStringLiteral("home_banner")));
-    auto* fLin = new QFrame(this);
-    fLin->setGeometry(0, 340, 158, 1);
-    fLin->setStyleSheet(QStringLiteral("background: #9f9f9f;"));
+    makePicture(this, QRect(0, 150, 158, 25), ImageList::picture(QStringLiteral("home_banner")));
+    makeLine(this, QRect(0, 340, 158, 1), QColor(0x9f, 0x9f, 0x9f));
     QLabel* fLab1 = makeLabel(
         this, QRect(13, 364, 132, 0), QString(), {.color = QColor(0x33, 0x66, 0x99), .alignment = Qt::AlignCenter});
     fLab1->setCursor(Qt::PointingHandCursor);
@@ -85,9 +82,7 @@ FHead::FHead(const AppPaths& paths, const Clock& clock, automation::Dispatch& ca
     m_fTime[4] = makeLabel(fBgPic3, QRect(112, 104, 100, 0), QString(), brown);
 
     // The month: flower, verse and solar terms.
-    auto* fBgPic1 = new QLabel(this);
-    fBgPic1->setGeometry(431, 1, 208, 122);
-    fBgPic1->setPixmap(ImageList::picture(QStringLiteral("flower_card")));
+    QLabel* fBgPic1 = makePicture(this, QRect(431, 1, 208, 122), ImageList::picture(QStringLiteral("flower_card")));
     frameAround(this, QRect(430, 0, 210, 124));
     const struct
     {

@@ -11,6 +11,7 @@
 #include "shell/common/forms/digit_key_filter.h"
 #include "shell/common/forms/fonts.h"
 #include "shell/common/forms/labels.h"
+#include "shell/common/forms/lines.h"
 #include "shell/common/forms/live_label.h"
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/forms/text_select_all.h"
@@ -39,32 +40,12 @@ const LabelLook kInk{.color = Qt::black};
 const LabelLook kGreyInk{.color = kGrey};
 const LabelLook kSectionTitle{.color = QColor(0, 64, 128), .bold = true};
 
-QString css(const QColor& c)
-{
-    return c.name();
-}
-
-void hLine(QWidget* parent, int y, const QColor& color)
-{
-    auto* f = new QFrame(parent);
-    f->setGeometry(8, y, 422, 1);
-    f->setStyleSheet(QStringLiteral("background: %1;").arg(css(color)));
-}
-
 QCheckBox* check(QWidget* parent, int x, int y, const QString& t)
 {
     auto* c = new QCheckBox(t, parent);
     c->adjustSize();
     c->move(x, y);
     return c;
-}
-
-QLabel* picture(QWidget* parent, int x, int y, const QPixmap& pixmap)
-{
-    auto* l = new QLabel(parent);
-    l->setPixmap(pixmap);
-    l->setGeometry(x, y, pixmap.width(), pixmap.height());
-    return l;
 }
 
 } // namespace
@@ -114,14 +95,12 @@ void pClock::buildLeftPane()
     m_cbgPic[0] = new QWidget(this);
     QWidget* pane = m_cbgPic[0];
     pane->setGeometry(0, 0, 158, 380);
-    picture(pane, 17, 0, ImageList::picture(QStringLiteral("clock_title")));
-    auto* line = new QFrame(pane);
-    line->setGeometry(0, 24, 158, 1);
-    line->setStyleSheet(QStringLiteral("background: #808080;"));
+    makePicture(pane, QPoint(17, 0), ImageList::picture(QStringLiteral("clock_title")));
+    makeLine(pane, QRect(0, 24, 158, 1), kGrey);
     m_cbPic[0] = new AnimationLabel(pane);
     m_cbPic[0]->setGeometry(42, 36, 74, 95);
     m_cbPic[0]->setPixmap(ImageList::gImgLst(7));
-    picture(pane, 0, 132, ImageList::picture(QStringLiteral("flower_strip")));
+    makePicture(pane, QPoint(0, 132), ImageList::picture(QStringLiteral("flower_strip")));
     const QPoint tabAt[] = {{41, 160}, {0, 188}, {83, 188}, {41, 217}};
     for (int i = 0; i < 4; ++i) {
         m_cbnPic[i] = new SkinButton(20, 21, 22, QSize(75, 24), pane);
@@ -141,13 +120,10 @@ void pClock::buildHeader()
 {
     auto* strip = new QWidget(this);
     strip->setGeometry(202, 0, 438, 18);
-    m_cvLab[0] =
-        makeLabel(strip, QRect(0, 0, 300, 18), QStringLiteral("今日事件列表"), {.font = pointFont(FontName::Hei, 12)});
-    picture(strip, 346, 2, ImageList::picture(QStringLiteral("clock_icon")));
+    makePicture(strip, QPoint(346, 2), ImageList::picture(QStringLiteral("clock_icon")));
     m_ctvLab = new LiveLabel(strip, QRect(364, 4, 0, 0), QStringLiteral("12点30分00秒"), kInk);
-    auto* line = new QFrame(strip);
-    line->setGeometry(0, 17, 438, 1);
-    line->setStyleSheet(QStringLiteral("background: #808080;"));
+    // Made last, so the line lies over the time and the icon, as it always has.
+    m_cvLab[0] = makeHeader(strip, QStringLiteral("今日事件列表"), {.line = QRect(0, 17, 438, 1), .lineColour = kGrey});
 }
 
 void pClock::buildEventPage()
@@ -184,7 +160,7 @@ QLineEdit* pClock::box(
     e->setGeometry(x, y, width, 16);
     e->setFrame(false);
     e->setStyleSheet(
-        QStringLiteral("QLineEdit { background: %1; border: 1px solid #9f9f9f; padding: 0; }").arg(css(background)));
+        QStringLiteral("QLineEdit { background: %1; border: 1px solid #9f9f9f; padding: 0; }").arg(background.name()));
     // Every box selects its whole text when it gets the focus and on Enter; a box of numbers takes
     // digits only; every box is cut to its length on a whole character, typed or pasted.
     if (BoxRules::digitsOnly(kind)) {
@@ -239,7 +215,7 @@ void pClock::buildStandardPage()
     cbnLab->setCursor(Qt::PointingHandCursor);
     cbnLab->installEventFilter(this);
     cbnLab->setObjectName(QStringLiteral("cbnLab"));
-    hLine(page, 74, QColor(0x99, 0xCC, 0xFF));
+    makeLine(page, QRect(8, 74, 422, 1), QColor(0x99, 0xCC, 0xFF));
 
     makeLabel(page, QPoint(8, 81), QStringLiteral("2、特殊事件提醒"), kSectionTitle);
     m_csChk[2] = check(page, 20, 100, QStringLiteral("生日提醒"));
@@ -250,7 +226,7 @@ void pClock::buildStandardPage()
     makeLabel(page, QPoint(100, 161), QStringLiteral("(公历/农历节日提醒)"), kGreyInk);
     soundCombo(page, 2, 262, 160);
     makeLabel(page, QPoint(20, 187), QStringLiteral("设置提前闹铃的时间："), kGreyInk);
-    hLine(page, 210, QColor(0xFF, 0xCC, 0x99));
+    makeLine(page, QRect(8, 210, 422, 1), QColor(0xFF, 0xCC, 0x99));
 
     makeLabel(page, QPoint(8, 217), QStringLiteral("3、重复闹铃事件"), kSectionTitle);
     makeLabel(page, QPoint(20, 237), QStringLiteral("设置日期和时间："), kGreyInk);
@@ -275,7 +251,7 @@ void pClock::buildStandardPage()
     makeLabel(page, QPoint(20, 291), QStringLiteral("噢铃提示文字："), kGreyInk);
     m_cvTxt[0] = box(page, K::Text, 112, 290, 258, QColor(192, 255, 255), QStringLiteral("好好上班，天天回家！"));
 
-    picture(page, 8, 334, ImageList::picture(QStringLiteral("alarm_sprig_0")));
+    makePicture(page, QPoint(8, 334), ImageList::picture(QStringLiteral("alarm_sprig_0")));
     for (int b : {1, 0}) {
         m_cbmPic[b] = new SkinButton(10, 11, 12, QSize(54, 24), page);
         m_cbmPic[b]->move(b == 1 ? 324 : 384, 332);
@@ -323,7 +299,7 @@ void pClock::buildCustomPage()
     makeLabel(page, QPoint(150, 137), QStringLiteral("分响铃。"), kInk);
     makeLabel(page, QPoint(38, 155), QStringLiteral("提示文字："), kGreyInk);
     m_cvTxt[3] = box(page, K::Text, 100, 154, 270, orange, QStringLiteral("您设定的时间到了！"));
-    hLine(page, 176, QColor(0x99, 0xCC, 0xFF));
+    makeLine(page, QRect(8, 176, 422, 1), QColor(0x99, 0xCC, 0xFF));
 
     makeLabel(page, QPoint(8, 183), QStringLiteral("2、日程事件设置"), kSectionTitle);
     makeLabel(page, QPoint(20, 201), QStringLiteral("设置后请保存，请经常查看事件列表！"), kGreyInk);
@@ -341,7 +317,7 @@ void pClock::buildCustomPage()
         m_cvTxt[4 + k] = box(page, K::Text, 170, y, 250, rows[k], QStringLiteral("您有重要的事情！"));
     }
 
-    picture(page, 8, 334, ImageList::picture(QStringLiteral("alarm_sprig_1")));
+    makePicture(page, QPoint(8, 334), ImageList::picture(QStringLiteral("alarm_sprig_1")));
     for (int b : {3, 2}) {
         m_cbmPic[b] = new SkinButton(10, 11, 12, QSize(54, 24), page);
         m_cbmPic[b]->move(b == 3 ? 322 : 382, 333);
@@ -369,7 +345,7 @@ void pClock::buildAnniversaryPage()
         makeLabel(page, QPoint(196, y + 1), QStringLiteral("日"), kInk);
         m_cjTxt[4 * k + 3] = box(page, K::Memo, 214, y, 216, rows[k], QStringLiteral("今天是个重要的日子！"));
     }
-    picture(page, 0, 158, ImageList::picture(QStringLiteral("anniversary_picture")));
+    makePicture(page, QPoint(0, 158), ImageList::picture(QStringLiteral("anniversary_picture")));
     for (int b : {5, 4}) {
         m_cbmPic[b] = new SkinButton(10, 11, 12, QSize(54, 24), page);
         m_cbmPic[b]->move(b == 5 ? 322 : 382, 333);

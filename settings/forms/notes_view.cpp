@@ -1,12 +1,12 @@
 #include "settings/forms/notes_view.h"
 
 #include "platform/message_box.h"
+#include "settings/forms/page_header.h"
 #include "shell/common/failure_text.h"
 #include "shell/common/forms/labels.h"
 #include "shell/common/forms/rich_text/rich_text_box.h"
 #include "shell/common/forms/rich_text/rich_text_format_bar.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -35,11 +35,7 @@ NotesView::NotesView(QWidget* page, QString mainDbPath, MessageBoxService& messa
     setObjectName(QStringLiteral("sxPic"));
     setGeometry(0, 0, page->width(), page->height());
     setAutoFillBackground(true);
-    makeLabel(this, QPoint(8, 6), QStringLiteral("※重要资料"), {.color = QColor(0, 64, 128), .bold = true});
-    auto* line = new QFrame(this);
-    line->setGeometry(8, 24, 422, 1);
-    line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: #808080;"));
+    makeHeader(this, QStringLiteral("※重要资料"), settingsHeader());
     for (int i = 0; i < NoteStore::Count; ++i) {
         QLabel* tab = makeLabel(this,
                                 QRect(12 + i * 24, 34, 20, 18),

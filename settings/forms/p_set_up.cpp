@@ -1,6 +1,7 @@
 #include "settings/forms/p_set_up.h"
 
 #include "platform/message_box.h"
+#include "settings/forms/page_header.h"
 #include "settings/forms/personal_pages.h"
 #include "settings/shutdown_alarm.h"
 #include "settings/tool_launcher.h"
@@ -9,13 +10,13 @@
 #include "shell/common/forms/box_guard.h"
 #include "shell/common/forms/combo_focus_frame.h"
 #include "shell/common/forms/labels.h"
+#include "shell/common/forms/lines.h"
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/image_list.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -29,18 +30,8 @@ namespace {
 const char16_t* const kPageTitles[SettingsPages::Count] = {
     u"※常用工具列表", u"※音乐播放设置", u"※网站收藏", u"※环境设置", u"※用户信息", u"※密码设置", u"※分组编辑"};
 
-const LabelLook kTitle{.color = QColor(0, 64, 128), .bold = true};
-
-// A line of one colour (painted from the palette: a style sheet per line would cost more at start).
-void hLine(QWidget* parent, QRect geometry, const QColor& color)
-{
-    auto* f = new QFrame(parent);
-    f->setGeometry(geometry);
-    f->setAutoFillBackground(true);
-    QPalette pal = f->palette();
-    pal.setColor(QPalette::Window, color);
-    f->setPalette(pal);
-}
+// The left column's lines.
+const QColor kLine(0x80, 0x80, 0x80);
 
 } // namespace
 
@@ -126,7 +117,7 @@ void pSetUp::buildLeftColumn()
     m_sbPic0 = new AnimationLabel(this);
     m_sbPic0->setGeometry(37, 10, 128, 102);
     m_sbPic0->setBlitterSource(m_s.blitters);
-    hLine(this, QRect(8, 118, 186, 1), QColor(0x80, 0x80, 0x80));
+    makeLine(this, QRect(8, 118, 186, 1), kLine);
     // Tab 0 alone and centred, then 1-2, 3-4, 5-6 with the odd index on the left.
     for (int i = 0; i < SettingsPages::Count; ++i) {
         const int row = (i + 1) / 2;
@@ -136,11 +127,9 @@ void pSetUp::buildLeftColumn()
         m_sbnPic[i]->setCaption(ImageList::picture(QStringLiteral("settings_tab_%1").arg(i)));
         connect(m_sbnPic[i], &SkinButton::clicked, this, [this, i] { sbnGoGo(i); });
     }
-    hLine(this, QRect(8, 252, 186, 1), QColor(0x80, 0x80, 0x80));
-    auto* sprig = new QLabel(this);
-    sprig->setPixmap(ImageList::picture(QStringLiteral("alarm_sprig_0")));
-    sprig->setGeometry(26, 290, 150, 22);
-    hLine(this, QRect(200, 0, 1, 380), QColor(0xc0, 0xc0, 0xc0));
+    makeLine(this, QRect(8, 252, 186, 1), kLine);
+    makePicture(this, QRect(26, 290, 150, 22), ImageList::picture(QStringLiteral("alarm_sprig_0")));
+    makeLine(this, QRect(200, 0, 1, 380), QColor(0xc0, 0xc0, 0xc0));
 }
 
 void pSetUp::buildPages()
@@ -150,8 +139,7 @@ void pSetUp::buildPages()
         m_sbgPic[i]->setGeometry(202, 0, 438, 380);
         m_sbgPic[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         m_sbgPic[i]->hide();
-        makeLabel(m_sbgPic[i], QPoint(8, 6), QString::fromUtf16(kPageTitles[i]), kTitle);
-        hLine(m_sbgPic[i], QRect(8, 24, 422, 1), QColor(0x80, 0x80, 0x80));
+        makeHeader(m_sbgPic[i], QString::fromUtf16(kPageTitles[i]), settingsHeader());
     }
     buildToolsPage();
     buildMusicPage();
@@ -218,8 +206,7 @@ void pSetUp::buildCover()
     m_sSevPic->setAutoFillBackground(true);
     m_sSevPic->hide();
     QWidget* c = m_sSevPic;
-    makeLabel(c, QPoint(8, 6), QStringLiteral("※密码验证"), kTitle);
-    hLine(c, QRect(8, 24, 422, 1), QColor(0x80, 0x80, 0x80));
+    makeHeader(c, QStringLiteral("※密码验证"), settingsHeader());
     m_spdImg[0] = new QLabel(c);
     m_spdImg[0]->setGeometry(20, 44, 78, 260);
     m_spdImg[1] = new QLabel(c);

@@ -1,5 +1,7 @@
 #include "shell/common/forms/labels.h"
 
+#include "shell/common/forms/lines.h"
+
 #include <QLabel>
 
 namespace qm {
@@ -43,6 +45,28 @@ QLabel* makeLabel(QWidget* parent, const QRect& geometry, const QString& text, c
 QLabel* makeLabel(QWidget* parent, QPoint at, const QString& text, const LabelLook& look)
 {
     return makeLabel(parent, QRect(at, QSize(0, 0)), text, look);
+}
+
+QLabel* makePicture(QWidget* parent, const QRect& geometry, const QPixmap& pixmap, Qt::Alignment alignment)
+{
+    auto* l = new QLabel(parent);
+    l->setGeometry(geometry);
+    if (alignment)
+        l->setAlignment(alignment);
+    l->setPixmap(pixmap);
+    return l;
+}
+
+QLabel* makePicture(QWidget* parent, QPoint at, const QPixmap& pixmap)
+{
+    return makePicture(parent, QRect(at, pixmap.deviceIndependentSize().toSize()), pixmap);
+}
+
+QLabel* makeHeader(QWidget* page, const QString& title, const HeaderLook& look)
+{
+    QLabel* label = makeLabel(page, look.title, title, look.text);
+    makeLine(page, look.line, look.lineColour);
+    return label;
 }
 
 } // namespace qm

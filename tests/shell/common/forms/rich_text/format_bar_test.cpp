@@ -1,6 +1,7 @@
 #include "platform/fake/fake_message_box.h"
 #include "platform/fake/fake_picture_file_dialog.h"
 #include "shell/common/forms/combo_focus_frame.h"
+#include "shell/common/forms/fonts.h"
 #include "shell/common/forms/rich_text/rich_text_box.h"
 #include "shell/common/forms/rich_text/rich_text_format_bar.h"
 #include "shell/common/forms/skin_button.h"
@@ -126,7 +127,7 @@ TEST(RichTextFormatBarTest, DefaultsAtEveryOpening)
     for (int opening = 0; opening < 2; ++opening) {
         Editor::pick(e.bar.fontBox(), 3);
         Editor::pick(e.bar.sizeBox(), 0);
-        e.box.setBaseFont(QFont("黑体", 20));
+        e.box.setBaseFont(pointFont(FontName::Hei, 20));
         e.box.clear();
         e.bar.setDefaults();
         EXPECT_EQ(e.bar.fontBox()->currentText(), "宋体");

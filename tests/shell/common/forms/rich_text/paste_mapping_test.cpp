@@ -1,3 +1,4 @@
+#include "shell/common/forms/fonts.h"
 #include "shell/common/forms/rich_text/paste_mapping.h"
 
 #include <QBuffer>
@@ -39,9 +40,7 @@ struct Pasted
     Pasted(const QString& html)
     {
         const auto source = PasteMapping::fromHtml(html);
-        QFont base(QStringLiteral("宋体"));
-        base.setPointSizeF(9);
-        doc.setDefaultFont(base);
+        doc.setDefaultFont(pointFont(FontName::Song, 9));
         QTextCursor c(&doc);
         PasteMapping::insert(*source, c);
     }

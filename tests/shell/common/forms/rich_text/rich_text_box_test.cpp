@@ -1,3 +1,4 @@
+#include "shell/common/forms/fonts.h"
 #include "shell/common/forms/rich_text/rich_text_box.h"
 
 #include <QApplication>
@@ -221,9 +222,7 @@ TEST(RichTextBoxTest, BaseFontStaysWhenTheFormsFontChanges)
     RichTextBox box(&form);
     EXPECT_EQ(box.document()->defaultFont().family(), "宋体");
     EXPECT_EQ(box.document()->defaultFont().pointSizeF(), 9.0);
-    QFont big(QStringLiteral("黑体"));
-    big.setPointSize(20);
-    form.setFont(big);
+    form.setFont(pointFont(FontName::Hei, 20));
     EXPECT_EQ(box.document()->defaultFont().family(), "宋体");
     EXPECT_EQ(box.document()->defaultFont().pointSizeF(), 9.0);
 }
