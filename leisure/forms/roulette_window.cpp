@@ -8,6 +8,7 @@
 #include "leisure/forms/roulette_wheel_view.h"
 #include "leisure/roulette/roulette_game.h"
 #include "shell/common/forms/fonts.h"
+#include "shell/common/forms/input_block.h"
 #include "shell/common/forms/labels.h"
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/image_list.h"
@@ -68,6 +69,8 @@ RouletteWindow::RouletteWindow(const GameContext& context, QWidget* parent)
     m_exchange->move(0, 0);
     buildSidePanel();
     buildTabStrip();
+    // While the ball runs, the tabs and the wheel page take no clicks but keep their colours.
+    m_spinBlock = new InputBlock({m_tabStrip, m_xbPic[0]}, this);
 
     m_YPic[0] = game_window::button(this, QPoint(374, 358), QStringLiteral("game_caption_exit"), [this] { goGo(0); });
     m_YPic[0]->setCursor(Qt::PointingHandCursor);
@@ -243,8 +246,7 @@ void RouletteWindow::mirror()
     }
 
     const bool spinning = g.spinning();
-    m_tabStrip->setEnabled(!spinning);
-    m_xbPic[0]->setEnabled(!spinning);
+    m_spinBlock->setBlocking(spinning);
     if (spinning != m_spinShown) {
         m_spinShown = spinning;
         m_YPic[1]->setEnabled(!spinning);

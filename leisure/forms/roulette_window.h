@@ -12,6 +12,7 @@ class QTimer;
 
 namespace qm {
 
+class InputBlock;
 class RouletteBoard;
 class RouletteExchangePage;
 class RouletteGame;
@@ -73,6 +74,7 @@ private:
     RouletteExchangePage* m_exchange = nullptr;
     QTimer* m_xTimer1 = nullptr;
     QTimer* m_xTimer2 = nullptr;
+    InputBlock* m_spinBlock = nullptr; // the tabs and the wheel page during a spin
     bool m_spinShown = false; // the spin button shows a running spin
 };
 

@@ -1,5 +1,7 @@
 #include "shell/common/forms/cover.h"
 
+#include "shell/common/forms/user_input.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
@@ -7,35 +9,6 @@
 namespace qm {
 
 namespace {
-
-// The input that a covered widget must not get.
-bool isInput(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::ContextMenu:
-    case QEvent::InputMethod:
-    case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-    case QEvent::TabletMove:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-        return true;
-    default:
-        return false;
-    }
-}
 
 bool within(const QWidget* outer, const QWidget* widget)
 {
@@ -148,7 +121,7 @@ bool Cover::eventFilter(QObject* watched, QEvent* event)
     if (!m_covering || !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
-    if (isInput(event->type()))
+    if (isUserInput(event->type()))
         return covers(widget);
     // Sent once the widget itself was hidden and the focus has moved on from it; a window that
     // hides hides its children without hiding them for good, and sends none of them this.

@@ -1,5 +1,7 @@
 // Opens the roulette in the leisure centre on a throw-away program folder, plays a scripted round
 // with stakes placed by clicks on the board, and saves these pictures:
+//   roulette_wheel_spinning.png  the centre with the wheel page while the ball runs (the tabs,
+//                             flowers and result line in their colours, not greyed)
 //   roulette_wheel_stop.png   the centre with the wheel page after the stop (ball, trail, panel,
 //                             history, result line and stake summary)
 //   roulette_board_box.png    the betting board page with the stake box open
@@ -110,11 +112,14 @@ int main(int argc, char** argv)
     const int k = ((wheelPosition(23) - game.ballPosition() - MinSteps) % Pockets + Pockets) % Pockets;
     random.script({(k + 0.5) / Pockets});
     window->goGo(1);
+    for (int step = 0; step < 20; ++step)
+        game.tick();
+    bool ok = save(&panel, out.filePath(QStringLiteral("roulette_wheel_spinning.png")));
     while (game.spinning())
         game.tick();
     game.blink();
     game.blink();
-    bool ok = save(&panel, out.filePath(QStringLiteral("roulette_wheel_stop.png")));
+    ok = save(&panel, out.filePath(QStringLiteral("roulette_wheel_stop.png"))) && ok;
     std::printf("drawn %s, net %s, tax %s, coins %s\n",
                 qPrintable(window->xvLab(0)->text()),
                 qPrintable(window->xzLab(4)->text()),

@@ -120,7 +120,6 @@ TEST_F(RouletteWindowTest, AScriptedRound)
     click(window.YPic(1));
     EXPECT_TRUE(window.spinTimer()->isActive());
     EXPECT_FALSE(window.blinkTimer()->isActive());
-    EXPECT_FALSE(window.tabStrip()->isEnabled());
     EXPECT_FALSE(window.YPic(1)->isEnabled());
     EXPECT_EQ(sounds.entries(), QStringList(4, folder.paths().file(QStringLiteral("sound/Leisure/V10.wav"))));
     click(window.xbLab(9)); // 撤注 does nothing now
@@ -129,7 +128,6 @@ TEST_F(RouletteWindowTest, AScriptedRound)
         game.tick();
     EXPECT_FALSE(window.spinTimer()->isActive());
     EXPECT_TRUE(window.blinkTimer()->isActive());
-    EXPECT_TRUE(window.tabStrip()->isEnabled());
     EXPECT_TRUE(window.YPic(1)->isEnabled());
     EXPECT_EQ(sounds.entries(), QStringList{folder.paths().file(QStringLiteral("sound/Leisure/V12.wav"))});
 
@@ -176,6 +174,72 @@ TEST_F(RouletteWindowTest, AScriptedRound)
     EXPECT_EQ(left, 1);
     EXPECT_TRUE(sounds.entries().isEmpty());
     EXPECT_FALSE(window.spinTimer()->isActive());
+}
+
+// Counts the clicks that reach a widget.
+class ClickCount final : public QObject
+{
+public:
+    explicit ClickCount(QWidget* widget) { widget->installEventFilter(this); }
+    int clicks = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
+            ++clicks;
+        return false;
+    }
+};
+
+// While the ball runs, the tab strip with its flowers and everything on the wheel page (the
+// result line, the last draw, the history) look as they do between spins, and take no clicks.
+TEST_F(RouletteWindowTest, TheSpinRefusesClicksAndKeepsTheLook)
+{
+    RouletteWindow window(context);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    RouletteGame& game = window.game();
+    QWidget* page = window.xbPic(0);
+    QList<QLabel*> captions; // the result line's captions: their texts stay
+    for (QLabel* label : page->findChildren<QLabel*>())
+        if (label->geometry().top() == 273 && label != window.xzLab(4) && label != window.xzLab(5) &&
+            label != window.xzLab(6))
+            captions.append(label);
+    ASSERT_EQ(captions.size(), 4); // ◎上轮开奖, 总计：, 缴税：, ※
+    const QImage stripIdle = window.tabStrip()->grab().toImage();
+    QList<QImage> captionsIdle;
+    for (QLabel* label : captions)
+        captionsIdle.append(label->grab().toImage());
+    const QPalette pageIdle = page->palette();
+
+    random.script({0.5});
+    click(window.YPic(1));
+    ASSERT_TRUE(game.spinning());
+    EXPECT_TRUE(window.tabStrip()->grab().toImage() == stripIdle) << "the tab strip looks otherwise";
+    for (int i = 0; i < captions.size(); ++i)
+        EXPECT_TRUE(captions.at(i)->grab().toImage() == captionsIdle.at(i)) << captions.at(i)->text().toStdString();
+    for (QLabel* label : page->findChildren<QLabel*>())
+        EXPECT_TRUE(label->isEnabled()) << label->text().toStdString();
+    EXPECT_TRUE(window.tabStrip()->isEnabled());
+    EXPECT_EQ(page->palette(), pageIdle);
+
+    ClickCount onTab(window.xbLab(1));
+    ClickCount onMusic(window.xbLab(4));
+    click(window.xbLab(1)); // 下注
+    click(window.xbLab(4)); // music 2
+    QTest::mouseClick(window.tabStrip(), Qt::LeftButton, {}, QPoint(200, 15));
+    EXPECT_EQ(onTab.clicks, 0);
+    EXPECT_EQ(onMusic.clicks, 0);
+    EXPECT_EQ(game.page(), 0);
+    EXPECT_EQ(game.music(), 1);
+    EXPECT_TRUE(page->isVisible());
+
+    while (game.spinning())
+        game.tick();
+    click(window.xbLab(1));
+    EXPECT_EQ(onTab.clicks, 2);
+    EXPECT_EQ(game.page(), 1);
 }
 
 // A board drawn from the slot table: every area a shade of its cloth, the lines between them the
