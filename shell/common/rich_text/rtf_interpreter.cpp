@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace qm::rich_text {
 
@@ -33,6 +34,56 @@ int hexValue(char16_t c)
 {
     return c < 0x80 ? kHexValues[c] : -1;
 }
+
+// Enough of a picture for its size: the header of a PNG, or the markers of a JPEG up to its
+// frame as this program's writer stores one.
+constexpr qsizetype kPictureHeaderBytes = 4096;
+
+} // namespace
+
+// The bytes of a picture's parts: hex digits in pairs (other characters skipped, an odd digit
+// waits for the next across parts), binary data byte for byte; at most `limit` bytes (-1: all),
+// `cut` telling whether the parts went on beyond them.
+QByteArray RtfInterpreter::pictureData(const QList<PicturePart>& parts, qsizetype limit, bool* cut)
+{
+    QByteArray data;
+    *cut = false;
+    int nibble = -1;
+    const auto full = [&] {
+        if (limit < 0 || data.size() < limit)
+            return false;
+        *cut = true;
+        return true;
+    };
+    for (const PicturePart& part : parts) {
+        if (part.binary) {
+            for (const QChar c : part.text) {
+                if (full())
+                    return data;
+                data.append(static_cast<char>(c.unicode() & 0xFF));
+            }
+            continue;
+        }
+        if (limit < 0)
+            data.reserve(data.size() + part.text.size() / 2 + 1);
+        for (const QChar c : part.text) {
+            const int v = hexValue(c.unicode());
+            if (v < 0)
+                continue;
+            if (nibble < 0) {
+                if (full())
+                    return data;
+                nibble = v;
+            } else {
+                data.append(static_cast<char>(nibble * 16 + v));
+                nibble = -1;
+            }
+        }
+    }
+    return data;
+}
+
+namespace {
 
 bool isDropped(char16_t c)
 {
@@ -203,8 +254,7 @@ void RtfInterpreter::word(const RtfToken& token, RtfTokenizer& tokenizer)
         const QStringView data = tokenizer.takeBinary(std::max(0, token.param));
         if (g.dest == Dest::Picture) {
             flushBytes();
-            for (const QChar c : data)
-                picture_.append(static_cast<char>(c.unicode() & 0xFF));
+            addPicturePart(data, true);
         }
         return;
     }
@@ -250,8 +300,7 @@ void RtfInterpreter::word(const RtfToken& token, RtfTokenizer& tokenizer)
             g.dest = Dest::Picture;
             pictureDepth_ = groups_.size();
             blip_ = Blip::None;
-            picture_.clear();
-            nibble_ = -1;
+            pictureParts_.clear();
         } else {
             g.dest = Dest::Skip;
         }
@@ -491,7 +540,9 @@ void RtfInterpreter::addText(QStringView text, bool ascii)
         }
         return;
     case Dest::Picture:
-        addPictureHex(text);
+        // A brace or backslash given as a control symbol is no hex digit.
+        if (!ascii)
+            addPicturePart(text, false);
         return;
     case Dest::Skip:
     case Dest::UprSkip:
@@ -522,20 +573,10 @@ void RtfInterpreter::addByte(unsigned char b)
         bytes_.append(static_cast<char>(b));
 }
 
-void RtfInterpreter::addPictureHex(QStringView text)
+void RtfInterpreter::addPicturePart(QStringView text, bool binary)
 {
-    picture_.reserve(picture_.size() + text.size() / 2 + 1);
-    for (const QChar c : text) {
-        const int v = hexValue(c.unicode());
-        if (v < 0)
-            continue;
-        if (nibble_ < 0) {
-            nibble_ = v;
-        } else {
-            picture_.append(static_cast<char>(nibble_ * 16 + v));
-            nibble_ = -1;
-        }
-    }
+    if (!text.isEmpty())
+        pictureParts_.append({text, binary});
 }
 
 void RtfInterpreter::flushBytes()
@@ -606,11 +647,20 @@ void RtfInterpreter::commitColor()
 void RtfInterpreter::finishPicture()
 {
     pictureDepth_ = -1;
-    QByteArray data = std::move(picture_);
-    picture_ = QByteArray();
-    if (blip_ != Blip::Supported || data.isEmpty())
+    const QList<PicturePart> parts = std::exchange(pictureParts_, {});
+    if (blip_ != Blip::Supported)
         return;
-    const QSize size = probePicture(data);
+    // A sink that only counts pictures needs the size of the picture's header: its first bytes
+    // are decoded, and all of them only when the header lies beyond those.
+    bool cut = false;
+    QByteArray data = pictureData(parts, sink_.wantsPictureData() ? -1 : kPictureHeaderBytes, &cut);
+    if (data.isEmpty())
+        return;
+    QSize size = probePicture(data);
+    if (!size.isValid() && cut) {
+        data = pictureData(parts, -1, &cut);
+        size = probePicture(data);
+    }
     if (!size.isValid())
         return;
     contentFollows();

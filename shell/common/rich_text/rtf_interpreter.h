@@ -51,6 +51,13 @@ private:
         int uc = 1;
     };
 
+    // A piece of the input that holds picture data: hex text, or the binary data of \bin.
+    struct PicturePart
+    {
+        QStringView text;
+        bool binary = false;
+    };
+
     struct FontEntry
     {
         QString name;
@@ -67,7 +74,7 @@ private:
     void addText(QStringView text, bool ascii);
     void addChar(char16_t c);
     void addByte(unsigned char b);
-    void addPictureHex(QStringView text);
+    void addPicturePart(QStringView text, bool binary);
     void flushBytes();
     void flushRun();
     void contentFollows();
@@ -76,6 +83,7 @@ private:
     void commitColor();
     void finishPicture();
     void finish();
+    static QByteArray pictureData(const QList<PicturePart>& parts, qsizetype limit, bool* cut);
 
     int effectiveFont(const Group& g) const;
     int codePageFor(int fontIndex) const;
@@ -106,10 +114,11 @@ private:
     bool pendingBreak_ = false;
     bool cellPending_ = false;
 
+    // The open picture's data as the pieces of the input that hold it, decoded only when the
+    // picture ends, and only as far as the sink needs it.
     qsizetype pictureDepth_ = -1; // depth of the open \pict group, or -1
     Blip blip_ = Blip::None;
-    QByteArray picture_;
-    int nibble_ = -1;
+    QList<PicturePart> pictureParts_;
 };
 
 } // namespace qm::rich_text

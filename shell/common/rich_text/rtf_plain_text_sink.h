@@ -10,6 +10,7 @@ namespace qm::rich_text {
 class RtfPlainTextSink final : public RtfSink
 {
 public:
+    bool wantsPictureData() const override { return false; }
     void text(QStringView text, const RunStyle& style) override;
     void picture(const QByteArray& data, QSize size) override;
     void paragraphBreak() override;
@@ -24,6 +25,7 @@ private:
 class RtfContentSink final : public RtfSink
 {
 public:
+    bool wantsPictureData() const override { return false; }
     void text(QStringView, const RunStyle&) override { found_ = true; }
     void picture(const QByteArray&, QSize) override { found_ = true; }
     void paragraphBreak() override { }

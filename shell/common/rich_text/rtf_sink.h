@@ -32,6 +32,9 @@ public:
     // A run of visible text: no line feed, paragraph separator or other control character but the
     // tab; a line break is U+2028.
     virtual void text(QStringView text, const RunStyle& style) = 0;
+    // Whether picture() needs the picture's data; a sink that does not may get only the bytes of
+    // its header (the plain text counts a picture as one character).
+    virtual bool wantsPictureData() const { return true; }
     // An embedded PNG or JPEG picture whose size was read from its header.
     virtual void picture(const QByteArray& data, QSize size) = 0;
     // Starts the next paragraph.

@@ -46,16 +46,21 @@ QString scrambleDeal(QStringView joined)
 
 QString scrambleUndeal(QStringView dealt)
 {
+    // Written straight into place: strand k, position i goes to i * 4 + k of the reversed text,
+    // which is position head - 1 - (i * 4 + k) of the result.
     const qsizetype tail = dealt.size() % 4;
-    const qsizetype m = (dealt.size() - tail) / 4;
-    QString reversed;
-    reversed.reserve(dealt.size());
-    for (qsizetype i = 0; i < m; ++i) {
-        for (qsizetype strand = 0; strand < 4; ++strand)
-            reversed += dealt[strand * m + i];
+    const qsizetype head = dealt.size() - tail;
+    const qsizetype m = head / 4;
+    QString result(dealt.size(), Qt::Uninitialized);
+    QChar* out = result.data();
+    const QChar* in = dealt.data();
+    for (qsizetype strand = 0; strand < 4; ++strand) {
+        const QChar* from = in + strand * m;
+        for (qsizetype i = 0; i < m; ++i)
+            out[head - 1 - (i * 4 + strand)] = from[i];
     }
-    std::reverse(reversed.begin(), reversed.end());
-    return reversed.append(dealt.last(tail));
+    std::copy(in + head, in + dealt.size(), out + head);
+    return result;
 }
 
 namespace {
@@ -81,7 +86,9 @@ std::optional<QString> mdScramble(QStringView text, int mode)
         const qsizetype appended = mode == 1 ? scrambleLongText().size() : scrambleShortText().size();
         if (text.size() < appended)
             return std::nullopt;
-        return scrambleUndeal(text).chopped(appended);
+        QString restored = scrambleUndeal(text);
+        restored.truncate(restored.size() - appended);
+        return restored;
     }
     default:
         return QString();

@@ -1,6 +1,10 @@
 #include "shell/common/rich_text/rtf_codec.h"
 #include "tests/shell/common/rich_text/rich_text_samples.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+#include <QRandomGenerator>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -57,6 +61,36 @@ TEST(RtfPlainText, HasContentIsAnyCharacterOrPicture)
     };
     for (const auto& c : cases)
         EXPECT_EQ(hasContent(c.rtf), c.content) << c.name;
+}
+
+// The plain text reads only the head of a picture's data for its size; a picture whose header
+// lies further in (a PNG with a long text chunk before its pixels) still counts as a character,
+// and damaged data still does not.
+TEST(RtfPlainText, CountsAPictureWhoseHeaderLiesBeyondItsFirstBytes)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    // A long comment that does not compress away.
+    QRandomGenerator random(7);
+    QString comment;
+    for (int i = 0; i < 30000; ++i)
+        comment.append(QChar(u'!' + random.bounded(90)));
+    image.setText(QStringLiteral("Comment"), comment);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QImageWriter(&buffer, "png").write(image));
+    ASSERT_GT(png.size(), 20000);
+    const QString hex = QString::fromLatin1(png.toHex());
+    const QString rtf = QStringLiteral("{\\rtf1 a{\\pict\\pngblip ") + hex + QStringLiteral("}b}");
+    QTextDocument doc;
+    readRtf(rtf, doc);
+    EXPECT_EQ(plainText(rtf), doc.toPlainText());
+    EXPECT_EQ(plainText(rtf), QStringLiteral("a\uFFFCb"));
+    const QString cut =
+        QStringLiteral("{\\rtf1 a{\\pict\\pngblip ") + hex.first(hex.size() - 200) + QStringLiteral("}b}");
+    readRtf(cut, doc);
+    EXPECT_EQ(plainText(cut), doc.toPlainText());
 }
 
 } // namespace
