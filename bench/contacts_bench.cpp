@@ -108,7 +108,7 @@ static void BM_LoadListModel(benchmark::State& state)
         book.reset();
         benchmark::DoNotOptimize(book.tableRowCount());
     }
-    state.counters["contacts"] = double(book.names().size());
+    state.counters["contacts"] = double(book.count());
 }
 BENCHMARK(BM_LoadListModel)->Unit(benchmark::kMillisecond);
 
@@ -123,7 +123,7 @@ static void BM_PanelReset(benchmark::State& state)
     qm::pTongXun panel(Book::get().paths(), clock, messages, calendar, pictures);
     for (auto _ : state)
         panel.tbnPicReset();
-    state.counters["listed"] = double(panel.tList()->count());
+    state.counters["listed"] = double(panel.book().count());
 }
 BENCHMARK(BM_PanelReset)->Unit(benchmark::kMillisecond);
 
@@ -134,7 +134,7 @@ static void BM_TwoWordSearch(benchmark::State& state)
     qm::contacts::ContactBook book(db);
     for (auto _ : state)
         book.search(0, QStringLiteral("张 三"));
-    state.counters["found"] = double(book.names().size());
+    state.counters["found"] = double(book.count());
 }
 BENCHMARK(BM_TwoWordSearch)->Unit(benchmark::kMillisecond);
 

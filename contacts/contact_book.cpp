@@ -3,10 +3,14 @@
 #include "shell/common/storage/data_cycle.h"
 #include "shell/common/storage/data_group_ref.h"
 #include "shell/common/storage/db_failure.h"
+#include "shell/common/storage/list_indexes.h"
 #include "shell/common/text/search_words.h"
 #include "shell/common/text/text_order.h"
 
 #include <QSqlRecord>
+
+#include <algorithm>
+#include <numeric>
 
 namespace qm::contacts {
 
@@ -35,6 +39,76 @@ QString sexText(const QString& code)
 QString readFailure(const DataCycle& db, const QString& error, const QSqlError& sqlError = {})
 {
     return dbFailureMessage(FailedAction::Read, QStringLiteral("数据库"), db.path(), error, sqlError);
+}
+
+// The fields a list line and a table row show, in the order of the query below.
+constexpr int kListedFields = 6; // id, tname, tsex, tmobel, tqq, tcity
+
+// The contacts the query finds (those whose `searched` column holds every word, when `words` are
+// given), in name order, equal names by id.
+ContactBook::Loaded readContacts(const DataCycle& db,
+                                 const QString& where,
+                                 const QVariantList& binds,
+                                 const QString& searchedField,
+                                 const QStringList& words,
+                                 const std::atomic_bool* stop)
+{
+    QString sql = QStringLiteral("SELECT id, tname, tsex, tmobel, tqq, tcity");
+    int searched = -1;
+    if (!searchedField.isEmpty()) {
+        // A field the list shows is read once; another one as a seventh column.
+        const QStringList listed{QStringLiteral("tname"),
+                                 QStringLiteral("tsex"),
+                                 QStringLiteral("tmobel"),
+                                 QStringLiteral("tqq"),
+                                 QStringLiteral("tcity")};
+        searched = int(listed.indexOf(searchedField)) + 1;
+        if (searched == 0) {
+            sql += QStringLiteral(", ") + searchedField;
+            searched = kListedFields;
+        }
+    }
+    sql += QStringLiteral(" FROM Tongxun");
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+
+    AsciiCaseWords matcher(words);
+    ContactList read;
+    qint64 seen = 0;
+    const DbResult result = db.forEachRow(sql, binds, [&](const QSqlRecord& r) {
+        // A search to be dropped looks at its flag once per batch of rows.
+        if (stop && ++seen % 256 == 0 && stop->load(std::memory_order_relaxed))
+            return false;
+        if (searched > 0) {
+            // A missing field (NULL) is the empty text, which holds no word.
+            if (!matcher.foundIn(r.value(searched).toString()))
+                return true;
+        }
+        const QString name = r.value(1).toString();
+        const QString sex = sexText(r.value(2).toString());
+        const QString phone = r.value(3).toString();
+        const QString qq = r.value(4).toString();
+        const QString city = r.value(5).toString();
+        read.append(r.value(0).toLongLong(), {name, sex, phone, qq, city});
+        return true;
+    });
+    ContactBook::Loaded loaded;
+    if (!result.ok()) {
+        loaded.failure = readFailure(db, result.error, result.sqlError);
+        return loaded;
+    }
+    // The rows come in the index's order: by id first, so equal names keep the order of their ids.
+    std::vector<qsizetype> byId(static_cast<std::size_t>(read.size()));
+    std::iota(byId.begin(), byId.end(), qsizetype(0));
+    std::sort(byId.begin(), byId.end(), [&read](qsizetype a, qsizetype b) { return read.id(a) < read.id(b); });
+    const std::vector<qsizetype> order = textOrder(
+        read.size(), [&](qsizetype i) { return read.name(byId[std::size_t(i)]); }, true);
+    std::vector<qsizetype> positions;
+    positions.reserve(order.size());
+    for (const qsizetype i : order)
+        positions.push_back(byId[std::size_t(i)]);
+    loaded.contacts = read.reordered(positions);
+    return loaded;
 }
 
 } // namespace
@@ -110,22 +184,38 @@ QString ContactBook::chooseGroup(int index)
     return loadContacts(QStringLiteral("tclass = ?"), {m_filterIds.at(index)});
 }
 
-ContactBook::SearchOutcome ContactBook::search(int field, const QString& text, QString* failure)
+std::optional<ContactBook::SearchTerms> ContactBook::searchTerms(int field, const QString& text)
 {
-    const QStringList words = searchWords(text);
-    if (words.isEmpty())
-        return SearchOutcome::NoWords;
-    const QString name = kSearchFields.at(std::size_t(qBound(0, field, int(kSearchFields.size()) - 1)));
+    SearchTerms terms;
+    terms.words = searchWords(text);
+    if (terms.words.isEmpty())
+        return std::nullopt;
+    terms.field = qBound(0, field, int(kSearchFields.size()) - 1);
+    return terms;
+}
+
+ContactBook::Loaded
+ContactBook::readSearch(const DataCycle& mainDb, const SearchTerms& terms, const std::atomic_bool* stop)
+{
+    // The words are matched here, not by the database: a pattern match there has limits on the
+    // length of a word and on the number of words.
+    return readContacts(mainDb, {}, {}, kSearchFields.at(std::size_t(terms.field)), terms.words, stop);
+}
+
+QString ContactBook::showSearch(Loaded loaded)
+{
     m_state = FilterState::Search;
     m_filterTexts[0] = kSearchResults;
     m_filterIndex = 0;
-    QStringList conditions;
-    QStringList binds;
-    for (const QString& w : words) {
-        conditions.append(DataCycle::likeContains(name));
-        binds.append(DataCycle::containsPattern(w));
-    }
-    const QString error = loadContacts(conditions.join(QLatin1String(" AND ")), binds);
+    return show(std::move(loaded));
+}
+
+ContactBook::SearchOutcome ContactBook::search(int field, const QString& text, QString* failure)
+{
+    const std::optional<SearchTerms> terms = searchTerms(field, text);
+    if (!terms)
+        return SearchOutcome::NoWords;
+    const QString error = showSearch(readSearch(m_db, *terms));
     if (failure)
         *failure = error;
     return error.isEmpty() ? SearchOutcome::Listed : SearchOutcome::Failed;
@@ -133,53 +223,66 @@ ContactBook::SearchOutcome ContactBook::search(int field, const QString& text, Q
 
 QString ContactBook::loadContacts(const QString& where, const QStringList& binds)
 {
-    QString sql = QStringLiteral("SELECT id, tname, tsex, tmobel, tqq, tcity FROM Tongxun");
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where;
-    sql += QStringLiteral(" ORDER BY id ASC");
     QVariantList values;
     for (const QString& b : binds)
         values.append(b);
-    std::vector<TableRow> rows;
-    QStringList names;
-    const DbResult read = m_db.forEachRow(sql, values, [&rows, &names](const QSqlRecord& r) {
-        TableRow row;
-        row.id = r.value(0).toString();
-        row.cells = {r.value(1).toString(),
-                     sexText(r.value(2).toString()),
-                     r.value(3).toString(),
-                     r.value(4).toString(),
-                     r.value(5).toString()};
-        names.append(row.cells[0]);
-        rows.push_back(std::move(row));
-        return true;
-    });
-    if (!read.ok())
-        return readFailure(m_db, read.error, read.sqlError);
-
-    const QList<qsizetype> order = textOrder(names);
-    m_names.clear();
-    m_ids.clear();
-    m_rows.clear();
-    m_names.reserve(order.size());
-    m_ids.reserve(order.size());
-    m_rows.reserve(std::size_t(order.size()));
-    for (const qsizetype i : order) {
-        m_names.append(names.at(i));
-        m_ids.append(rows[std::size_t(i)].id);
-        m_rows.push_back(std::move(rows[std::size_t(i)]));
-    }
-    sortTable();
-    return {};
+    return show(readContacts(m_db, where, values, {}, {}, nullptr));
 }
 
-void ContactBook::sortTable()
+QString ContactBook::show(Loaded loaded)
 {
-    QStringList texts;
-    texts.reserve(qsizetype(m_rows.size()));
-    for (const TableRow& r : m_rows)
-        texts.append(r.cells.at(std::size_t(m_sortColumn)));
-    m_tableOrder = textOrder(texts, m_sortAscending);
+    // A list that could not be read is emptied: no contact of an old list stays to be opened.
+    if (!loaded.failure.isEmpty())
+        m_contacts.clear();
+    else
+        m_contacts = std::move(loaded.contacts);
+    m_tableSorted = false;
+    m_tableOrder = {};
+    return loaded.failure;
+}
+
+QStringList ContactBook::names() const
+{
+    QStringList list;
+    list.reserve(m_contacts.size());
+    for (qsizetype i = 0; i < m_contacts.size(); ++i)
+        list.append(m_contacts.name(i).toString());
+    return list;
+}
+
+QStringList ContactBook::ids() const
+{
+    QStringList list;
+    list.reserve(m_contacts.size());
+    for (qsizetype i = 0; i < m_contacts.size(); ++i)
+        list.append(QString::number(m_contacts.id(i)));
+    return list;
+}
+
+void ContactBook::sortTable() const
+{
+    if (m_tableSorted)
+        return;
+    m_tableSorted = true;
+    // The contacts are in name order already, equal names in a stable order: that is the table's
+    // order by name, ascending.
+    if (m_sortColumn == 0 && m_sortAscending) {
+        m_tableOrder = {};
+        return;
+    }
+    m_tableOrder = textOrder(
+        m_contacts.size(), [this](qsizetype i) { return m_contacts.cell(i, m_sortColumn); }, m_sortAscending);
+}
+
+qsizetype ContactBook::tableRowContact(qsizetype row) const
+{
+    sortTable();
+    return m_tableOrder.empty() ? row : m_tableOrder[std::size_t(row)];
+}
+
+QStringView ContactBook::tableCell(qsizetype row, int column) const
+{
+    return m_contacts.cell(tableRowContact(row), column);
 }
 
 void ContactBook::headerClicked(int column)
@@ -188,7 +291,7 @@ void ContactBook::headerClicked(int column)
         return;
     m_sortColumn = column;
     m_sortAscending = !m_sortAscending;
-    sortTable();
+    m_tableSorted = false;
 }
 
 bool ContactBook::toggleTable()
@@ -200,9 +303,28 @@ bool ContactBook::toggleTable()
     return true;
 }
 
-int ContactBook::firstWithName(const QString& name) const
+int ContactBook::firstWithName(QStringView name) const
 {
-    return int(m_names.indexOf(name));
+    for (qsizetype i = 0; i < m_contacts.size(); ++i) {
+        if (m_contacts.name(i) == name)
+            return int(i);
+    }
+    return -1;
+}
+
+const QStringList& ContactBook::listIndexes()
+{
+    // The list's query finds every column it reads in this index (the id comes with it), also
+    // when it asks for one group.
+    static const QStringList statements{
+        QStringLiteral("CREATE INDEX IF NOT EXISTS TongxunList ON Tongxun (tclass, tname, tsex, tmobel, tqq, tcity)"),
+    };
+    return statements;
+}
+
+void ContactBook::addListIndexes() const
+{
+    addMissingIndexes(m_db, listIndexes());
 }
 
 } // namespace qm::contacts

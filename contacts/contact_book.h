@@ -1,10 +1,13 @@
 #pragma once
 
-#include <QList>
+#include "contacts/contact_list.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <atomic>
+#include <optional>
 #include <vector>
 
 namespace qm {
@@ -16,23 +19,30 @@ namespace contacts {
 // The address book's browsing side without widgets: the group filter and its id twin, the list of
 // names and its id twin, the keyword search and the table view with its sort order.
 //
-// Every load reads only the fields the list and the table show (never the photos). A load that
-// cannot read the database leaves what was listed as it was and returns the text of the box to
-// show ("错误"); callers tell it once per user action.
+// Every load reads only the fields the list and the table show (from an index that holds them,
+// never the rows with the photos). A load that cannot read the database empties the list and
+// returns the text of the box to show ("错误"); callers tell it once per user action.
 class ContactBook
 {
 public:
     enum class FilterState { All, Group, Search };
-    static constexpr int ColumnCount = 5;
-
-    // One row of the table view: the contact's id and its five cells.
-    struct TableRow
-    {
-        QString id;
-        std::array<QString, ColumnCount> cells;
-    };
+    static constexpr int ColumnCount = ContactList::ColumnCount;
 
     enum class SearchOutcome { Listed, NoWords, Failed };
+
+    // What a search reads: the field (its position in searchFieldNames()) and the words.
+    struct SearchTerms
+    {
+        int field = 0;
+        QStringList words;
+    };
+
+    // The contacts a load or a search read, in name order, or why they could not be read.
+    struct Loaded
+    {
+        ContactList contacts;
+        QString failure;
+    };
 
     // `mainDb` must outlive the book.
     explicit ContactBook(const DataCycle& mainDb);
@@ -50,10 +60,19 @@ public:
     QString reset();
     // The user chose filter entry `index`: entry 0 lists everyone, entry k the contacts of group k.
     QString chooseGroup(int index);
+
     // The keyword search over search field `field`: every word (searchWords) must be contained in
-    // that field, matched as plain text (ASCII letters in either case), over all contacts. A text
-    // without words changes nothing. `failure` gets the text of a failed load.
+    // that field, ASCII letters in either case, every other character as itself (none is a
+    // wildcard), over all contacts; a field that is empty or missing never matches. Words of any
+    // length and any number of them are searched. A text without words changes nothing.
+    // `failure` gets the text of a failed load.
     SearchOutcome search(int field, const QString& text, QString* failure = nullptr);
+    // The same in three steps, so the reading can run on another thread: the terms of a text (none
+    // when it has no words), the reading (any thread; it opens its own connection; once `stop` is
+    // set it ends early with a result to drop), and showing what was read.
+    static std::optional<SearchTerms> searchTerms(int field, const QString& text);
+    static Loaded readSearch(const DataCycle& mainDb, const SearchTerms& terms, const std::atomic_bool* stop = nullptr);
+    QString showSearch(Loaded loaded);
 
     // Filter and its id twin.
     const QStringList& filterTexts() const { return m_filterTexts; }
@@ -65,14 +84,21 @@ public:
     QStringList groupIds() const { return m_filterIds.mid(1); }
     QStringList groupNames() const { return m_filterTexts.mid(1); }
 
-    // Name list and its id twin, in name order.
-    const QStringList& names() const { return m_names; }
-    const QStringList& ids() const { return m_ids; }
-    bool hasContacts() const { return !m_names.isEmpty(); }
+    // The listed contacts in name order (the name list and its id twin).
+    const ContactList& contacts() const { return m_contacts; }
+    qsizetype count() const { return m_contacts.size(); }
+    bool hasContacts() const { return !m_contacts.isEmpty(); }
+    QString name(qsizetype row) const { return m_contacts.name(row).toString(); }
+    qint64 id(qsizetype row) const { return m_contacts.id(row); }
+    // All names and all ids as text, for callers that want lists.
+    QStringList names() const;
+    QStringList ids() const;
 
-    // The table's rows in its sort order: row i of the table.
-    qsizetype tableRowCount() const { return m_tableOrder.size(); }
-    const TableRow& tableRow(qsizetype i) const { return m_rows[std::size_t(m_tableOrder.at(i))]; }
+    // The table's rows in its sort order: cell `column` of table row `row`.
+    qsizetype tableRowCount() const { return m_contacts.size(); }
+    QStringView tableCell(qsizetype row, int column) const;
+    // The position in the name list of table row `row`.
+    qsizetype tableRowContact(qsizetype row) const;
     int sortColumn() const { return m_sortColumn; }
     bool sortAscending() const { return m_sortAscending; }
     // A click on header `column`: that column is sorted on and the direction flips, whichever
@@ -88,21 +114,29 @@ public:
     int toggleIcon() const { return m_toggled ? (m_tableShown ? 16 : 15) : 0; }
 
     // The first listed contact whose name is exactly `name`, or -1.
-    int firstWithName(const QString& name) const;
+    int firstWithName(QStringView name) const;
+
+    // Makes the index the list reads its rows from, where the database lacks it (one made before
+    // it was built in); a database that cannot be written is left as it is.
+    void addListIndexes() const;
+    // The statements that make that index; the build makes the same ones.
+    static const QStringList& listIndexes();
 
 private:
     QString loadContacts(const QString& where, const QStringList& binds);
-    void sortTable();
+    QString show(Loaded loaded);
+    void sortTable() const;
 
     const DataCycle& m_db;
     QStringList m_filterTexts;
     QStringList m_filterIds;
     int m_filterIndex = 0;
     FilterState m_state = FilterState::All;
-    QStringList m_names;
-    QStringList m_ids;
-    std::vector<TableRow> m_rows; // in name order
-    QList<qsizetype> m_tableOrder; // positions in m_rows in the table's sort order
+    ContactList m_contacts; // in name order
+    // Positions in m_contacts in the table's sort order, worked out when the table is first
+    // asked for a row after a change; empty while it is the name order itself.
+    mutable std::vector<qsizetype> m_tableOrder;
+    mutable bool m_tableSorted = false;
     int m_sortColumn = 0;
     bool m_sortAscending = true;
     bool m_tableShown = false;

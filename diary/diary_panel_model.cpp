@@ -7,8 +7,10 @@
 #include "shell/common/storage/data_cycle.h"
 #include "shell/common/storage/data_group_ref.h"
 #include "shell/common/storage/db_failure.h"
+#include "shell/common/storage/search_runner.h"
 #include "shell/common/text/search_words.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace qm {
@@ -55,7 +57,27 @@ DiaryPanelModel::DiaryPanelModel(Services services, QObject* parent)
     : QObject(parent)
     , m_s(std::move(services))
     , m_store(*m_s.journal, *m_s.clock)
+    , m_search(new SearchRunner(this))
 {
+    connect(m_search, &SearchRunner::runningChanged, this, [this] { Action action(*this); });
+}
+
+DiaryPanelModel::~DiaryPanelModel()
+{
+    m_search->cancelAndWait();
+}
+
+bool DiaryPanelModel::searching() const
+{
+    return m_search->isRunning();
+}
+
+void DiaryPanelModel::cancelSearch(bool wait)
+{
+    if (wait)
+        m_search->cancelAndWait();
+    else
+        m_search->cancel();
 }
 
 JournalKind DiaryPanelModel::kind() const
@@ -92,6 +114,7 @@ void DiaryPanelModel::tell(const QString& error)
 void DiaryPanelModel::rInitPanel()
 {
     Action action(*this);
+    m_store.addListIndexes();
     rLoadClassList();
     m_searchField = 0;
 }
@@ -109,22 +132,21 @@ void DiaryPanelModel::rLoadClassList()
         m_selectorIds.append(GroupRef::fieldFor(group.id));
     }
     m_selectorIndex = 0;
-    rLoadList(0);
+    rLoadList();
 }
 
-void DiaryPanelModel::rLoadList(int mode)
+void DiaryPanelModel::rLoadList()
 {
-    JournalStore::Lines listed;
-    if (mode == 1) {
-        m_selectorEnabled = false;
-        const SearchField field = m_selectorIndex == 1 ? SearchField::Diary : SearchField(m_searchField);
-        listed = m_store.search(field, m_words, m_sort);
-    } else {
-        const QString classField = m_selectorIndex >= 2 ? m_selectorIds.value(m_selectorIndex) : QString();
-        listed = m_store.list(kind(), classField, m_sort);
-    }
+    // List mode; a search's rows come from the search runner (showSearch).
+    const QString classField = m_selectorIndex >= 2 ? m_selectorIds.value(m_selectorIndex) : QString();
+    showLines(m_store.list(kind(), classField, m_sort));
+}
+
+void DiaryPanelModel::showLines(JournalStore::Lines listed)
+{
     tell(listed.error);
     m_lines = std::move(listed.lines);
+    ++m_linesSerial;
     m_current = -1;
     m_viewer = {};
     ++m_viewerSerial;
@@ -166,16 +188,16 @@ qint64 DiaryPanelModel::currentId() const
 
 void DiaryPanelModel::chooseSelector(int index)
 {
-    if (!m_selectorEnabled || index < 0 || index >= m_selectorNames.size())
+    if (searching() || !m_selectorEnabled || index < 0 || index >= m_selectorNames.size())
         return;
     Action action(*this);
     m_selectorIndex = index;
-    rLoadList(0);
+    rLoadList();
 }
 
 void DiaryPanelModel::chooseLine(int index)
 {
-    if (index < 0 || index >= m_lines.size())
+    if (searching() || index < 0 || index >= m_lines.size())
         return;
     Action action(*this);
     selectLine(index);
@@ -184,11 +206,11 @@ void DiaryPanelModel::chooseLine(int index)
 void DiaryPanelModel::chooseSort(int i)
 {
     const JournalSort chosen = i == 0 ? JournalSort::ByTitle : JournalSort::ByTime;
-    if (chosen == m_sort)
+    if (chosen == m_sort || searching())
         return; // the chosen button is disabled
     Action action(*this);
     m_sort = chosen;
-    rLoadList(0);
+    rLoadList();
 }
 
 void DiaryPanelModel::clickSearchIcon(int i)
@@ -205,12 +227,15 @@ void DiaryPanelModel::rbnPicReset()
     m_selectorEnabled = true;
     if (remembered == 1) {
         m_selectorIndex = 1;
-        rLoadList(0);
+        rLoadList();
     }
 }
 
 void DiaryPanelModel::rDoCommand(int n, const Input& input)
 {
+    // While a search runs only a new search is taken.
+    if (searching() && n != 4)
+        return;
     Action action(*this);
     switch (n) {
     case 0:
@@ -242,13 +267,24 @@ void DiaryPanelModel::rDoCommand(int n, const Input& input)
 void DiaryPanelModel::addCommand()
 {
     if (kind() == JournalKind::Diary) {
-        const QString today = dayLineOf(digitsOfDay(m_s.clock->today()));
-        for (const JournalStore::Line& line : std::as_const(m_lines)) {
-            if (line.text == today) {
-                m_s.messages->inform(QStringLiteral("错误"),
-                                     QStringLiteral("您今天已经写过日记了！\r\n如需修改请用编辑命令！"));
+        // One entry a day: search results may not list today's, so the journal is asked.
+        const QDate today = m_s.clock->today();
+        const QString todayLine = dayLineOf(digitsOfDay(today));
+        bool written = std::any_of(
+            m_lines.cbegin(), m_lines.cend(), [&](const JournalStore::Line& line) { return line.text == todayLine; });
+        if (!written) {
+            QString error;
+            const std::optional<bool> found = m_store.hasDiaryOf(today, &error);
+            if (!found) {
+                tell(error);
                 return;
             }
+            written = *found;
+        }
+        if (written) {
+            m_s.messages->inform(QStringLiteral("错误"),
+                                 QStringLiteral("您今天已经写过日记了！\r\n如需修改请用编辑命令！"));
+            return;
         }
     }
     rOpenEditor(0);
@@ -281,10 +317,13 @@ bool DiaryPanelModel::rOpenEditor(int mode)
         // A load that fails opens no editor: a save would write an empty entry over the row.
         if (m_current < 0)
             return false;
-        const JournalStore::Loaded loaded = m_store.rLoadEditRecord(e.kind, currentId());
+        const qint64 id = currentId();
+        const JournalStore::Loaded loaded = m_store.rLoadEditRecord(e.kind, id);
         if (!loaded.outcome.error.isEmpty()) {
             m_s.messages->inform(failureTitle(), loaded.outcome.error);
             m_told = true;
+            if (loaded.outcome.gone)
+                dropGoneLine(id);
             return false;
         }
         e.id = loaded.outcome.id;
@@ -317,9 +356,12 @@ void DiaryPanelModel::deleteCommand()
         return;
     if (m_current < 0)
         return;
-    const JournalStore::Outcome deleted = m_store.rDeleteRecord(kind(), currentId());
+    const qint64 id = currentId();
+    const JournalStore::Outcome deleted = m_store.rDeleteRecord(kind(), id);
     if (!deleted.error.isEmpty()) {
         tell(deleted.error);
+        if (deleted.gone)
+            dropGoneLine(id);
         return;
     }
     const int p = m_current;
@@ -339,10 +381,52 @@ void DiaryPanelModel::searchCommand(const Input& input)
         emit focusWanted(Focus::SearchText);
         return;
     }
-    m_searchField = qBound(0, input.searchField, 2);
-    m_selectorIndex = m_searchField == 2 ? 1 : 0;
-    m_words = searchWords(input.searchText);
-    rLoadList(1);
+    const int field = qBound(0, input.searchField, 2);
+    const QStringList words = searchWords(input.searchText);
+    const SearchField searched = field == 2 ? SearchField::Diary : SearchField(field);
+    // The rows are read on the runner's thread with a connection of its own.
+    const QString path = m_s.journal->path();
+    const Clock* clock = m_s.clock;
+    const JournalSort sort = m_sort;
+    m_search->start<JournalStore::Lines>(
+        [path, clock, searched, words, sort](const SearchRunner::StopFlag& stop) {
+            const DataCycle journal(path);
+            return JournalStore(journal, *clock).search(searched, words, sort, &stop);
+        },
+        [this, field, words](JournalStore::Lines found) { showSearch(field, words, std::move(found)); });
+}
+
+void DiaryPanelModel::showSearch(int field, const QStringList& words, JournalStore::Lines found)
+{
+    // The end of rLoadList(1): the kind searched is chosen, search mode begins, the matches listed.
+    Action action(*this);
+    m_searchField = field;
+    m_selectorIndex = field == 2 ? 1 : 0;
+    m_words = words;
+    m_selectorEnabled = false;
+    showLines(std::move(found));
+}
+
+void DiaryPanelModel::dropGoneLine(qint64 id)
+{
+    // The row is gone from the journal: its line goes from the list, the line after it (or the
+    // last) is chosen in its place.
+    const auto it =
+        std::find_if(m_lines.cbegin(), m_lines.cend(), [id](const JournalStore::Line& line) { return line.id == id; });
+    if (it == m_lines.cend())
+        return;
+    const int at = int(it - m_lines.cbegin());
+    m_lines.removeAt(at);
+    ++m_linesSerial;
+    if (m_current > at) {
+        --m_current;
+    } else if (m_current == at) {
+        m_current = -1;
+        m_viewer = {};
+        ++m_viewerSerial;
+        if (!m_lines.isEmpty())
+            selectLine(std::min(at, int(m_lines.size()) - 1));
+    }
 }
 
 void DiaryPanelModel::saveCommand(const Input& input)
@@ -370,6 +454,8 @@ void DiaryPanelModel::saveCommand(const Input& input)
         // The editor stays open with everything typed.
         m_s.messages->inform(failureTitle(), saved.error);
         m_told = true;
+        if (saved.gone)
+            dropGoneLine(m_editor.id);
         return;
     }
     m_s.messages->inform(QStringLiteral("保存"), QStringLiteral("保存成功！"));

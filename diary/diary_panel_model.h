@@ -16,6 +16,7 @@ namespace qm {
 class Clock;
 class DataCycle;
 class MessageBoxService;
+class SearchRunner;
 
 // The editor page: what it works on (remembered when it opens) and what it was filled with.
 struct DiaryEditorState
@@ -74,6 +75,7 @@ public:
     using Input = DiaryCommandInput;
 
     explicit DiaryPanelModel(Services services, QObject* parent = nullptr);
+    ~DiaryPanelModel() override;
 
     // rInitPanel: the selector, the first search field, all articles by time.
     void rInitPanel();
@@ -90,6 +92,14 @@ public:
     // rbImg(i): 1 shows the search bar, any other index hides it.
     void clickSearchIcon(int i);
 
+    // The keyword search reads the rows on another thread: until its result is shown the list
+    // page and the editor's commands do nothing and the form disables them (the search bar stays
+    // usable: a new search replaces the running one). cancelSearch() drops a running search's
+    // result and changes nothing else; with `wait` it returns once the search's database
+    // connection is closed.
+    bool searching() const;
+    void cancelSearch(bool wait = false);
+
     const QStringList& selectorNames() const { return m_selectorNames; }
     const QStringList& selectorIds() const { return m_selectorIds; }
     int selectorIndex() const { return m_selectorIndex; }
@@ -98,11 +108,14 @@ public:
 
     QStringList lines() const;
     QStringList lineIds() const;
+    const QList<JournalStore::Line>& lineList() const { return m_lines; }
+    // Grows each time the lines change, so a form refills its list only then.
+    quint64 linesSerial() const { return m_linesSerial; }
     int currentLine() const { return m_current; }
     JournalSort sort() const { return m_sort; }
     int searchField() const { return m_searchField; }
 
-    bool listPageEnabled() const { return !m_editor.open; }
+    bool listPageEnabled() const { return !m_editor.open && !searching(); }
     bool editEnabled() const { return !m_lines.isEmpty(); } // "编辑" and "删除"
     bool viewerShown() const { return !m_editor.open && !m_lines.isEmpty(); }
     bool searchBarShown() const { return m_searchBar; } // within the viewer page
@@ -122,7 +135,9 @@ private:
     class Action;
 
     void rLoadClassList();
-    void rLoadList(int mode);
+    void rLoadList();
+    // The lines read (and their failure told); the first is chosen and shown.
+    void showLines(JournalStore::Lines listed);
     void selectLine(int index);
     void rShowRecord();
     bool rOpenEditor(int mode);
@@ -130,6 +145,8 @@ private:
     void addCommand();
     void deleteCommand();
     void searchCommand(const Input& input);
+    void showSearch(int field, const QStringList& words, JournalStore::Lines found);
+    void dropGoneLine(qint64 id);
     void saveCommand(const Input& input);
     qint64 currentId() const;
     void tell(const QString& error);
@@ -141,6 +158,7 @@ private:
     int m_selectorIndex = -1;
     bool m_selectorEnabled = true;
     QList<JournalStore::Line> m_lines;
+    quint64 m_linesSerial = 0;
     int m_current = -1;
     JournalSort m_sort = JournalSort::ByTime;
     int m_searchField = 0;
@@ -149,6 +167,7 @@ private:
     ViewerTexts m_viewer;
     quint64 m_viewerSerial = 0;
     Editor m_editor;
+    SearchRunner* m_search = nullptr;
     int m_actionDepth = 0;
     bool m_told = false;
 };

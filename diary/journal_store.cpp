@@ -6,6 +6,7 @@
 #include "shell/common/security/scramble.h"
 #include "shell/common/storage/data_cycle.h"
 #include "shell/common/storage/db_failure.h"
+#include "shell/common/storage/list_indexes.h"
 #include "shell/common/text/gb_text.h"
 #include "shell/common/text/search_words.h"
 
@@ -121,22 +122,31 @@ JournalStore::Lines JournalStore::list(JournalKind kind, const QString& classFie
                    {});
 }
 
-JournalStore::Lines JournalStore::search(SearchField searched, const QStringList& words, JournalSort sort) const
+JournalStore::Lines JournalStore::search(SearchField searched,
+                                         const QStringList& words,
+                                         JournalSort sort,
+                                         const std::atomic_bool* stop) const
 {
     switch (searched) {
     case SearchField::Title:
-        return collect(
-            JournalKind::Article, QStringLiteral("SELECT id, wtitle, wtime FROM Article"), {}, sort, searched, words);
+        return collect(JournalKind::Article,
+                       QStringLiteral("SELECT id, wtitle, wtime FROM Article"),
+                       {},
+                       sort,
+                       searched,
+                       words,
+                       stop);
     case SearchField::Body:
         return collect(JournalKind::Article,
                        QStringLiteral("SELECT id, wtitle, wtime, wtext FROM Article"),
                        {},
                        sort,
                        searched,
-                       words);
+                       words,
+                       stop);
     case SearchField::Diary:
         return collect(
-            JournalKind::Diary, QStringLiteral("SELECT id, ddate, dtext FROM Diary"), {}, sort, searched, words);
+            JournalKind::Diary, QStringLiteral("SELECT id, ddate, dtext FROM Diary"), {}, sort, searched, words, stop);
     }
     return {};
 }
@@ -146,10 +156,15 @@ JournalStore::Lines JournalStore::collect(JournalKind kind,
                                           const QVariantList& binds,
                                           JournalSort sort,
                                           const std::optional<SearchField>& searched,
-                                          const QStringList& words) const
+                                          const QStringList& words,
+                                          const std::atomic_bool* stop) const
 {
     QList<Ordered> rows;
+    qint64 seen = 0;
     const DbResult read = m_journal.forEachRow(sql, binds, [&](const QSqlRecord& row) {
+        // A search to be dropped looks at its flag once per batch of rows.
+        if (stop && ++seen % 32 == 0 && stop->load(std::memory_order_relaxed))
+            return false;
         if (searched && !words.isEmpty() && !containsAllWords(searchedText(*searched, row), words))
             return true;
         Ordered o;
@@ -176,6 +191,22 @@ JournalStore::Lines JournalStore::collect(JournalKind kind,
     for (Ordered& row : rows)
         result.lines.append(std::move(row.line));
     return result;
+}
+
+const QStringList& JournalStore::listIndexes()
+{
+    // Each list query finds its columns in an index (the id comes with every index), so a list
+    // never walks the rows' records, where the long texts are.
+    static const QStringList statements{
+        QStringLiteral("CREATE INDEX IF NOT EXISTS DiaryList ON Diary (ddate)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS ArticleList ON Article (wclass, wtitle, wtime)"),
+    };
+    return statements;
+}
+
+void JournalStore::addListIndexes() const
+{
+    addMissingIndexes(m_journal, listIndexes());
 }
 
 JournalStore::Row JournalStore::read(JournalKind kind, qint64 id) const
@@ -212,12 +243,14 @@ JournalStore::Outcome JournalStore::rSaveRecord(int mode, JournalKind kind, qint
     const DbResult saved =
         m_journal.saveByMode(journalTable(kind), mode, id, fieldsOf(mode, kind, fields, m_clock.now()));
     Outcome outcome;
-    if (!saved.ok())
+    if (!saved.ok()) {
         outcome.error = failure(FailedAction::Save, saved.error, saved.sqlError);
-    else if (saved.rowsAffected == 0)
+    } else if (saved.rowsAffected == 0) {
         outcome.error = gone(QStringLiteral("保存"));
-    else
+        outcome.gone = true;
+    } else {
         outcome.id = saved.id;
+    }
     return outcome;
 }
 
@@ -225,12 +258,14 @@ JournalStore::Outcome JournalStore::rDeleteRecord(JournalKind kind, qint64 id) c
 {
     const DbResult deleted = m_journal.deleteById(journalTable(kind), id);
     Outcome outcome;
-    if (!deleted.ok())
+    if (!deleted.ok()) {
         outcome.error = failure(FailedAction::Save, deleted.error, deleted.sqlError);
-    else if (deleted.rowsAffected == 0)
+    } else if (deleted.rowsAffected == 0) {
         outcome.error = gone(QStringLiteral("删除"));
-    else
+        outcome.gone = true;
+    } else {
         outcome.id = id;
+    }
     return outcome;
 }
 
@@ -244,6 +279,7 @@ JournalStore::Loaded JournalStore::rLoadEditRecord(JournalKind kind, qint64 id) 
     }
     if (!found.row) {
         loaded.outcome.error = gone(QStringLiteral("打开"));
+        loaded.outcome.gone = true;
         return loaded;
     }
     const QSqlRecord& row = *found.row;
@@ -261,6 +297,17 @@ JournalStore::Loaded JournalStore::rLoadEditRecord(JournalKind kind, qint64 id) 
             loaded.fields.rtf = mdScramble(stored, 1).value_or(QString());
     }
     return loaded;
+}
+
+std::optional<bool> JournalStore::hasDiaryOf(QDate day, QString* error) const
+{
+    const DbRows found =
+        m_journal.query(QStringLiteral("SELECT id FROM Diary WHERE ddate = ? LIMIT 1"), {digitsOfDay(day)});
+    if (!found.ok()) {
+        *error = failure(FailedAction::Read, found.error, found.sqlError);
+        return std::nullopt;
+    }
+    return !found.rows.isEmpty();
 }
 
 QString JournalStore::failure(FailedAction action, const QString& error, const QSqlError& sqlError) const

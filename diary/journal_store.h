@@ -3,6 +3,7 @@
 #include "diary/journal_kinds.h"
 #include "shell/common/failure_text.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QSqlError>
@@ -12,6 +13,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <atomic>
 #include <optional>
 
 namespace qm {
@@ -43,6 +45,7 @@ public:
     {
         QString error; // empty when it was done
         qint64 id = 0; // the row written
+        bool gone = false; // no row has the id any more (the error says it may have been deleted)
     };
 
     struct Row
@@ -68,11 +71,24 @@ public:
     Lines list(JournalKind kind, const QString& classField, JournalSort sort) const;
     // The rows whose searched text holds every word (all rows for no words), read one at a time,
     // listed like list() in `sort` order: titles as they are, bodies by their visible text (a
-    // diary text restored first).
-    Lines search(SearchField field, const QStringList& words, JournalSort sort) const;
+    // diary text restored first). Only the id, the line's fields and the searched field are read.
+    // Once `stop` is set the search ends early with what it had (a result to drop). It may run on
+    // any thread: each call opens its own connection there.
+    Lines
+    search(SearchField field, const QStringList& words, JournalSort sort, const std::atomic_bool* stop = nullptr) const;
+
+    // Makes the indexes the lists read their rows from, where the database lacks them (a journal
+    // from before they were built in). A database that cannot be written is left as it is.
+    void addListIndexes() const;
+    // The statements that make those indexes; the build makes the same ones.
+    static const QStringList& listIndexes();
 
     // The row `id` with all its fields.
     Row read(JournalKind kind, qint64 id) const;
+
+    // Whether the diary holds an entry of `day` (its stored date "yyyymmdd"); none when the read
+    // failed, with the message in `error`.
+    std::optional<bool> hasDiaryOf(QDate day, QString* error) const;
 
     // rSaveRecord: mode 0 adds a row, any other mode writes the row `id`; an id that no row has
     // writes nothing and is told. A diary entry's date is today's, written only when it is added;
@@ -99,7 +115,8 @@ private:
                   const QVariantList& binds,
                   JournalSort sort,
                   const std::optional<SearchField>& field,
-                  const QStringList& words) const;
+                  const QStringList& words,
+                  const std::atomic_bool* stop = nullptr) const;
     QString failure(FailedAction action, const QString& error, const QSqlError& sqlError) const;
     QString gone(const QString& what) const;
 

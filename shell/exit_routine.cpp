@@ -27,7 +27,10 @@ void ExitRoutine::stopPlayers()
 
 void ExitRoutine::compact()
 {
-    // A database is only compacted with no connection open on it.
+    // A database is only compacted with no connection open on it: the searches, which read on
+    // threads of their own, are stopped first.
+    if (m_parts.finishSearches)
+        m_parts.finishSearches();
     for (const QString& name : QSqlDatabase::connectionNames()) {
         {
             QSqlDatabase db = QSqlDatabase::database(name, false);

@@ -15,7 +15,7 @@ class TrayIcon;
 
 // The one way the program ends: the tray icon goes, the music, alarm and game players are stopped
 // and closed, the hot key is released, the main and journal databases are compacted (with every
-// database connection closed first), and the process ends.
+// search cancelled and every database connection closed first), and the process ends.
 class ExitRoutine
 {
 public:
@@ -24,6 +24,8 @@ public:
         TrayIcon* tray = nullptr;
         std::array<MediaPlayer*, 3> players{}; // music, alarm sounds, game sounds (all three or none)
         GlobalHotKey* hotKey = nullptr;
+        // Drops the searches under way and waits until their own database connections are closed.
+        std::function<void()> finishSearches;
         std::function<void()> compactDatabases;
         std::function<void()> quit;
     };

@@ -255,6 +255,14 @@ void MainPanels::tbnPicReset()
         contacts->tbnPicReset();
 }
 
+void MainPanels::cancelSearches()
+{
+    if (auto* diary = qobject_cast<pRiZhi*>(m_registry.existing(Panel::Diary)))
+        diary->cancelSearch();
+    if (auto* contacts = qobject_cast<pTongXun*>(m_registry.existing(Panel::Contacts)))
+        contacts->cancelSearch();
+}
+
 automation::Dispatch& MainPanels::calendar()
 {
     if (automation::Control* control = m_s.ziYuan->mSelvane())
@@ -427,6 +435,7 @@ void MainApp::loadStep()
     parts.tray = m_tray.get();
     parts.players = {&m_ziYuan->MMc1(), &m_ziYuan->MMc2(), &m_ziYuan->MMc3()};
     parts.hotKey = m_hotKey.get();
+    parts.finishSearches = [this] { m_panels->cancelSearches(); };
     parts.compactDatabases = [this] { m_compactions = DbCompactor::compactAllOnExit(m_paths); };
     parts.quit = [] { QCoreApplication::exit(0); };
     m_exit = std::make_unique<ExitRoutine>(std::move(parts));

@@ -94,6 +94,9 @@ public:
     // The address book's refresh after its groups changed; the panel is made first when it has
     // never been shown.
     void tbnPicReset();
+    // Drops the keyword searches under way in the diary and the address book and returns once
+    // their database connections are closed (before the exit compacts the databases).
+    void cancelSearches();
 
 private:
     class SettingsLink;

@@ -28,6 +28,10 @@ CREATE TABLE Tongxun (
     tdate TEXT
 );
 
+-- The contact list and table read their rows from this index alone, never from the records with
+-- the photos (the program adds it to a database made before it was).
+CREATE INDEX IF NOT EXISTS TongxunList ON Tongxun (tclass, tname, tsex, tmobel, tqq, tcity);
+
 -- Web favourites.
 CREATE TABLE Favorite (
     id INTEGER PRIMARY KEY AUTOINCREMENT,

@@ -15,3 +15,8 @@ CREATE TABLE Article (
     wtime TEXT,
     wtext TEXT
 );
+
+-- The lists read their rows from these indexes alone, never from the records with the long texts
+-- (the program adds them to a journal made before they were).
+CREATE INDEX IF NOT EXISTS DiaryList ON Diary (ddate);
+CREATE INDEX IF NOT EXISTS ArticleList ON Article (wclass, wtitle, wtime);

@@ -14,18 +14,19 @@
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/forms/text_select_all.h"
 #include "shell/common/image_list.h"
-#include "shell/common/text/search_words.h"
+#include "shell/common/storage/search_runner.h"
 
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace qm {
 
@@ -59,6 +60,10 @@ pTongXun::pTongXun(const AppPaths& paths,
     , m_book(m_db)
     , m_store(m_db, clock)
 {
+    m_nameModel = new contacts::ContactNameModel(m_book, this);
+    m_tableModel = new contacts::ContactTableModel(m_book, this);
+    m_search = new SearchRunner(this);
+    connect(m_search, &SearchRunner::runningChanged, this, &pTongXun::searchRunning);
     buildBackdrop();
     buildLeftPane();
     buildCardPage();
@@ -70,6 +75,7 @@ pTongXun::pTongXun(const AppPaths& paths,
     }
 
     // tInitPanel: the groups and every contact, the first search field, button 0's face.
+    m_book.addListIndexes();
     beginAction();
     tell(m_book.loadGroups());
     showLoad();
@@ -133,11 +139,13 @@ void pTongXun::buildLeftPane()
         showLoad();
     });
 
-    m_tList = new QListWidget(pane);
+    m_tList = new QListView(pane);
     m_tList->setGeometry(4, 54, 150, 186);
-    m_tList->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid #9f9f9f; }"));
+    m_tList->setStyleSheet(QStringLiteral("QListView { border: 1px solid #9f9f9f; }"));
     m_tList->setUniformItemSizes(true);
-    connect(m_tList, &QListWidget::currentRowChanged, this, [this](int) {
+    m_tList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tList->setModel(m_nameModel);
+    connect(m_tList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (!m_filling) {
             beginAction();
             tShowContact();
@@ -186,13 +194,14 @@ void pTongXun::buildCardPage()
     m_tnPic = new QWidget(page);
     m_tnPic->setGeometry(0, 40, 438, 292);
     m_tnPic->setAutoFillBackground(true);
-    m_tLstView = new QTreeWidget(m_tnPic);
+    m_tLstView = new QTreeView(m_tnPic);
     m_tLstView->setGeometry(0, 0, 438, 292);
     m_tLstView->setRootIsDecorated(false);
+    m_tLstView->setItemsExpandable(false);
     m_tLstView->setUniformRowHeights(true);
     m_tLstView->setAllColumnsShowFocus(true);
-    m_tLstView->setColumnCount(contacts::ContactBook::ColumnCount);
-    m_tLstView->setHeaderLabels(contacts::ContactBook::columnHeaders());
+    m_tLstView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tLstView->setModel(m_tableModel);
     m_tLstView->header()->setSectionsClickable(true);
     m_tLstView->header()->setStretchLastSection(false);
     for (int c = 0; c < contacts::ContactBook::ColumnCount; ++c)
@@ -201,7 +210,7 @@ void pTongXun::buildCardPage()
         m_book.headerClicked(column);
         fillTable();
     });
-    connect(m_tLstView, &QTreeWidget::itemDoubleClicked, this, [this] { tableDoubleClicked(); });
+    connect(m_tLstView, &QTreeView::doubleClicked, this, [this] { tableDoubleClicked(); });
     m_tnPic->hide();
 }
 
@@ -237,12 +246,14 @@ void pTongXun::tell(const QString& failure)
 
 int pTongXun::selectedRow() const
 {
-    return m_tList->currentRow();
+    const QModelIndex current = m_tList->currentIndex();
+    return current.isValid() ? current.row() : -1;
 }
 
 qint64 pTongXun::selectedId() const
 {
-    return m_book.ids().value(selectedRow()).toLongLong();
+    const int row = selectedRow();
+    return row >= 0 && row < m_book.count() ? m_book.id(row) : 0;
 }
 
 void pTongXun::showLoad()
@@ -252,8 +263,7 @@ void pTongXun::showLoad()
     m_tCmb->addItems(m_book.filterTexts());
     m_tCmb->setCurrentIndex(m_book.filterIndex());
     m_tCmb->setEnabled(m_book.filterEnabled());
-    m_tList->clear();
-    m_tList->addItems(m_book.names());
+    m_nameModel->refresh();
     fillTable();
     m_filling = false;
 
@@ -271,17 +281,7 @@ void pTongXun::showLoad()
 
 void pTongXun::fillTable()
 {
-    m_tLstView->clear();
-    QList<QTreeWidgetItem*> items;
-    items.reserve(m_book.tableRowCount());
-    for (qsizetype i = 0; i < m_book.tableRowCount(); ++i) {
-        const contacts::ContactBook::TableRow& row = m_book.tableRow(i);
-        QStringList cells;
-        for (const QString& c : row.cells)
-            cells.append(c);
-        items.append(new QTreeWidgetItem(cells));
-    }
-    m_tLstView->addTopLevelItems(items);
+    m_tableModel->refresh();
     m_tLstView->header()->setSortIndicatorShown(true);
     m_tLstView->header()->setSortIndicator(m_book.sortColumn(),
                                            m_book.sortAscending() ? Qt::AscendingOrder : Qt::DescendingOrder);
@@ -290,7 +290,7 @@ void pTongXun::fillTable()
 void pTongXun::selectRow(int row)
 {
     m_filling = true;
-    m_tList->setCurrentRow(row);
+    m_tList->setCurrentIndex(m_nameModel->index(row));
     m_filling = false;
     tShowContact();
 }
@@ -316,11 +316,11 @@ void pTongXun::toggleTable()
 
 void pTongXun::tableDoubleClicked()
 {
-    const QTreeWidgetItem* item = m_tLstView->currentItem();
-    if (!item)
+    const QModelIndex current = m_tLstView->currentIndex();
+    if (!current.isValid())
         return;
     beginAction();
-    const int row = m_book.firstWithName(item->text(0));
+    const int row = m_book.firstWithName(m_book.tableCell(current.row(), 0));
     if (row >= 0)
         selectRow(row);
     toggleTable();
@@ -340,7 +340,7 @@ void pTongXun::tShowPage(int mode)
         m_editor->show();
         m_tLfPic->setEnabled(false);
     } else if (mode == 1) {
-        m_cardPage->setVisible(m_tList->count() > 0);
+        m_cardPage->setVisible(m_book.hasContacts());
         m_editor->hide();
         m_tLfPic->setEnabled(true);
     }
@@ -384,15 +384,52 @@ void pTongXun::tButtonAction(int index)
 
 void pTongXun::find()
 {
-    if (searchWords(m_tCxTxt->text()).isEmpty()) {
+    const std::optional<contacts::ContactBook::SearchTerms> terms =
+        contacts::ContactBook::searchTerms(m_tSCmb->currentIndex(), m_tCxTxt->text());
+    if (!terms) {
         m_messages.inform(QStringLiteral("找人"), QStringLiteral("请输入要搜索的内容！"));
         m_tCxTxt->setFocus();
         return;
     }
-    QString failure;
-    m_book.search(m_tSCmb->currentIndex(), m_tCxTxt->text(), &failure);
-    tell(failure);
+    // Read on the runner's thread with a connection of its own; shown when it comes back.
+    const QString path = m_db.path();
+    m_search->start<contacts::ContactBook::Loaded>(
+        [path, terms = *terms](const SearchRunner::StopFlag& stop) {
+            return contacts::ContactBook::readSearch(DataCycle(path), terms, &stop);
+        },
+        [this](contacts::ContactBook::Loaded loaded) { searchRead(std::move(loaded)); });
+}
+
+void pTongXun::searchRead(contacts::ContactBook::Loaded loaded)
+{
+    beginAction();
+    tell(m_book.showSearch(std::move(loaded)));
     showLoad();
+}
+
+void pTongXun::searchRunning(bool running)
+{
+    // The search box, its field and its button stay usable: a new search replaces the running one.
+    m_tLfPic->setEnabled(!running && !editorShown());
+    m_tnPic->setEnabled(!running);
+}
+
+bool pTongXun::searching() const
+{
+    return m_search->isRunning();
+}
+
+void pTongXun::cancelSearch()
+{
+    m_search->cancelAndWait();
+}
+
+void pTongXun::hideEvent(QHideEvent* event)
+{
+    // Leaving the panel (it is hidden itself, not with the window) drops a running search.
+    if (isHidden())
+        m_search->cancel();
+    PanelPage::hideEvent(event);
 }
 
 void pTongXun::add()
@@ -433,8 +470,7 @@ void pTongXun::remove()
     const int row = selectedRow();
     if (row < 0)
         return;
-    const QString question =
-        QStringLiteral("是否确认删除此联系人[") + m_tList->item(row)->text() + QStringLiteral("]？");
+    const QString question = QStringLiteral("是否确认删除此联系人[") + m_book.name(row) + QStringLiteral("]？");
     if (!m_messages.askYesNo(QStringLiteral("警告"), question))
         return;
     const contacts::ContactStore::Outcome deleted = m_store.deleteContact(selectedId());
@@ -445,7 +481,7 @@ void pTongXun::remove()
     m_tIdxLab = row;
     tell(m_book.reset());
     showLoad();
-    const int p = contacts::editor_rules::positionAfterDelete(m_tIdxLab, m_tList->count());
+    const int p = contacts::editor_rules::positionAfterDelete(m_tIdxLab, int(m_book.count()));
     if (p >= 0 && p != selectedRow())
         selectRow(p);
 }
@@ -486,7 +522,7 @@ void pTongXun::save()
     m_tIdxLab = selectedRow();
     tell(m_book.reset());
     showLoad();
-    if (mode == 1 && m_tIdxLab >= 0 && m_tIdxLab < m_tList->count() && m_tIdxLab != selectedRow())
+    if (mode == 1 && m_tIdxLab >= 0 && m_tIdxLab < m_book.count() && m_tIdxLab != selectedRow())
         selectRow(m_tIdxLab);
 }
 

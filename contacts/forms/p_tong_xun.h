@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contacts/contact_book.h"
+#include "contacts/contact_models.h"
 #include "contacts/contact_store.h"
 #include "shell/common/forms/panel_page.h"
 #include "shell/common/storage/data_cycle.h"
@@ -12,8 +13,8 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QTreeWidget;
+class QListView;
+class QTreeView;
 
 namespace qm {
 
@@ -23,6 +24,7 @@ class ContactCardView;
 class ContactEditorPage;
 class MessageBoxService;
 class PictureFileDialog;
+class SearchRunner;
 class SkinButton;
 
 namespace automation {
@@ -58,6 +60,12 @@ public:
     // 0 shows the editor, 1 the card page (when contacts are listed).
     void tShowPage(int mode);
 
+    // A search reads the contacts on another thread; meanwhile the left pane is disabled and the
+    // window keeps painting. A new search, hiding the panel and this call cancel it (its result is
+    // dropped); this call returns once its database connection is closed.
+    void cancelSearch();
+    bool searching() const;
+
     const contacts::ContactBook& book() const { return m_book; }
     bool editorShown() const;
     bool cardPageShown() const;
@@ -65,20 +73,21 @@ public:
     // Controls by their names, for tests.
     QWidget* tLfPic() const { return m_tLfPic; }
     QComboBox* tCmb() const { return m_tCmb; }
-    QListWidget* tList() const { return m_tList; }
+    QListView* tList() const { return m_tList; }
     QComboBox* tSCmb() const { return m_tSCmb; }
     QLineEdit* tCxTxt() const { return m_tCxTxt; }
     SkinButton* tbnPic(int i) const;
     QLabel* tbtImg() const { return m_tbtImg; }
     QWidget* tpgPic(int i) const;
     QWidget* tnPic() const { return m_tnPic; }
-    QTreeWidget* tLstView() const { return m_tLstView; }
+    QTreeView* tLstView() const { return m_tLstView; }
     ContactCardView* card() const { return m_card; }
     ContactEditorPage* editor() const { return m_editor; }
     QLabel* tbbLab(int i) const { return m_tbbLab.at(std::size_t(i)); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void buildLeftPane();
@@ -95,6 +104,8 @@ private:
     void tableDoubleClicked();
 
     void find();
+    void searchRead(contacts::ContactBook::Loaded loaded);
+    void searchRunning(bool running);
     void add();
     void edit();
     void remove();
@@ -116,17 +127,20 @@ private:
 
     QWidget* m_tLfPic = nullptr;
     QComboBox* m_tCmb = nullptr;
-    QListWidget* m_tList = nullptr;
+    contacts::ContactNameModel* m_nameModel = nullptr;
+    contacts::ContactTableModel* m_tableModel = nullptr;
+    QListView* m_tList = nullptr;
     QLabel* m_tbtImg = nullptr;
     QWidget* m_cardPage = nullptr; // tpgPic(0)
     QComboBox* m_tSCmb = nullptr;
     QLineEdit* m_tCxTxt = nullptr;
     QWidget* m_tnPic = nullptr;
-    QTreeWidget* m_tLstView = nullptr;
+    QTreeView* m_tLstView = nullptr;
     ContactCardView* m_card = nullptr;
     ContactEditorPage* m_editor = nullptr; // tpgPic(1)
     std::array<QLabel*, 2> m_tbbLab{};
     std::array<SkinButton*, 5> m_buttons{}; // 0-4; 5-8 lie on the editor page
+    SearchRunner* m_search = nullptr;
 
     int m_tIdxLab = 0; // the list position remembered across a reload
     int m_tMdfp = 0; // editor mode: 0 add, 1 edit

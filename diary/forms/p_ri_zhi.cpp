@@ -11,9 +11,10 @@
 #include "shell/common/image_list.h"
 
 #include <QComboBox>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QSignalBlocker>
 #include <QTextCursor>
 
@@ -54,11 +55,6 @@ pRiZhi::pRiZhi(Services services, QWidget* parent)
     , m_journal(m_s.paths->journalDbPath())
     , m_mainDb(m_s.paths->mainDbPath())
 {
-    buildPlaceholder();
-    buildListPage();
-    buildViewerPage();
-    buildEditorPage();
-
     DiaryPanelModel::Services ms;
     ms.journal = &m_journal;
     ms.mainDb = &m_mainDb;
@@ -66,6 +62,11 @@ pRiZhi::pRiZhi(Services services, QWidget* parent)
     ms.messages = m_s.messages;
     ms.lunarDate = m_s.lunarDate;
     m_model = std::make_unique<DiaryPanelModel>(ms);
+    m_lineModel = new DiaryLineModel(*m_model, this);
+    buildPlaceholder();
+    buildListPage();
+    buildViewerPage();
+    buildEditorPage();
     connect(m_model.get(), &DiaryPanelModel::changed, this, &pRiZhi::showModel);
     connect(m_model.get(), &DiaryPanelModel::editorFilled, this, &pRiZhi::fillEditor);
     connect(m_model.get(), &DiaryPanelModel::focusWanted, this, &pRiZhi::focusOn);
@@ -96,6 +97,19 @@ void pRiZhi::rbnPicReset()
     m_model->rbnPicReset();
 }
 
+void pRiZhi::cancelSearch()
+{
+    m_model->cancelSearch(true);
+}
+
+void pRiZhi::hideEvent(QHideEvent* event)
+{
+    // Leaving the panel (it is hidden itself, not with the window) drops a running search.
+    if (isHidden())
+        m_model->cancelSearch();
+    PanelPage::hideEvent(event);
+}
+
 void pRiZhi::buildPlaceholder()
 {
     m_rbbImg = new QLabel(this);
@@ -122,11 +136,14 @@ void pRiZhi::buildListPage()
     m_rbnPic[1] = smallButton(page, QRect(55, 30, 50, 20), QStringLiteral("diary_edit"));
     m_rbnPic[2] = smallButton(page, QRect(106, 30, 50, 20), QStringLiteral("diary_delete"));
 
-    m_rList = new QListWidget(page);
+    m_rList = new QListView(page);
     m_rList->setGeometry(4, 56, 152, 292);
-    connect(m_rList, &QListWidget::currentRowChanged, this, [this](int row) {
+    m_rList->setUniformItemSizes(true);
+    m_rList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_rList->setModel(m_lineModel);
+    connect(m_rList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& row) {
         if (!m_syncing)
-            m_model->chooseLine(row);
+            m_model->chooseLine(row.row());
     });
 
     const char* sortCaptions[] = {"diary_by_title", "diary_by_time"};
@@ -269,15 +286,17 @@ void pRiZhi::showModel()
     rCmb()->setCurrentIndex(m.selectorIndex());
     rCmb()->setEnabled(m.selectorEnabled());
 
-    const QStringList lines = m.lines();
-    const QStringList ids = m.lineIds();
-    if (lines != m_shownLines || ids != m_shownIds) {
-        m_rList->clear();
-        m_rList->addItems(lines);
-        m_shownLines = lines;
-        m_shownIds = ids;
+    if (m.linesSerial() != m_shownLines) {
+        m_lineModel->refresh();
+        m_shownLines = m.linesSerial();
     }
-    m_rList->setCurrentRow(m.currentLine());
+    const QModelIndex current = m_lineModel->index(m.currentLine());
+    if (current != m_rList->currentIndex()) {
+        if (current.isValid())
+            m_rList->setCurrentIndex(current);
+        else
+            m_rList->selectionModel()->clearCurrentIndex();
+    }
     m_syncing = false;
 
     m_rbnPic[1]->setEnabled(m.editEnabled());

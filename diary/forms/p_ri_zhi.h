@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diary/diary_line_model.h"
 #include "diary/diary_panel_model.h"
 #include "shell/common/forms/edit_menu_state.h"
 #include "shell/common/forms/panel_page.h"
@@ -14,7 +15,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 
 namespace qm {
 
@@ -52,11 +53,15 @@ public:
     // every change of the diary-and-article groups.
     void rbnPicReset();
 
+    // Drops a running keyword search and returns once its database connection is closed (the
+    // exit calls it before the databases are compacted); leaving the panel drops it too.
+    void cancelSearch();
+
     DiaryPanelModel& model() { return *m_model; }
 
     // The controls, for the tests.
     QComboBox* rCmb() const;
-    QListWidget* rList() const { return m_rList; }
+    QListView* rList() const { return m_rList; }
     SkinButton* rbnPic(int i) const { return m_rbnPic.at(std::size_t(i)); }
     SkinButton* rbsPic(int i) const { return m_rbsPic.at(std::size_t(i)); }
     SkinButton* rbImg(int i) const { return m_rbImg.at(std::size_t(i)); }
@@ -70,6 +75,9 @@ public:
     QLineEdit* rsText() const { return m_rsText; }
     QComboBox* rsCmb(int i) const;
     RichTextFormatBar* rftPic() const { return m_rftPic; }
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void buildListPage();
@@ -88,10 +96,11 @@ private:
     DataCycle m_journal;
     DataCycle m_mainDb;
     std::unique_ptr<DiaryPanelModel> m_model;
+    DiaryLineModel* m_lineModel = nullptr;
 
     std::array<QWidget*, 4> m_rbgPic{};
     ComboFocusFrame* m_rCmb = nullptr;
-    QListWidget* m_rList = nullptr;
+    QListView* m_rList = nullptr;
     std::array<SkinButton*, 7> m_rbnPic{};
     std::array<SkinButton*, 2> m_rbsPic{};
     std::array<SkinButton*, 2> m_rbImg{};
@@ -108,8 +117,7 @@ private:
 
     // What the widgets show, to refill them only when it changed.
     QStringList m_shownSelector;
-    QStringList m_shownLines;
-    QStringList m_shownIds;
+    quint64 m_shownLines = 0;
     quint64 m_shownViewer = 0;
     bool m_syncing = false;
 };

@@ -1,4 +1,7 @@
 #include "contacts/contact_book.h"
+#include "contacts/contact_models.h"
+#include "shell/common/storage/list_indexes.h"
+#include "shell/common/text/search_words.h"
 #include "tests/contacts/contacts_fixture.h"
 
 namespace qm::contacts {
@@ -30,11 +33,13 @@ protected:
         return addContact(f);
     }
 
+    // A column of the table as its view shows it, through the table's model.
     QStringList tableColumn(int column) const
     {
+        const ContactTableModel model(book);
         QStringList cells;
-        for (qsizetype i = 0; i < book.tableRowCount(); ++i)
-            cells.append(book.tableRow(i).cells.at(std::size_t(column)));
+        for (int row = 0; row < model.rowCount(); ++row)
+            cells.append(model.index(row, column).data().toString());
         return cells;
     }
 
@@ -120,6 +125,98 @@ TEST_F(ContactBookTest, SearchWordsAreAllContainedInTheChosenField)
     }
 }
 
+// The address book's search as the database's pattern match answers it, over every field: a row
+// matches when its field holds each word, ASCII letters in either case, nothing a wildcard.
+TEST_F(ContactBookTest, SearchFindsWhatThePatternMatchOfTheDatabaseFinds)
+{
+    const char* fields[] = {"tname", "tmobel", "tqq", "tcity", "tdanwei", "tinfo"};
+    const QStringList values{QStringLiteral("Zhang San 张三"),
+                             QStringLiteral("ÄÖ äö ǅ Ａｂ"),
+                             QStringLiteral("a%b_c\\d"),
+                             QStringLiteral("QQ 10086 qq"),
+                             QStringLiteral("北京 Beijing"),
+                             QString()};
+    for (int i = 0; i < values.size(); ++i) {
+        QVariantMap row{{"tname", values.at(i)}};
+        for (int f = 1; f < 6; ++f)
+            row.insert(QString::fromLatin1(fields[f]), values.at((i + f) % values.size()));
+        if (i == 5)
+            row.insert(QStringLiteral("tqq"), QVariant()); // a NULL field
+        addContact(row);
+    }
+    const QStringList texts{QStringLiteral("zhang"),
+                            QStringLiteral("ZHANG san"),
+                            QStringLiteral("张 三"),
+                            QStringLiteral("äö"),
+                            QStringLiteral("ÄÖ"),
+                            QStringLiteral("ǆ"),
+                            QStringLiteral("ａｂ"),
+                            QStringLiteral("Ａｂ"),
+                            QStringLiteral("%"),
+                            QStringLiteral("a%b"),
+                            QStringLiteral("_c"),
+                            QStringLiteral("\\"),
+                            QStringLiteral("c\\d"),
+                            QStringLiteral("q 1"),
+                            QStringLiteral("beijing 北京"),
+                            QStringLiteral("0086,QQ"),
+                            QStringLiteral("不在")};
+    for (int f = 0; f < 6; ++f) {
+        for (const QString& text : texts) {
+            QStringList conditions;
+            QVariantList binds;
+            for (const QString& word : searchWords(text)) {
+                conditions.append(DataCycle::likeContains(QString::fromLatin1(fields[f])));
+                binds.append(DataCycle::containsPattern(word));
+            }
+            const DbRows matched = db.query(
+                QStringLiteral("SELECT id FROM Tongxun WHERE ") + conditions.join(QStringLiteral(" AND ")), binds);
+            ASSERT_TRUE(matched.ok());
+            QStringList expected;
+            for (const QSqlRecord& r : matched.rows)
+                expected.append(r.value(0).toString());
+            ASSERT_EQ(book.search(f, text), ContactBook::SearchOutcome::Listed);
+            QStringList found = book.ids();
+            expected.sort();
+            found.sort();
+            EXPECT_EQ(found, expected) << fields[f] << " " << text.toStdString();
+        }
+    }
+}
+
+// The list and the table read their columns from an index alone, never from the records with the
+// photos: the build makes it, and a database made before it gets it when the panel opens.
+TEST_F(ContactBookTest, TheListReadsFromAnIndexThatTheBuildAndThePanelMake)
+{
+    const auto hasIndexes = [this] {
+        const DbRows rows = db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"));
+        QStringList names;
+        for (const QSqlRecord& r : rows.rows)
+            names.append(r.value(0).toString());
+        for (const QString& statement : ContactBook::listIndexes()) {
+            if (!names.contains(indexName(statement)))
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(hasIndexes());
+    for (const char* where : {"", " WHERE tclass = ?"}) {
+        QString detail;
+        const DbRows plan =
+            db.query(QStringLiteral("EXPLAIN QUERY PLAN SELECT id, tname, tsex, tmobel, tqq, tcity FROM Tongxun") +
+                         QString::fromLatin1(where),
+                     *where ? QVariantList{QStringLiteral("1")} : QVariantList{});
+        for (const QSqlRecord& r : plan.rows)
+            detail += r.value(QStringLiteral("detail")).toString();
+        EXPECT_TRUE(detail.contains(QStringLiteral("COVERING INDEX"))) << detail.toStdString();
+    }
+    for (const QString& statement : ContactBook::listIndexes())
+        ASSERT_TRUE(db.exec(QStringLiteral("DROP INDEX ") + indexName(statement)).ok());
+    EXPECT_FALSE(hasIndexes());
+    book.addListIndexes();
+    EXPECT_TRUE(hasIndexes());
+}
+
 TEST_F(ContactBookTest, ATextWithoutWordsChangesNothing)
 {
     ASSERT_TRUE(book.loadGroups().isEmpty());
@@ -154,6 +251,15 @@ TEST_F(ContactBookTest, TheTableSortsByTheClickedHeaderAndEveryClickFlips)
         book.headerClicked(s.header);
         EXPECT_EQ(book.sortColumn(), s.column);
         EXPECT_EQ(book.sortAscending(), s.ascending);
+        if (s.column == 1 && !s.ascending) {
+            // Equal cells keep the name order.
+            EXPECT_EQ(tableColumn(0),
+                      (QStringList{QStringLiteral("张三"),
+                                   QStringLiteral("张三李"),
+                                   QStringLiteral("李四"),
+                                   QStringLiteral("王五"),
+                                   QStringLiteral("Anna")}));
+        }
     }
     ASSERT_TRUE(book.reset().isEmpty()); // the order survives a reload
     EXPECT_EQ(book.sortColumn(), 0);
@@ -185,16 +291,40 @@ TEST_F(ContactBookTest, TheToggleWorksOnlyWithContactsAndADoubleClickFindsTheFir
     EXPECT_EQ(book.firstWithName(QStringLiteral("张")), -1);
 }
 
-TEST_F(ContactBookTest, AnUnreadableDatabaseIsToldAndLeavesTheListAsItWas)
+TEST_F(ContactBookTest, AnUnreadableDatabaseIsToldAndEmptiesTheList)
 {
     ASSERT_TRUE(book.loadGroups().isEmpty());
+    ASSERT_EQ(book.names().size(), 5);
     spoilDatabase();
     const QString failure = book.reset();
     EXPECT_TRUE(failure.startsWith(QStringLiteral("无法读取数据库"))) << failure.toStdString();
-    EXPECT_EQ(book.names().size(), 5);
+    EXPECT_FALSE(book.hasContacts()); // no name of the old list stays to be edited or deleted
+    EXPECT_EQ(book.tableRowCount(), 0);
     QString searchFailure;
     EXPECT_EQ(book.search(0, QStringLiteral("张"), &searchFailure), ContactBook::SearchOutcome::Failed);
     EXPECT_FALSE(searchFailure.isEmpty());
+    EXPECT_FALSE(book.hasContacts());
+}
+
+// Words of any length and any number of them are searched, never refused by the database.
+TEST_F(ContactBookTest, ALongWordOrAThousandWordsAreSearched)
+{
+    const QString longWord = QString(17000, QChar(0x5B57)); // 51,000 bytes in UTF-8
+    const qint64 wordy = addContact({{"tname", QStringLiteral("长备注")}, {"tinfo", QStringLiteral("x") + longWord}});
+    QStringList many;
+    for (int i = 0; i < 1000; ++i)
+        many.append(QStringLiteral("w%1").arg(i));
+    const qint64 listy = addContact({{"tname", QStringLiteral("多词")}, {"tinfo", many.join(QString())}});
+
+    QString failure;
+    ASSERT_EQ(book.search(5, longWord, &failure), ContactBook::SearchOutcome::Listed) << failure.toStdString();
+    EXPECT_EQ(book.ids(), QStringList{QString::number(wordy)});
+    ASSERT_EQ(book.search(5, many.join(QLatin1Char(' ')), &failure), ContactBook::SearchOutcome::Listed)
+        << failure.toStdString();
+    EXPECT_EQ(book.ids(), QStringList{QString::number(listy)});
+    many.append(QStringLiteral("W1000"));
+    ASSERT_EQ(book.search(5, many.join(QLatin1Char(',')), &failure), ContactBook::SearchOutcome::Listed);
+    EXPECT_TRUE(book.ids().isEmpty());
 }
 
 } // namespace

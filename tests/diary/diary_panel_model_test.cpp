@@ -3,6 +3,7 @@
 #include "platform/fake/fake_message_box.h"
 #include "shell/common/security/scramble.h"
 #include "tests/diary/journal_fixture.h"
+#include "tests/support/wait_until.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -46,6 +47,13 @@ protected:
         in.searchText = words;
         in.searchField = field;
         return in;
+    }
+
+    // A keyword search, and its result shown.
+    void find(const QString& words, int field)
+    {
+        model->rDoCommand(4, search(words, field));
+        ASSERT_TRUE(test::waitUntil([this] { return !model->searching(); }));
     }
 
     Input body(const QString& title, const QString& text) const
@@ -158,7 +166,7 @@ TEST_F(DiaryPanelModelTest, ResetReturnsACategoryToAllArticlesKeepsTheDiaryAndEn
     EXPECT_EQ(m.selectorIndex(), 1);
     EXPECT_EQ(m.lines(), QStringList{QStringLiteral("2010年10月30日")});
 
-    m.rDoCommand(4, search(QStringLiteral("没有"), 2));
+    find(QStringLiteral("没有"), 2);
     EXPECT_FALSE(m.selectorEnabled());
     EXPECT_FALSE(m.viewerShown());
     m.chooseSelector(0); // the selector cannot be changed in search mode
@@ -207,7 +215,7 @@ TEST_F(DiaryPanelModelTest, SearchTable)
         {"Spring", 2, {}},
     };
     for (const Case& c : cases) {
-        m.rDoCommand(4, search(QString::fromUtf8(c.words), c.field));
+        find(QString::fromUtf8(c.words), c.field);
         EXPECT_EQ(m.lines(), c.lines) << c.words << " in " << c.field;
         EXPECT_EQ(m.viewerShown(), !c.lines.isEmpty()) << c.words;
         EXPECT_FALSE(m.selectorEnabled());
@@ -216,7 +224,7 @@ TEST_F(DiaryPanelModelTest, SearchTable)
     EXPECT_TRUE(messages.shown.isEmpty());
 
     // Results follow the title order too; a sort click lists every row of the kind.
-    m.rDoCommand(4, search(QStringLiteral("桃"), 1));
+    find(QStringLiteral("桃"), 1);
     m.chooseSort(0);
     QStringList listed = m.lines();
     listed.sort();
@@ -232,14 +240,14 @@ TEST_F(DiaryPanelModelTest, AnExactlyEmptySearchBoxIsRefused)
     DiaryPanelModel& m = start();
     QList<DiaryPanelModel::Focus> focus;
     QObject::connect(&m, &DiaryPanelModel::focusWanted, [&](DiaryPanelModel::Focus to) { focus.append(to); });
-    m.rDoCommand(4, search(QString(), 0));
+    find(QString(), 0);
     EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("查找|请输入要搜索的内容！")});
     EXPECT_EQ(focus, QList<DiaryPanelModel::Focus>{DiaryPanelModel::Focus::SearchText});
     EXPECT_TRUE(m.selectorEnabled());
     EXPECT_EQ(m.lines().size(), 1);
 }
 
-TEST_F(DiaryPanelModelTest, OnceADayUnlessTheSearchMissedToday)
+TEST_F(DiaryPanelModelTest, OnceADayAlsoWhileTheListShowsSearchResults)
 {
     f.addDiary(QStringLiteral("20101101"), {}, test::rtfOf(QStringLiteral("今天")));
     f.addDiary(QStringLiteral("20101031"), {}, test::rtfOf(QStringLiteral("昨天")));
@@ -250,16 +258,26 @@ TEST_F(DiaryPanelModelTest, OnceADayUnlessTheSearchMissedToday)
     m.chooseSelector(1);
     m.rDoCommand(0);
     EXPECT_FALSE(m.editor().open);
-    EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("错误|您今天已经写过日记了！\r\n如需修改请用编辑命令！")});
+    const QString refusal = QStringLiteral("错误|您今天已经写过日记了！\r\n如需修改请用编辑命令！");
+    EXPECT_EQ(messageTexts(), QStringList{refusal});
 
-    m.rDoCommand(4, search(QStringLiteral("昨天"), 2));
+    // The results do not list today's entry: it is still there.
+    find(QStringLiteral("昨天"), 2);
+    ASSERT_EQ(m.lines(), QStringList{QStringLiteral("2010年10月31日")});
+    m.rDoCommand(0);
+    EXPECT_FALSE(m.editor().open);
+    EXPECT_EQ(messageTexts(), (QStringList{refusal, refusal}));
+
+    // The next day the search results let the day's entry be written.
+    f.clock.set(QDateTime(QDate(2010, 11, 2), QTime(8, 0)));
+    find(QStringLiteral("昨天"), 2);
     m.rDoCommand(0);
     ASSERT_TRUE(m.editor().open);
-    EXPECT_EQ(m.editor().title, QStringLiteral("农历20101101"));
+    EXPECT_EQ(m.editor().title, QStringLiteral("农历20101102"));
     EXPECT_FALSE(m.editor().titleEnabled);
     EXPECT_EQ(m.editor().categoryNames, QStringList{QStringLiteral("个人日记")});
     EXPECT_EQ(m.editor().categoryIndex, 0);
-    m.rDoCommand(6, body({}, QStringLiteral("第二篇")));
+    m.rDoCommand(6, body({}, QStringLiteral("第三篇")));
     EXPECT_EQ(f.count(QStringLiteral("Diary")), 3);
 }
 
@@ -396,6 +414,34 @@ TEST_F(DiaryPanelModelTest, ARowGoneFromUnderTheEditorIsToldNotWrittenElsewhere)
     EXPECT_TRUE(m.editor().open);
     EXPECT_EQ(messages.shown.last().title, QStringLiteral("错误"));
     EXPECT_EQ(f.count(QStringLiteral("Article")), 9);
+}
+
+// Edit, delete and save of a line whose row was deleted from outside: after the message the line
+// leaves the list and the line after it takes its place.
+TEST_F(DiaryPanelModelTest, ALineWhoseRowIsGoneLeavesTheListAfterTheMessage)
+{
+    tenArticles();
+    for (const int command : {1, 2, 6}) {
+        messages.shown.clear();
+        DiaryPanelModel& m = start();
+        const qsizetype count = m.lines().size();
+        m.chooseLine(2);
+        const QString gone = current();
+        const QString next = m.lines().at(3);
+        if (command == 6)
+            m.rDoCommand(1);
+        const qint64 id = m.lineIds().at(2).toLongLong();
+        ASSERT_TRUE(f.journal.deleteById(QStringLiteral("Article"), id).ok());
+        m.rDoCommand(command, body(QStringLiteral("t"), QStringLiteral("x")));
+        ASSERT_FALSE(messages.shown.isEmpty());
+        EXPECT_TRUE(messages.shown.last().text.contains(QStringLiteral("已被删除"))) << command;
+        EXPECT_EQ(m.lines().size(), count - 1) << command;
+        EXPECT_FALSE(m.lines().contains(gone)) << command;
+        EXPECT_FALSE(m.lineIds().contains(QString::number(id))) << command;
+        EXPECT_EQ(current(), next) << command;
+        EXPECT_EQ(m.editor().open, command == 6); // a save keeps what was typed
+        EXPECT_EQ(f.count(QStringLiteral("Article")), count - 1);
+    }
 }
 
 TEST_F(DiaryPanelModelTest, ARefreshWhileEditingListsBehindAndTheSaveWritesTheRememberedRow)

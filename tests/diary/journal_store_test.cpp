@@ -1,6 +1,7 @@
 #include "diary/journal_store.h"
 
 #include "shell/common/security/scramble.h"
+#include "shell/common/storage/list_indexes.h"
 #include "tests/diary/journal_fixture.h"
 #include "tests/support/ordinary_user.h"
 
@@ -181,6 +182,40 @@ TEST_F(JournalStoreTest, TheCategoryFilterIsAValueNeverQueryText)
     EXPECT_EQ(texts(store.list(JournalKind::Article, QStringLiteral("3"), JournalSort::ByTime)),
               QStringList{QStringLiteral("一")});
     EXPECT_TRUE(texts(store.list(JournalKind::Article, QStringLiteral("3' OR '1'='1"), JournalSort::ByTime)).isEmpty());
+}
+
+// The lists read their columns from an index alone, never from the records with the texts: the
+// build makes the indexes, and a journal made before them gets them when the panel opens.
+TEST_F(JournalStoreTest, ListsReadFromIndexesThatTheBuildAndThePanelMake)
+{
+    const auto indexes = [this] {
+        QStringList names;
+        for (const QSqlRecord& r :
+             f.journal.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'")).rows)
+            names.append(r.value(0).toString());
+        return names;
+    };
+    const auto plan = [this](const QString& sql) {
+        QString detail;
+        const QVariantList binds = sql.contains(u'?') ? QVariantList{QStringLiteral("7")} : QVariantList{};
+        for (const QSqlRecord& r : f.journal.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, binds).rows)
+            detail += r.value(QStringLiteral("detail")).toString();
+        return detail;
+    };
+    for (const QString& statement : JournalStore::listIndexes())
+        EXPECT_TRUE(indexes().contains(indexName(statement))) << statement.toStdString();
+    for (const char* sql : {"SELECT id, ddate FROM Diary",
+                            "SELECT id, wtitle, wtime FROM Article",
+                            "SELECT id, wtitle, wtime FROM Article WHERE wclass = ?"}) {
+        const QString detail = plan(QString::fromLatin1(sql));
+        EXPECT_TRUE(detail.contains(QStringLiteral("COVERING INDEX"))) << sql << ": " << detail.toStdString();
+    }
+
+    for (const QString& statement : JournalStore::listIndexes())
+        ASSERT_TRUE(f.journal.exec(QStringLiteral("DROP INDEX ") + indexName(statement)).ok());
+    store.addListIndexes();
+    for (const QString& statement : JournalStore::listIndexes())
+        EXPECT_TRUE(indexes().contains(indexName(statement))) << statement.toStdString();
 }
 
 } // namespace qm

@@ -6,11 +6,13 @@
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/storage/data_cycle.h"
 #include "tests/shell/main_window_rig.h"
+#include "tests/support/item_views.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
@@ -130,13 +132,13 @@ TEST_F(GroupEditEndToEndTest, ADeletedContactGroupShowsAsNoGroupOnTheCard)
     main->MbtPicGoGo(4);
     auto* contacts = qobject_cast<pTongXun*>(main->panel(Panel::Contacts));
     ASSERT_NE(contacts, nullptr);
-    contacts->tList()->setCurrentRow(0);
+    test::setCurrentRow(contacts->tList(), 0);
     ASSERT_EQ(contacts->card()->rowText(5), "同事");
 
     remove(1, "同事");
     main->MbtPicGoGo(4);
-    contacts->tList()->setCurrentRow(-1);
-    contacts->tList()->setCurrentRow(0);
+    test::setCurrentRow(contacts->tList(), -1);
+    test::setCurrentRow(contacts->tList(), 0);
     EXPECT_EQ(contacts->card()->rowText(5), "未分组");
     EXPECT_EQ(mainDb.query("SELECT tclass FROM Tongxun").rows.value(0).value(0).toString(), QString::number(colleagues))
         << "the contact keeps its group field";

@@ -2,6 +2,10 @@
 
 #include <QList>
 #include <QStringList>
+#include <QStringView>
+
+#include <functional>
+#include <vector>
 
 namespace qm {
 
@@ -11,5 +15,8 @@ namespace qm {
 
 // The positions of `texts` in that order, ascending or descending.
 QList<qsizetype> textOrder(const QStringList& texts, bool ascending = true);
+
+// The same for `count` texts handed out by `text(i)`, without a list of them.
+std::vector<qsizetype> textOrder(qsizetype count, const std::function<QStringView(qsizetype)>& text, bool ascending);
 
 } // namespace qm

@@ -16,6 +16,7 @@
 #include "shell/common/app_paths.h"
 #include "shell/common/forms/fonts.h"
 #include "shell/common/storage/data_cycle.h"
+#include "tests/support/item_views.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,7 +26,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
@@ -197,7 +198,7 @@ int main(int argc, char** argv)
         if (!panel.grab().save(out + QLatin1Char('/') + name))
             std::fprintf(stderr, "contacts_host: cannot write %s\n", qPrintable(name));
     };
-    panel.tList()->setCurrentRow(int(panel.book().names().indexOf(QStringLiteral("林小雨"))));
+    qm::test::setCurrentRow(panel.tList(), int(panel.book().names().indexOf(QStringLiteral("林小雨"))));
     shot(QStringLiteral("contacts_card.png"));
     QTest::mouseClick(panel.tbtImg(), Qt::LeftButton);
     shot(QStringLiteral("contacts_table.png"));

@@ -8,6 +8,8 @@
 #include "shell/common/forms/rich_text/rich_text_box.h"
 #include "shell/common/forms/skin_button.h"
 #include "tests/contacts/contacts_fixture.h"
+#include "tests/support/item_views.h"
+#include "tests/support/wait_until.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,12 +19,12 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QSqlRecord>
 #include <QTest>
 #include <QTextDocument>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace qm {
 namespace {
@@ -155,10 +157,10 @@ TEST_F(PTongXunTest, AddEditAndDeleteAContactThroughTheControls)
     messages.shown.clear();
     messages.answers = {false, true};
     click(*panel, 4);
-    EXPECT_EQ(panel->tList()->count(), 1); // No changes nothing
+    EXPECT_EQ(test::rowCount(panel->tList()), 1); // No changes nothing
     click(*panel, 4);
     EXPECT_EQ(shownTexts().value(1), QStringLiteral("警告|是否确认删除此联系人[张三]？"));
-    EXPECT_EQ(panel->tList()->count(), 0);
+    EXPECT_EQ(test::rowCount(panel->tList()), 0);
     EXPECT_FALSE(panel->cardPageShown());
     EXPECT_FALSE(panel->tbnPic(4)->isEnabled());
 }
@@ -232,30 +234,33 @@ TEST_F(PTongXunTest, SearchTableAndAnOutsideResetWhileEditing)
     EXPECT_TRUE(panel->tCmb()->isEnabled());
     panel->tCxTxt()->setText(QStringLiteral("张"));
     click(*panel, 0);
+    EXPECT_FALSE(panel->tLfPic()->isEnabled()); // until the result arrives
+    ASSERT_TRUE(test::waitUntil([&panel] { return !panel->searching(); }));
+    EXPECT_TRUE(panel->tLfPic()->isEnabled());
     EXPECT_EQ(panel->tCmb()->currentText(), QStringLiteral("*搜索结果*"));
     EXPECT_FALSE(panel->tCmb()->isEnabled());
-    EXPECT_EQ(panel->tList()->count(), 2);
+    EXPECT_EQ(test::rowCount(panel->tList()), 2);
 
     // The table: toggled by its picture, sorted by the header clicked.
     QTest::mouseClick(panel->tbtImg(), Qt::LeftButton);
     ASSERT_TRUE(panel->tnPic()->isVisible());
     panel->tLstView()->header()->sectionClicked(1);
-    EXPECT_EQ(panel->tLstView()->topLevelItem(0)->text(1), QStringLiteral("男")); // descending: nan before ling
+    EXPECT_EQ(test::rowText(panel->tLstView(), 0, 1), QStringLiteral("男")); // descending: nan before ling
     // A double-click opens the first contact of that name and hides the table.
-    panel->tLstView()->setCurrentItem(panel->tLstView()->topLevelItem(1));
-    emit panel->tLstView()->itemDoubleClicked(panel->tLstView()->topLevelItem(1), 0);
+    test::setCurrentRow(panel->tLstView(), 1);
+    emit panel->tLstView()->doubleClicked(panel->tLstView()->currentIndex());
     EXPECT_TRUE(panel->tnPic()->isHidden());
-    EXPECT_EQ(panel->tList()->currentRow(), 0);
+    EXPECT_EQ(test::currentRow(panel->tList()), 0);
 
     // An outside reset while editing: the editor stays in front and saves its own contact.
     click(*panel, 1);
-    panel->tList()->setCurrentRow(panel->book().ids().indexOf(QString::number(zhang)));
+    test::setCurrentRow(panel->tList(), int(panel->book().ids().indexOf(QString::number(zhang))));
     click(*panel, 3);
     const QString other = addGroup(QStringLiteral("同事"));
     panel->tbnPicReset();
     EXPECT_TRUE(panel->editorShown());
     EXPECT_FALSE(panel->cardPageShown());
-    panel->tList()->setCurrentRow(0); // whatever the list shows now
+    test::setCurrentRow(panel->tList(), 0); // whatever the list shows now
     panel->editor()->tMdTxt(2)->setText(QStringLiteral("777"));
     click(*panel, 7);
     EXPECT_EQ(row(zhang).value(QStringLiteral("tqq")).toString(), QStringLiteral("777"));
@@ -276,7 +281,7 @@ TEST_F(PTongXunTest, WhichContactIsChosenAfterAnAddAnEditADeleteAndACancel)
     for (const char* name : {"b", "c", "d"})
         addContact({{"tname", name}, {"tclass", name[0] == 'b' ? QString() : group}});
     click(*panel, 1);
-    const auto current = [&panel] { return panel->tList()->currentItem()->text(); };
+    const auto current = [&panel] { return test::currentText(panel->tList()); };
 
     // Added: the first contact is chosen, whichever was added.
     click(*panel, 2);
@@ -285,25 +290,25 @@ TEST_F(PTongXunTest, WhichContactIsChosenAfterAnAddAnEditADeleteAndACancel)
     EXPECT_EQ(current(), QStringLiteral("b"));
 
     // Edited: the old position, though the name now sorts elsewhere.
-    panel->tList()->setCurrentRow(2);
+    test::setCurrentRow(panel->tList(), 2);
     click(*panel, 3);
     panel->editor()->tMdTxt(0)->setText(QStringLiteral("a"));
     click(*panel, 7);
     EXPECT_EQ(panel->book().names(),
               (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("e")}));
-    EXPECT_EQ(panel->tList()->currentRow(), 2);
+    EXPECT_EQ(test::currentRow(panel->tList()), 2);
 
     // Deleted under a group filter: the whole list again, at the old position or its last entry.
     panel->tCmb()->setCurrentIndex(1);
     emit panel->tCmb()->activated(1);
     // "e" was added into the first group, as an add chooses.
     ASSERT_EQ(panel->book().names(), (QStringList{QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("e")}));
-    panel->tList()->setCurrentRow(1);
+    test::setCurrentRow(panel->tList(), 1);
     click(*panel, 4);
     EXPECT_EQ(panel->tCmb()->currentText(), QStringLiteral("*全部列表*"));
     EXPECT_EQ(panel->book().names(), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("e")}));
     EXPECT_EQ(current(), QStringLiteral("b"));
-    panel->tList()->setCurrentRow(2);
+    test::setCurrentRow(panel->tList(), 2);
     click(*panel, 4);
     EXPECT_EQ(current(), QStringLiteral("b")); // the last entry
 }
@@ -324,6 +329,27 @@ TEST_F(PTongXunTest, EditorBoxesLightUpWhileTheyHaveTheFocus)
     EXPECT_TRUE(editor->tMdTxt(1)->styleSheet().contains(QStringLiteral("#ffffff")));
     EXPECT_TRUE(editor->notes()->styleSheet().contains(QStringLiteral("#ffff80")));
     EXPECT_FALSE(editor->notes()->textCursor().hasSelection());
+}
+
+// A database that cannot be read any more: after the message no old name stays listed, and
+// "编辑" and "删除" are disabled.
+TEST_F(PTongXunTest, AnUnreadableDatabaseEmptiesTheListAndDisablesEditAndDelete)
+{
+    addContact({{"tname", "张三"}});
+    addContact({{"tname", "李四"}});
+    auto panel = makePanel();
+    ASSERT_EQ(test::rowCount(panel->tList()), 2);
+    ASSERT_TRUE(panel->tbnPic(3)->isEnabled());
+    spoilDatabase();
+    click(*panel, 1);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown.first().text.contains(QStringLiteral("不是有效的数据库文件")))
+        << messages.shown.first().text.toStdString();
+    EXPECT_EQ(test::rowCount(panel->tList()), 0);
+    EXPECT_EQ(test::rowCount(panel->tLstView()), 0);
+    EXPECT_FALSE(panel->tbnPic(3)->isEnabled());
+    EXPECT_FALSE(panel->tbnPic(4)->isEnabled());
+    EXPECT_FALSE(panel->cardPageShown());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "shell/main_app.h"
 #include "shell/panel_registry.h"
 #include "shell/qm_main.h"
+#include "tests/support/item_views.h"
 #include "tests/support/private_home.h"
 
 #include <QApplication>
@@ -19,7 +20,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -202,8 +203,8 @@ int main(int argc, char** argv)
         const QPixmap shot = main->screen()->grabWindow(0, main->x(), main->y(), main->width(), main->height());
         check(shot.save(out + QLatin1Char('/') + name), QStringLiteral("saved ") + name);
     };
-    check(diary->rList()->count() == 3, QStringLiteral("three articles listed"));
-    check(diary->rList()->currentItem() && diary->rList()->currentItem()->text() == QStringLiteral("湖边的黄昏"),
+    check(qm::test::rowCount(diary->rList()) == 3, QStringLiteral("three articles listed"));
+    check(qm::test::currentText(diary->rList()) == QStringLiteral("湖边的黄昏"),
           QStringLiteral("the newest article shown"));
     check(diary->rvRtb()->verticalScrollBar()->value() == 0, QStringLiteral("the viewer shows the top of the text"));
     save(QStringLiteral("diary_viewer.png"));

@@ -6,13 +6,15 @@
 #include "shell/common/forms/rich_text/rich_text_box.h"
 #include "shell/common/forms/rich_text/rich_text_format_bar.h"
 #include "shell/common/forms/skin_button.h"
+#include "tests/support/item_views.h"
 #include "tests/support/temp_program_folder.h"
+#include "tests/support/wait_until.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,8 +52,8 @@ protected:
     QStringList listed() const
     {
         QStringList lines;
-        for (int i = 0; i < panel->rList()->count(); ++i)
-            lines.append(panel->rList()->item(i)->text());
+        for (int i = 0; i < test::rowCount(panel->rList()); ++i)
+            lines.append(test::rowText(panel->rList(), i));
         return lines;
     }
     QString lastMessage() const { return messages.shown.isEmpty() ? QString() : messages.shown.last().text; }
@@ -184,6 +186,7 @@ TEST_F(PRiZhiTest, SearchBarOpensSearchesOnEnterAndTheDiaryEditorShowsTheLunarDa
     EXPECT_EQ(lastMessage(), QStringLiteral("请输入要搜索的内容！"));
     QTest::keyClicks(p.rsText(), QStringLiteral("Walk"));
     QTest::keyClick(p.rsText(), Qt::Key_Return);
+    ASSERT_TRUE(test::waitUntil([&p] { return !p.model().searching(); }));
     EXPECT_TRUE(listed().isEmpty());
     EXPECT_FALSE(p.rCmb()->isEnabled());
     EXPECT_FALSE(p.rbgPic(1)->isVisible());
@@ -195,6 +198,35 @@ TEST_F(PRiZhiTest, SearchBarOpensSearchesOnEnterAndTheDiaryEditorShowsTheLunarDa
     EXPECT_TRUE(p.rbgPic(2)->isVisible());
     click(p.rbImg(0));
     EXPECT_FALSE(p.rbgPic(2)->isVisible());
+}
+
+// A search reads on another thread: meanwhile the list page is disabled and the search bar stays
+// usable; leaving the panel drops the search, whose result never arrives.
+TEST_F(PRiZhiTest, ASearchDisablesTheListUntilItsResultAndLeavingThePanelDropsIt)
+{
+    pRiZhi& p = *panel;
+    click(p.rbImg(1));
+    const QStringList before = listed();
+    p.rsText()->setText(QStringLiteral("a"));
+    p.rsCmb(0)->setCurrentIndex(1);
+    click(p.rbnPic(4));
+    ASSERT_TRUE(p.model().searching());
+    EXPECT_FALSE(p.rbgPic(0)->isEnabled());
+    EXPECT_TRUE(p.rsText()->isEnabled());
+    EXPECT_TRUE(p.rbnPic(4)->isEnabled());
+
+    p.hide();
+    EXPECT_FALSE(p.model().searching());
+    p.show();
+    EXPECT_TRUE(p.rbgPic(0)->isEnabled());
+    QTest::qWait(200);
+    EXPECT_EQ(listed(), before);
+    EXPECT_TRUE(p.rCmb()->isEnabled()); // no search mode: the result was dropped
+
+    click(p.rbnPic(4));
+    ASSERT_TRUE(test::waitUntil([&p] { return !p.model().searching(); }));
+    EXPECT_FALSE(p.rCmb()->isEnabled());
+    EXPECT_TRUE(p.rbgPic(0)->isEnabled());
 }
 
 } // namespace qm

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QObject>
+#include <QThreadPool>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace qm {
+
+// Runs a panel's search off the GUI thread, one at a time, so the window keeps painting and
+// answering while every row is read. The work opens its own database connection on its thread
+// (a DataCycle made there); nothing of the GUI thread's is shared.
+//
+// A search's result comes back on the runner's thread through the event loop. Starting another
+// search, cancel() and cancelAndWait() drop the running one's result (it is never delivered) and
+// ask it to stop: the work looks at its flag between batches of rows and returns early.
+class SearchRunner final : public QObject
+{
+    Q_OBJECT
+public:
+    // Set once the work's result will be dropped: the work should stop soon.
+    using StopFlag = std::atomic_bool;
+
+    explicit SearchRunner(QObject* parent = nullptr);
+    ~SearchRunner() override;
+
+    // Starts `work` on the runner's thread pool; its result goes to `done` on this thread unless
+    // another search was started or this one was cancelled first.
+    template <class Result>
+    void start(std::function<Result(const StopFlag&)> work, std::function<void(Result)> done);
+
+    // Whether a search is under way (started, neither delivered nor cancelled).
+    bool isRunning() const { return m_running; }
+
+    // Drops the running search's result and asks its work to stop; returns at once.
+    void cancel();
+    // cancel(), then waits until no work of this runner is left on any thread (so no database
+    // connection of it is open any more).
+    void cancelAndWait();
+
+signals:
+    void runningChanged(bool running);
+
+private:
+    // Cancels what runs, begins a new generation; its number and its stop flag.
+    quint64 begin(std::shared_ptr<StopFlag>* flag);
+    // Whether `generation` is still the current one; if so, it is over.
+    bool finish(quint64 generation);
+    void setRunning(bool running);
+
+    QThreadPool m_pool;
+    quint64 m_generation = 0;
+    std::shared_ptr<StopFlag> m_stop;
+    bool m_running = false;
+};
+
+template <class Result>
+void SearchRunner::start(std::function<Result(const StopFlag&)> work, std::function<void(Result)> done)
+{
+    std::shared_ptr<StopFlag> stop;
+    const quint64 generation = begin(&stop);
+    m_pool.start([this, generation, stop, work = std::move(work), done = std::move(done)] {
+        auto result = std::make_shared<Result>(work(*stop));
+        if (stop->load())
+            return;
+        // Queued to this object: dropped by Qt if the runner is gone by then.
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, result, done] {
+                if (finish(generation))
+                    done(std::move(*result));
+            },
+            Qt::QueuedConnection);
+    });
+    setRunning(true);
+}
+
+} // namespace qm
