@@ -4,10 +4,13 @@
 # key (also with a second program holding it), the notification-area icon and dragging by the
 # title bar, and ends the program through its tray menu (opened from the
 # settings title button), which compacts the databases; then, under a window manager, hides and
-# shows the window many times. Usage: smoke.sh <program folder> [screenshot.png]
+# shows the window many times. With trayer installed, the notification area is started first and
+# waited for with selection_owner (built beside the tests).
+# Usage: smoke.sh <program folder> [screenshot.png [selection_owner]]
 set -euo pipefail
 program_dir=${1:?program folder}
 shot=${2:-}
+selection_owner=${3:-}
 
 work=$(mktemp -d)
 pid=""
@@ -27,15 +30,20 @@ printf '4242\nQmOrbel\nfar-away-host\n' >"$lock"
 # tests offscreen).
 export QT_QPA_PLATFORM=xcb
 
-if command -v trayer >/dev/null; then
-    trayer --edge bottom --align right --widthtype pixel --width 120 --height 24 >/dev/null 2>&1 &
-    tray_pid=$!
-fi
-
 fail() {
     echo "smoke: $*" >&2
     exit 1
 }
+
+if command -v trayer >/dev/null; then
+    [ -x "$selection_owner" ] || fail "selection_owner is needed to wait for the notification area (third argument)"
+    trayer --edge bottom --align right --widthtype pixel --width 120 --height 24 >"$work/trayer.log" 2>&1 &
+    tray_pid=$!
+    # The program looks for a notification area when it starts: trayer must hold it by then.
+    tray_held() { kill -0 "$tray_pid" && "$selection_owner" _NET_SYSTEM_TRAY_S0; }
+    wait_for 30 tray_held ||
+        { cat "$work/trayer.log" >&2; fail "trayer did not take the notification area (_NET_SYSTEM_TRAY_S0 has no owner)"; }
+fi
 visible() { xdotool search --onlyvisible --name '^Quillmoor$'; }
 hidden() { ! xdotool search --onlyvisible --name '^Quillmoor$'; }
 tray_icon() { # the program's visible windows other than its main window
@@ -116,13 +124,18 @@ x0=$X y0=$Y
 xdotool mousemove $((X + 400)) $((Y + 14)) mousedown 1
 for step in 1 2 3 4 5; do xdotool mousemove $((X + 400 - 10 * step)) $((Y + 14 + 6 * step)); sleep 0.05; done
 xdotool mouseup 1
-sleep 0.3
-eval "$(xdotool getwindowgeometry --shell "$win")"
-[ "$X" -eq $((x0 - 50)) ] && [ "$Y" -eq $((y0 + 30)) ] || fail "dragging the title moved the window to $X,$Y (from $x0,$y0)"
+dragged() {
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    [ "$X" -eq $((x0 - 50)) ] && [ "$Y" -eq $((y0 + 30)) ]
+}
+wait_for 5 dragged || fail "dragging the title moved the window to $X,$Y (from $x0,$y0)"
 
 # The settings title button's right click opens the tray menu; its exit item ends the program.
+own_windows() { xdotool search --onlyvisible --class '^QmOrbel$' | wc -l; }
+windows_before=$(own_windows)
+menu_shown() { [ "$(own_windows)" -gt "$windows_before" ]; }
 xdotool mousemove $((X + 878)) $((Y + 14)) click 3
-sleep 0.5
+wait_for 5 menu_shown || fail "the right click on the settings title button showed no menu"
 xdotool key x
 wait_for 20 bash -c "! kill -0 $pid" || fail "the exit item did not end the program"
 wait "$pid" || fail "the program ended with an error"

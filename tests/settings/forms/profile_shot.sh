@@ -27,6 +27,9 @@ fail() {
 }
 visible() { xdotool search --onlyvisible --name '^Quillmoor$'; }
 shot() { import -window root -crop "941x562+$X+$Y" "$out/$1.png"; }
+# Clicks and keys reach the program in the order they are sent; a key meant for a message box
+# waits until the box has the keyboard. A click is given a moment for the work it leaves for later
+# (a box it focuses selects its text on the next turn of the event loop), which shows nowhere.
 # click <x> <y> on the settings pages (page coordinates)
 click() {
     xdotool mousemove $((page_x + $1)) $((page_y + $2)) click 1
@@ -40,13 +43,28 @@ tab() { # tab <i>: tab i of the panel's left column
 }
 type_text() {
     xdotool type --delay 30 "$1"
-    sleep 0.2
+}
+box_window() { xdotool search --onlyvisible --name "^$1\$" | head -1; }
+box_has_keys() { # box_has_keys <title>: a message box of that title is shown and has the keyboard
+    local box
+    box=$(box_window "$1")
+    [ -n "$box" ] && [ "$(xdotool getwindowfocus)" = "$box" ]
+}
+# box_ready <title>: waits until a message box of that title has the keyboard; sets box
+box_ready() {
+    wait_for 10 box_has_keys "$1" || fail "no message box \"$1\" with the keyboard"
+    box=$(box_window "$1")
+}
+answer() { # answer <title> <key>: the key to the message box of that title; waits until it is gone
+    box_ready "$1"
+    xdotool key "$2"
+    wait_for 10 bash -c "! xdotool search --onlyvisible --name '^$1\$' | grep -qx '$box'" ||
+        fail "the message box \"$1\" stayed after $2"
 }
 login() { # the cover's box, the password, Enter
     click 240 136
     type_text "$1"
     xdotool key Return
-    sleep 0.5
 }
 
 "$work/QmOrbel/QmOrbel" >"$work/out.log" 2>&1 &
@@ -65,8 +83,7 @@ page_y=$panel_y
 tab 4
 shot settings_cover
 login 806179 # the built-in default no longer opens it
-xdotool key Return # the box "密码不正确！"
-sleep 0.3
+answer 错误 Return # "密码不正确！"
 login 135790
 
 # The profile: name, the second avatar, sex, telephone, messenger, birthday; then save.
@@ -85,8 +102,9 @@ type_text "12345678"
 click 175 203
 type_text "1990ab0315"
 click 400 350 # save
+box_ready 提示
 shot settings_profile_saved
-xdotool key Return # "保存成功！"
+answer 提示 Return # "保存成功！"
 sleep 0.3
 shot settings_profile
 
@@ -102,9 +120,8 @@ xdotool key Return
 click 168 68
 type_text "Remember the safe."
 click 400 350
-xdotool key Return # Yes
-sleep 0.3
-xdotool key Return # "保存成功！"
+answer 重要提示 Return # Yes
+answer 提示 Return # "保存成功！"
 sleep 0.3
 shot settings_note
 rows=$(sqlite3 "$work/QmOrbel/msdao64.dll" "SELECT id FROM XinXiang WHERE id BETWEEN 25 AND 30 AND xtext <> ''" 2>/dev/null || true)
@@ -112,6 +129,7 @@ rows=$(sqlite3 "$work/QmOrbel/msdao64.dll" "SELECT id FROM XinXiang WHERE id BET
 
 tab 5
 login 135790
+sleep 0.5
 shot settings_passwords
 kill -0 "$pid" || fail "the program ended"
 echo "profile_shot: pictures in $out"
