@@ -45,7 +45,14 @@ constexpr Field kFields[] = {
     {"婚姻状况", true, E::Marital},
 };
 
-const QString kBoxStyle = QStringLiteral("border: 1px solid #9f9f9f; padding: 0 1px; background: %1;");
+// A box's look, white and lit while it has the focus. Set once: a widget given a style sheet again
+// loses the font it inherits from the form.
+QString boxStyle(const QWidget* box, const QColor& focus)
+{
+    return QStringLiteral("%1 { border: 1px solid #9f9f9f; padding: 0 1px; background: white; }"
+                          " %1:focus { background: %2; }")
+        .arg(QString::fromLatin1(box->metaObject()->className()), focus.name());
+}
 const LabelLook kCaption{.color = QColor(0, 64, 128)};
 
 } // namespace
@@ -81,8 +88,7 @@ ContactEditorPage::ContactEditorPage(QWidget* parent)
             e->setGeometry(60, y, 140, 18);
             e->setFrame(false);
             new TextSelectAll(e, TextSelectAll::OnFocus | TextSelectAll::OnDoubleClick);
-            e->installEventFilter(this);
-            setBoxBackground(e, Qt::white);
+            e->setStyleSheet(boxStyle(e, focusColour()));
             m_tMdTxt[std::size_t(f.index)] = e;
             chain(e);
         }
@@ -98,9 +104,8 @@ ContactEditorPage::ContactEditorPage(QWidget* parent)
     m_notes = new QPlainTextEdit(this);
     m_notes->setGeometry(220, 14, 218, 34);
     m_notes->setFrameStyle(QFrame::NoFrame);
-    m_notes->installEventFilter(this);
     m_notes->viewport()->installEventFilter(this);
-    setBoxBackground(m_notes, Qt::white);
+    m_notes->setStyleSheet(boxStyle(m_notes, focusColour()));
     chain(m_notes);
 
     auto* hints = new QFrame(this);
@@ -150,11 +155,6 @@ ContactEditorPage::ContactEditorPage(QWidget* parent)
 QWidget* ContactEditorPage::textBox(int i) const
 {
     return i == E::Notes ? static_cast<QWidget*>(m_notes) : m_tMdTxt.at(std::size_t(i));
-}
-
-void ContactEditorPage::setBoxBackground(QWidget* box, const QColor& colour)
-{
-    box->setStyleSheet(kBoxStyle.arg(colour.name()));
 }
 
 void ContactEditorPage::fillLists(const QStringList& groupNames)
@@ -227,17 +227,11 @@ void ContactEditorPage::clearPhoto()
 
 bool ContactEditorPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_notes && watched == m_notes->viewport()) {
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            m_notes->selectAll();
-            return true;
-        }
-        return false;
+    if (m_notes && watched == m_notes->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        m_notes->selectAll();
+        return true;
     }
-    auto* box = qobject_cast<QWidget*>(watched);
-    if (box && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        setBoxBackground(box, event->type() == QEvent::FocusIn ? focusColour() : QColor(Qt::white));
-    return false;
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace qm

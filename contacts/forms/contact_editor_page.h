@@ -57,8 +57,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void setBoxBackground(QWidget* box, const QColor& colour);
-
     std::array<QLineEdit*, 7> m_tMdTxt{};
     QPlainTextEdit* m_notes = nullptr;
     std::array<QComboBox*, 5> m_tMdCmb{};

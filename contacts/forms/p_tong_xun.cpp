@@ -12,6 +12,7 @@
 #include "shell/common/forms/labels.h"
 #include "shell/common/forms/lines.h"
 #include "shell/common/forms/skin_button.h"
+#include "shell/common/forms/text_rows.h"
 #include "shell/common/forms/text_select_all.h"
 #include "shell/common/image_list.h"
 #include "shell/common/storage/search_runner.h"
@@ -143,6 +144,7 @@ void pTongXun::buildLeftPane()
     m_tList->setGeometry(4, 54, 150, 186);
     m_tList->setStyleSheet(QStringLiteral("QListView { border: 1px solid #9f9f9f; }"));
     m_tList->setUniformItemSizes(true);
+    fitRowsToText(m_tList);
     m_tList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tList->setModel(m_nameModel);
     connect(m_tList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
@@ -199,6 +201,7 @@ void pTongXun::buildCardPage()
     m_tLstView->setRootIsDecorated(false);
     m_tLstView->setItemsExpandable(false);
     m_tLstView->setUniformRowHeights(true);
+    fitRowsToText(m_tLstView);
     m_tLstView->setAllColumnsShowFocus(true);
     m_tLstView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tLstView->setModel(m_tableModel);

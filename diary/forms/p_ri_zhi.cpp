@@ -7,6 +7,7 @@
 #include "shell/common/forms/rich_text/rich_text_box.h"
 #include "shell/common/forms/rich_text/rich_text_format_bar.h"
 #include "shell/common/forms/skin_button.h"
+#include "shell/common/forms/text_rows.h"
 #include "shell/common/forms/text_select_all.h"
 #include "shell/common/image_list.h"
 
@@ -138,6 +139,7 @@ void pRiZhi::buildListPage()
 
     m_rList = new QListView(page);
     m_rList->setGeometry(4, 56, 152, 292);
+    fitRowsToText(m_rList);
     m_rList->setUniformItemSizes(true);
     m_rList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_rList->setModel(m_lineModel);

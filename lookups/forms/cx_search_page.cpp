@@ -6,6 +6,7 @@
 #include "shell/common/failure_text.h"
 #include "shell/common/forms/combo_focus_frame.h"
 #include "shell/common/forms/skin_button.h"
+#include "shell/common/forms/text_rows.h"
 #include "shell/common/forms/text_select_all.h"
 
 #include <QComboBox>
@@ -42,6 +43,7 @@ CxSearchPage::CxSearchPage(const QString& mainDbPath, MessageBoxService& message
     m_list->setGeometry(0, 52, 438, 326);
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
+    fitRowsToText(m_list);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->header()->setSectionsMovable(false);
 

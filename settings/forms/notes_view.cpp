@@ -3,6 +3,7 @@
 #include "platform/message_box.h"
 #include "settings/forms/page_header.h"
 #include "shell/common/failure_text.h"
+#include "shell/common/forms/fit_text.h"
 #include "shell/common/forms/labels.h"
 #include "shell/common/forms/rich_text/rich_text_box.h"
 #include "shell/common/forms/rich_text/rich_text_format_bar.h"
@@ -47,10 +48,12 @@ NotesView::NotesView(QWidget* page, QString mainDbPath, MessageBoxService& messa
         paintTab(tab, kTab);
         m_tabs[static_cast<std::size_t>(i)] = tab;
     }
+    // The line beside the tabs, as far as the page's edge: made smaller until it fits whole.
+    const QString musing = QStringLiteral("很多时候，总想留下点什么，结果却什么也没留下…… ");
     makeLabel(this,
               QPoint(164, 37),
-              QStringLiteral("很多时候，总想留下点什么，结果却什么也没留下…… "),
-              {.color = QColor(128, 128, 128)});
+              musing,
+              {.color = QColor(128, 128, 128), .font = fontToFit(font(), musing, width() - 164, 9)});
     m_sRtb = new RichTextBox(this);
     m_sRtb->setObjectName(QStringLiteral("sRtb"));
     m_sRtb->setGeometry(8, 84, 422, 246);

@@ -5,8 +5,10 @@
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_message_box.h"
 #include "platform/fake/fake_picture_file_dialog.h"
+#include "shell/common/forms/fonts.h"
 #include "shell/common/forms/rich_text/rich_text_box.h"
 #include "shell/common/forms/skin_button.h"
+#include "shell/common/forms/text_rows.h"
 #include "tests/contacts/contacts_fixture.h"
 #include "tests/support/item_views.h"
 #include "tests/support/wait_until.h"
@@ -22,6 +24,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QSqlRecord>
+#include <QStringListModel>
 #include <QTest>
 #include <QTextDocument>
 #include <QTreeView>
@@ -313,22 +316,57 @@ TEST_F(PTongXunTest, WhichContactIsChosenAfterAnAddAnEditADeleteAndACancel)
     EXPECT_EQ(current(), QStringLiteral("b")); // the last entry
 }
 
-TEST_F(PTongXunTest, EditorBoxesLightUpWhileTheyHaveTheFocus)
+// A box is pale yellow while it has the focus and white again after, in the same font throughout.
+TEST_F(PTongXunTest, EditorBoxesLightUpWhileTheyHaveTheFocusInOneFont)
 {
     auto panel = makePanel();
     click(*panel, 2);
     ContactEditorPage* editor = panel->editor();
-    editor->tMdTxt(1)->setText(QStringLiteral("123"));
-    editor->notes()->setPlainText(QStringLiteral("note"));
-    editor->tMdTxt(1)->setFocus();
+    QLineEdit* phone = editor->tMdTxt(1);
+    QPlainTextEdit* notes = editor->notes();
+    phone->setText(QStringLiteral("123"));
+    notes->setPlainText(QStringLiteral("note"));
+    const QFont font = phone->font();
+    EXPECT_EQ(font.family(), fontFamily(FontName::Song));
+    EXPECT_EQ(notes->font(), font);
+    // The colour inside a box, right of its text.
+    const auto background = [](QWidget* box) {
+        return box->grab().toImage().pixelColor(box->width() - 4, box->height() / 2);
+    };
+    const QColor lit = ContactEditorPage::focusColour();
+
+    phone->setFocus();
     QApplication::processEvents();
-    EXPECT_TRUE(editor->tMdTxt(1)->styleSheet().contains(QStringLiteral("#ffff80")));
-    EXPECT_EQ(editor->tMdTxt(1)->selectedText(), QStringLiteral("123"));
-    editor->notes()->setFocus();
+    EXPECT_EQ(background(phone), lit);
+    EXPECT_EQ(phone->selectedText(), QStringLiteral("123"));
+    notes->setFocus();
     QApplication::processEvents();
-    EXPECT_TRUE(editor->tMdTxt(1)->styleSheet().contains(QStringLiteral("#ffffff")));
-    EXPECT_TRUE(editor->notes()->styleSheet().contains(QStringLiteral("#ffff80")));
-    EXPECT_FALSE(editor->notes()->textCursor().hasSelection());
+    EXPECT_EQ(background(phone), QColor(Qt::white));
+    EXPECT_EQ(background(notes), lit);
+    EXPECT_FALSE(notes->textCursor().hasSelection());
+    phone->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(background(notes), QColor(Qt::white));
+    for (QWidget* box : {static_cast<QWidget*>(phone), static_cast<QWidget*>(notes)}) {
+        EXPECT_EQ(box->font(), font);
+        EXPECT_EQ(QFontInfo(box->font()).family(), QFontInfo(font).family());
+    }
+}
+
+// The name list's and the table's rows are high enough for their text whole (an underscore of a
+// name included).
+TEST_F(PTongXunTest, ListRowsShowTheirTextWhole)
+{
+    auto panel = makePanel();
+    const QStringListModel rows({QStringLiteral("王_小明")});
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(panel->tList()), static_cast<QAbstractItemView*>(panel->tLstView())}) {
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.font = view->font();
+        EXPECT_GE(view->itemDelegate()->sizeHint(option, rows.index(0)).height(),
+                  inkLineHeight(QFontMetrics(view->font())) + 2);
+    }
 }
 
 // A database that cannot be read any more: after the message no old name stays listed, and

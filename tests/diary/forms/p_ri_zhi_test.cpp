@@ -6,6 +6,7 @@
 #include "shell/common/forms/rich_text/rich_text_box.h"
 #include "shell/common/forms/rich_text/rich_text_format_bar.h"
 #include "shell/common/forms/skin_button.h"
+#include "shell/common/forms/text_rows.h"
 #include "tests/support/item_views.h"
 #include "tests/support/temp_program_folder.h"
 #include "tests/support/wait_until.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QScrollBar>
+#include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -85,6 +87,18 @@ protected:
     FakePictureFileDialog pictures;
     std::unique_ptr<pRiZhi> panel;
 };
+
+// The entry list's rows are high enough for a title whole, an underscore in it included.
+TEST_F(PRiZhiTest, ListRowsShowTheirTextWhole)
+{
+    QListView* list = panel->rList();
+    const QStringListModel rows({QStringLiteral("读书_笔记")});
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.font = list->font();
+    EXPECT_GE(list->itemDelegate()->sizeHint(option, rows.index(0)).height(),
+              inkLineHeight(QFontMetrics(list->font())) + 2);
+}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "platform/fake/fake_message_box.h"
 #include "shell/common/forms/combo_focus_frame.h"
 #include "shell/common/forms/skin_button.h"
+#include "shell/common/forms/text_rows.h"
 #include "shell/common/image_list.h"
 #include "tests/support/temp_program_folder.h"
 
@@ -148,6 +149,10 @@ TEST_F(PChaXunTest, SearchOpensOnJiangxiAndAsksForText)
     EXPECT_EQ(search->cxLstView()->topLevelItemCount(), 111);
     EXPECT_EQ(search->cxLstView()->headerItem()->text(4), QStringLiteral("邮编"));
     EXPECT_EQ(search->cxsCmb(0)->combo()->currentText(), QStringLiteral("江西省"));
+    // The result rows are high enough for their characters whole.
+    QTreeWidget* results = search->cxLstView();
+    EXPECT_GE(results->visualItemRect(results->topLevelItem(0)).height(),
+              inkLineHeight(QFontMetrics(results->font())) + 2);
 
     search->cxDoSearch(0);
     ASSERT_EQ(messages.shown.size(), 1);

@@ -438,6 +438,22 @@ protected:
     }
 };
 
+// The line beside the tabs shows whole inside the view.
+TEST_F(NotesTest, TheLineBesideTheTabsShowsWhole)
+{
+    const QString musing = QStringLiteral("很多时候，总想留下点什么，结果却什么也没留下…… ");
+    QLabel* line = nullptr;
+    for (QLabel* label : notes().findChildren<QLabel*>())
+        if (label->text() == musing)
+            line = label;
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(notes().rect().contains(line->geometry())) << line->geometry().right();
+    const QFontMetrics metrics(line->font());
+    EXPECT_GE(line->width(), metrics.horizontalAdvance(musing));
+    EXPECT_GE(line->height(), metrics.height());
+    EXPECT_GE(QFontInfo(line->font()).pixelSize(), 10);
+}
+
 // Note C goes to row 27 alone, after a Yes; a No stores nothing and keeps the editor.
 TEST_F(NotesTest, SaveWritesTheChosenRowAfterYes)
 {
