@@ -54,23 +54,40 @@ static void BM_FindByIdCycle(benchmark::State& state)
 }
 BENCHMARK(BM_FindByIdCycle)->Unit(benchmark::kMicrosecond);
 
-// Exit compaction of a journal database holding `range(0)` diary entries of about 4 KB each.
+// Exit compaction of a journal database holding `range(0)` diary entries of about 4 KB each:
+// with half of them deleted (range(1) = 1: compacted) or none (0: nothing to gain, left as it is).
 static void BM_CompactJournal(benchmark::State& state)
 {
     BuiltCopy copy;
-    const qm::DataCycle journal(copy.paths.journalDbPath());
+    const QString db = copy.paths.journalDbPath();
+    const qm::DataCycle journal(db);
     journal.exec(QStringLiteral("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < ?) "
                                 "INSERT INTO Diary (ddate, dtext) SELECT '20260101', "
                                 "replace(hex(zeroblob(2000)), '00', 'ab') FROM k"),
                  {qlonglong(state.range(0))});
+    const bool deleted = state.range(1) != 0;
+    if (deleted)
+        journal.exec(QStringLiteral("DELETE FROM Diary WHERE id % 2 = 0"));
+    const QString kept = db + QStringLiteral(".before");
+    QFile::copy(db, kept);
+    const auto expected = deleted ? qm::DbCompactor::Compaction::Compacted : qm::DbCompactor::Compaction::NothingToGain;
     for (auto _ : state) {
-        const auto result = qm::DbCompactor::compactOnExit(copy.paths.journalDbPath(), copy.paths.journalDbTempPath());
-        if (result.status != qm::DbCompactor::Compaction::Compacted)
+        state.PauseTiming();
+        QFile::remove(db);
+        QFile::copy(kept, db);
+        state.ResumeTiming();
+        const auto result = qm::DbCompactor::compactOnExit(db, copy.paths.journalDbTempPath());
+        if (result.status != expected)
             state.SkipWithError(result.error.toUtf8().constData());
     }
-    state.counters["MB"] = double(QFile(copy.paths.journalDbPath()).size()) / 1e6;
+    state.counters["MB"] = double(QFile(kept).size()) / 1e6;
 }
-BENCHMARK(BM_CompactJournal)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompactJournal)
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

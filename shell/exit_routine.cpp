@@ -7,6 +7,7 @@
 #include "platform/tray_icon.h"
 #include "shell/common/failure_text.h"
 #include "shell/common/sound/sound_exit.h"
+#include "shell/common/storage/db_workers.h"
 
 #include <QSqlDatabase>
 #include <QStringList>
@@ -27,10 +28,13 @@ void ExitRoutine::stopPlayers()
 
 void ExitRoutine::compact()
 {
-    // A database is only compacted with no connection open on it: the searches, which read on
-    // threads of their own, are stopped first.
+    // A database is only compacted with no connection open on it: the searches and the other
+    // work that reads on threads of their own are stopped first (their connections are theirs
+    // to close), then the GUI thread's connections are closed.
     if (m_parts.finishSearches)
         m_parts.finishSearches();
+    if (m_parts.workers)
+        m_parts.workers->stopAll();
     for (const QString& name : QSqlDatabase::connectionNames()) {
         {
             QSqlDatabase db = QSqlDatabase::database(name, false);
@@ -57,6 +61,8 @@ void ExitRoutine::end(bool housekeepingDone)
         m_parts.hotKey->release();
     if (!housekeepingDone)
         compact();
+    if (m_parts.finished)
+        m_parts.finished();
     if (m_parts.quit)
         m_parts.quit();
 }

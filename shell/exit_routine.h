@@ -7,6 +7,7 @@
 
 namespace qm {
 
+class DbWorkers;
 class GlobalHotKey;
 class MediaPlayer;
 class MessageBoxService;
@@ -14,8 +15,9 @@ class PowerOff;
 class TrayIcon;
 
 // The one way the program ends: the tray icon goes, the music, alarm and game players are stopped
-// and closed, the hot key is released, the main and journal databases are compacted (with every
-// search cancelled and every database connection closed first), and the process ends.
+// and closed, the hot key is released, the searches and the other database work off the GUI
+// thread are stopped, the main and journal databases are compacted where that gains space (with
+// every database connection closed first), the exit is marked as finished, and the process ends.
 class ExitRoutine
 {
 public:
@@ -26,7 +28,9 @@ public:
         GlobalHotKey* hotKey = nullptr;
         // Drops the searches under way and waits until their own database connections are closed.
         std::function<void()> finishSearches;
+        DbWorkers* workers = nullptr; // the other work off the GUI thread, stopped before the compaction
         std::function<void()> compactDatabases;
+        std::function<void()> finished; // the exit's work is done (just before quit)
         std::function<void()> quit;
     };
 

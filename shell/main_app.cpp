@@ -36,12 +36,14 @@
 #include "shell/common/forms/animation_label.h"
 #include "shell/common/forms/fonts.h"
 #include "shell/common/image_list.h"
+#include "shell/common/log.h"
 #include "shell/common/security/initial_password.h"
 #include "shell/common/security/password_check.h"
 #include "shell/common/security/password_hash.h"
 #include "shell/common/sound/lazy_media_player.h"
 #include "shell/common/sound/music_player.h"
 #include "shell/common/storage/db_compactor.h"
+#include "shell/common/storage/db_later_check.h"
 #include "shell/common/storage/set_file.h"
 #include "shell/exit_routine.h"
 #include "shell/first_paint_report.h"
@@ -284,12 +286,14 @@ void MainPanels::applySkinPicture(int slot, const QPixmap& picture)
 
 MainApp::MainApp(AppPaths paths, std::unique_ptr<MessageBoxService> messages)
     : m_paths(std::move(paths))
+    , m_runMarker(m_paths.runMarkerPath())
     , m_messages(messages ? std::move(messages) : std::make_unique<QtMessageBox>())
 {
 }
 
 MainApp::~MainApp()
 {
+    m_laterCheck.reset();
     // The windows go before the services they use, the panels with the main window.
     m_main.reset();
     m_panels.reset();
@@ -362,13 +366,38 @@ bool MainApp::startFinished() const
 
 void MainApp::checkDatabases()
 {
-    // An exit that was cut short may have left a database only in its temporary copy; a
-    // database that cannot be used is told here, once, one box each.
-    m_recoveries = DbCompactor::recoverAtStart(m_paths);
-    for (const DbCompactor::Recovery& recovery : std::as_const(m_recoveries)) {
-        if (!recovery.message.isEmpty())
-            m_messages->inform(failureTitle(), recovery.message);
-    }
+    // An exit that was cut short may have left a database only in its temporary copy, or half
+    // written: a marker left by the last run says so. Where the marker cannot be written, the
+    // next start could not tell, so this one checks as if it had been left.
+    const bool unfinished = m_runMarker.found();
+    const bool marked = m_runMarker.set();
+    if (!marked)
+        qCWarning(qmStorage).noquote() << "cannot write" << m_runMarker.path() << "; the databases are checked now";
+    const DbCompactor::StartCheck found = DbCompactor::checkAtStart(m_paths, unfinished || !marked);
+    m_recoveries = found.recoveries;
+    m_checkLater = found.later;
+    // A database that cannot be used is told here, once, one box each.
+    for (const DbCompactor::Recovery& recovery : std::as_const(m_recoveries))
+        tellDatabase(recovery);
+}
+
+void MainApp::checkDatabasesLater()
+{
+    if (m_checkLater.isEmpty())
+        return;
+    m_laterCheck = std::make_unique<DbLaterCheck>(m_checkLater, m_dbWorkers);
+    QObject::connect(
+        m_laterCheck.get(), &DbLaterCheck::checked, m_laterCheck.get(), [this](const DbCompactor::Recovery& recovery) {
+            m_recoveries.append(recovery);
+            tellDatabase(recovery);
+        });
+    m_laterCheck->start();
+}
+
+void MainApp::tellDatabase(const DbCompactor::Recovery& recovery)
+{
+    if (!recovery.message.isEmpty())
+        m_messages->inform(failureTitle(), recovery.message);
 }
 
 void MainApp::loadStep()
@@ -436,7 +465,12 @@ void MainApp::loadStep()
     parts.players = {&m_ziYuan->MMc1(), &m_ziYuan->MMc2(), &m_ziYuan->MMc3()};
     parts.hotKey = m_hotKey.get();
     parts.finishSearches = [this] { m_panels->cancelSearches(); };
+    parts.workers = &m_dbWorkers;
     parts.compactDatabases = [this] { m_compactions = DbCompactor::compactAllOnExit(m_paths); };
+    parts.finished = [this] {
+        if (!m_runMarker.clear())
+            qCWarning(qmStorage).noquote() << "cannot remove" << m_runMarker.path();
+    };
     parts.quit = [] { QCoreApplication::exit(0); };
     m_exit = std::make_unique<ExitRoutine>(std::move(parts));
 
@@ -473,6 +507,7 @@ void MainApp::finishStart(const QIcon& icon)
     FirstPaintReport::mark("tray-and-hot-key");
     m_main->MInitRest();
     FirstPaintReport::mark("settled");
+    checkDatabasesLater();
 }
 
 } // namespace qm

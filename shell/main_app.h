@@ -3,6 +3,8 @@
 #include "platform/message_box.h"
 #include "shell/common/app_paths.h"
 #include "shell/common/storage/db_compactor.h"
+#include "shell/common/storage/db_workers.h"
+#include "shell/common/storage/run_marker.h"
 #include "shell/no_calendar.h"
 #include "shell/panel_registry.h"
 
@@ -19,6 +21,7 @@ namespace qm {
 
 class AfterFirstPaint;
 class AlarmPanelDriver;
+class DbLaterCheck;
 class Autostart;
 class Clock;
 class ComponentRegistry;
@@ -143,20 +146,34 @@ public:
     MessageBoxService* messages() const { return m_messages.get(); }
     const Clock* clock() const { return m_clock.get(); }
 
-    // What the start-up check of the databases found and did, and what the exit compaction
-    // did (empty until the exit ran), kept for a log.
+    // The database work off the GUI thread: a job registers here, and the exit stops them all
+    // before it compacts.
+    DbWorkers& dbWorkers() { return m_dbWorkers; }
+
+    // What the start-up check of the databases found and did (those checked after the first
+    // paint follow as their check ends), and what the exit compaction did (empty until the exit
+    // ran), kept for a log.
     const QList<DbCompactor::Recovery>& databaseRecoveries() const { return m_recoveries; }
+    // The check after the first paint of the databases the start had no reason to doubt; null
+    // when there were none.
+    DbLaterCheck* laterDatabaseCheck() const { return m_laterCheck.get(); }
     const QList<DbCompactor::Compaction>& databaseCompactions() const { return m_compactions; }
 
 private:
     class NoticeWindowSink;
     InfoFrm& noticeWindow();
-    // Mends an interrupted compaction and tells the user of each database that cannot be used.
+    // Mends an interrupted compaction and tells the user of each database that cannot be used;
+    // a database read through only where there is reason to doubt it.
     void checkDatabases();
+    // The quick check of the others, off the GUI thread.
+    void checkDatabasesLater();
+    void tellDatabase(const DbCompactor::Recovery& recovery);
     void loadStep();
     void finishStart(const QIcon& icon);
 
     AppPaths m_paths;
+    RunMarker m_runMarker;
+    DbWorkers m_dbWorkers; // outlives every job (declared before them)
     std::unique_ptr<ComponentRegistry> m_registry;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<Clock> m_clock;
@@ -180,6 +197,8 @@ private:
     std::unique_ptr<NoticeWindowSink> m_noticeSink;
     std::unique_ptr<ExitRoutine> m_exit;
     QPointer<AfterFirstPaint> m_afterFirstPaint; // owned by the main window
+    std::unique_ptr<DbLaterCheck> m_laterCheck;
+    QStringList m_checkLater;
     QList<DbCompactor::Recovery> m_recoveries;
     QList<DbCompactor::Compaction> m_compactions;
 };

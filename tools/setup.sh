@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
     build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-multimedia-dev libqt6sql6-sqlite
+    qt6-base-dev qt6-multimedia-dev libqt6sql6-sqlite libsqlite3-dev
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     xvfb xauth xdotool x11-utils openbox imagemagick espeak-ng sox sqlite3 trayer libxcb1-dev
     python3

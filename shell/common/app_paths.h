@@ -25,6 +25,8 @@ public:
     // Temporary files of the exit compaction.
     QString mainDbTempPath() const { return file(QStringLiteral("qmst.qdk")); }
     QString journalDbTempPath() const { return file(QStringLiteral("qmdt.qdk")); }
+    // There while the program runs; left behind by a run whose exit did not finish.
+    QString runMarkerPath() const { return file(QStringLiteral("QmOrbel.run")); }
 
     QString playListPath() const { return file(QStringLiteral("Music/PyList.qpx")); }
     // The single-instance lock of this program folder. It lies in the user's run-time folder, where

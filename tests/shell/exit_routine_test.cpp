@@ -3,6 +3,7 @@
 #include "platform/fake/fake_message_box.h"
 #include "platform/fake/fake_power_off.h"
 #include "platform/fake/fake_tray_icon.h"
+#include "shell/common/storage/db_workers.h"
 #include "shell/exit_routine.h"
 
 #include <QSqlDatabase>
@@ -22,12 +23,14 @@ protected:
         p.tray = &tray;
         p.players = {&music, &alarm, &game};
         p.hotKey = &hotKey;
+        p.workers = &workers;
         p.compactDatabases = [this] {
             log << QStringLiteral("compact (tray %1, hot key %2, connections %3)")
                        .arg(tray.added)
                        .arg(hotKey.grabbed)
                        .arg(QSqlDatabase::connectionNames().size());
         };
+        p.finished = [this] { log << "finished"; };
         p.quit = [this] { log << "quit"; };
         return p;
     }
@@ -36,6 +39,7 @@ protected:
     FakeTrayIcon tray;
     FakeMediaPlayer music, alarm, game;
     FakeHotKey hotKey;
+    DbWorkers workers;
     QStringList log;
 };
 
@@ -51,6 +55,8 @@ TEST_F(ExitRoutineTest, ExitUndoesStartInOrderAndCompactsWithNoConnectionOpen)
         db.setDatabaseName(QStringLiteral(":memory:"));
         ASSERT_TRUE(db.open());
     }
+    // A search off the GUI thread still runs: it is stopped before anything is compacted.
+    const DbWorkers::Job search = workers.add([this] { log << "search stopped"; });
     ExitRoutine exit(parts());
     exit.run();
 
@@ -61,7 +67,7 @@ TEST_F(ExitRoutineTest, ExitUndoesStartInOrderAndCompactsWithNoConnectionOpen)
         EXPECT_EQ(p->log().mid(p->log().size() - 2), (QStringList{"stop", "close"}));
         EXPECT_EQ(p->mode(), MediaPlayer::ModeNotOpen);
     }
-    EXPECT_EQ(log, (QStringList{"compact (tray 0, hot key 0, connections 0)", "quit"}));
+    EXPECT_EQ(log, (QStringList{"search stopped", "compact (tray 0, hot key 0, connections 0)", "finished", "quit"}));
 }
 
 TEST_F(ExitRoutineTest, PowerOffAcceptedExitsRefusedTellsAndKeepsRunning)
@@ -78,7 +84,8 @@ TEST_F(ExitRoutineTest, PowerOffAcceptedExitsRefusedTellsAndKeepsRunning)
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].title, "错误");
     EXPECT_TRUE(messages.shown[0].text.contains("Access denied"));
-    EXPECT_EQ(log, QStringList{"compact (tray 1, hot key 1, connections 0)"}) << "housekeeping ran, no quit";
+    EXPECT_EQ(log, QStringList{"compact (tray 1, hot key 1, connections 0)"})
+        << "housekeeping ran; the exit did not finish (its marker stays) and there is no quit";
     EXPECT_TRUE(tray.added);
     EXPECT_TRUE(hotKey.grabbed);
     EXPECT_EQ(music.log(), (QStringList{"stop", "close"}));
@@ -89,7 +96,7 @@ TEST_F(ExitRoutineTest, PowerOffAcceptedExitsRefusedTellsAndKeepsRunning)
     EXPECT_EQ(messages.shown.size(), 1);
     EXPECT_FALSE(tray.added);
     EXPECT_FALSE(hotKey.grabbed);
-    EXPECT_EQ(log, (QStringList{"compact (tray 1, hot key 1, connections 0)", "quit"}))
+    EXPECT_EQ(log, (QStringList{"compact (tray 1, hot key 1, connections 0)", "finished", "quit"}))
         << "compacted once, before the request";
 }
 

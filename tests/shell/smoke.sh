@@ -141,6 +141,7 @@ wait_for 20 bash -c "! kill -0 $pid" || fail "the exit item did not end the prog
 wait "$pid" || fail "the program ended with an error"
 [ -z "$tray_pid" ] || ! has_tray_icon || fail "the icon outlived the program"
 [ ! -e "$work/QmOrbel/qmst.qdk" ] && [ ! -e "$work/QmOrbel/qmdt.qdk" ] || fail "compaction left a temporary file"
+[ ! -e "$work/QmOrbel/QmOrbel.run" ] || fail "the exit left the marker of a running program"
 # Under a window manager (openbox), Alt+1 hides the window and shows it again: mapped, not
 # minimised, on top and active, every time; also when it was minimised (by the window manager or
 # by its own title button) before it was hidden.

@@ -2,6 +2,7 @@
 #include "platform/linux/single_instance.h"
 #include "reminders/forms/alarm_panel_driver.h"
 #include "reminders/forms/p_clock.h"
+#include "shell/common/storage/run_marker.h"
 #include "shell/info_frm.h"
 #include "shell/main_app.h"
 #include "shell/program_folder_check.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -215,6 +217,56 @@ TEST(StartUpTest, UnusableDatabasesAreMendedOrToldOnceEach)
     ASSERT_EQ(app.databaseRecoveries().size(), 2);
     EXPECT_EQ(app.databaseRecoveries()[0].status, DbCompactor::Recovery::Unusable);
     EXPECT_EQ(app.databaseRecoveries()[1].status, DbCompactor::Recovery::Restored);
+}
+
+// A start after a finished exit does not read the databases through before the window: a journal
+// database with broken pages (its header and schema whole) is found by the check after the first
+// paint and told then, once, and left as it is. After an exit that did not finish (its marker
+// left), the same database is told before the window. A finished exit removes the marker.
+TEST(StartUpTest, DatabasesAreReadThroughBeforeTheWindowOnlyAfterAnUnfinishedExit)
+{
+    for (const bool unfinished : {false, true}) {
+        SCOPED_TRACE(unfinished ? "after an unfinished exit" : "after a finished exit");
+        test::TempProgramFolder folder(true);
+        const AppPaths& paths = folder.paths();
+        ASSERT_TRUE(QFile::link(test::builtProgramDir() + "/libselvane.so", paths.file("libselvane.so")));
+        QFile journal(paths.journalDbPath());
+        ASSERT_TRUE(journal.open(QIODevice::ReadWrite));
+        QByteArray broken = journal.readAll();
+        ASSERT_GE(broken.size(), 3 * 4096);
+        broken.replace(4096, 2 * 4096, QByteArray(2 * 4096, 'x'));
+        ASSERT_TRUE(journal.seek(0));
+        ASSERT_EQ(journal.write(broken), broken.size());
+        journal.close();
+        const RunMarker marker(paths.runMarkerPath());
+        if (unfinished) {
+            ASSERT_TRUE(marker.set());
+        }
+        const PrivateConfig home;
+        auto messages = std::make_unique<FakeMessageBox>();
+        FakeMessageBox* shown = messages.get();
+        MainApp app(paths, std::move(messages));
+
+        ASSERT_EQ(app.start(), MainApp::Start::Running);
+
+        EXPECT_EQ(shown->shown.size(), unfinished ? 1u : 0u) << "told before the window only after an unfinished exit";
+        EXPECT_TRUE(marker.found());
+        for (int pass = 0; pass < 500 && !(app.startFinished() && shown->shown.size() == 1); ++pass) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(1);
+        }
+        ASSERT_EQ(shown->shown.size(), 1u);
+        EXPECT_EQ(shown->shown[0].title, "错误");
+        EXPECT_TRUE(shown->shown[0].text.contains("msjt60.dll")) << shown->shown[0].text.toStdString();
+        EXPECT_EQ(app.laterDatabaseCheck() != nullptr, !unfinished) << "nothing left to check after the paint";
+        ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+        EXPECT_EQ(journal.readAll(), broken) << "left as it is";
+        journal.close();
+
+        app.ziYuan()->mnExit_Click();
+        EXPECT_FALSE(marker.found());
+        EXPECT_EQ(shown->shown.size(), 1u) << "told once";
+    }
 }
 
 // A lock that can be neither taken nor cleared away is told, and the program runs all the same.

@@ -1,13 +1,18 @@
 #include "shell/common/storage/data_cycle.h"
 
+#include "shell/common/storage/db_interrupt.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QUrl>
 #include <QUuid>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <utility>
@@ -39,10 +44,20 @@ void fail(Result& result, const QSqlError& error, const QString& path)
     result.sqlError = error;
 }
 
+// The SQLite connection behind an open Qt connection.
+sqlite3* handleOf(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
 // Opens the file, runs `work` on the connection, closes it and removes the connection once the
-// last handle is gone. The file is opened read-write without permission to create it.
+// last handle is gone. The file is opened read-write without permission to create it. With an
+// interrupt, the connection is handed to it while `work` runs.
 template <class Result, class Work>
-Result withDatabase(const QString& path, Work work)
+Result withDatabase(const QString& path, DbInterrupt* interrupt, Work work)
 {
     Result result;
     if (!QFileInfo(path).isFile()) {
@@ -56,10 +71,16 @@ Result withDatabase(const QString& path, Work work)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
         db.setDatabaseName(QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(absPath, "/")) +
                            QStringLiteral("?mode=rw"));
-        if (db.open())
-            result = work(db);
-        else
+        if (!db.open()) {
             fail(result, db.lastError(), path);
+        } else if (!interrupt) {
+            result = work(db);
+        } else if (sqlite3* connection = handleOf(db); !connection || !interrupt->attach(connection)) {
+            result.error = QStringLiteral("database work interrupted: %1").arg(path);
+        } else {
+            result = work(db);
+            interrupt->detach();
+        }
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
@@ -142,9 +163,15 @@ DataCycle::DataCycle(QString dbPath)
 {
 }
 
+DataCycle::DataCycle(QString dbPath, DbInterrupt& interrupt)
+    : m_path(std::move(dbPath))
+    , m_interrupt(&interrupt)
+{
+}
+
 DbRows DataCycle::query(const QString& sql, const QVariantList& binds) const
 {
-    return withDatabase<DbRows>(m_path, [&](QSqlDatabase& db) {
+    return withDatabase<DbRows>(m_path, m_interrupt, [&](QSqlDatabase& db) {
         DbRows result;
         QSqlQuery q(db);
         q.setForwardOnly(true);
@@ -162,7 +189,7 @@ DbRows DataCycle::query(const QString& sql, const QVariantList& binds) const
 
 DbResult DataCycle::exec(const QString& sql, const QVariantList& binds) const
 {
-    return withDatabase<DbResult>(m_path, [&](QSqlDatabase& db) {
+    return withDatabase<DbResult>(m_path, m_interrupt, [&](QSqlDatabase& db) {
         DbResult result;
         QSqlQuery q(db);
         if (run(result, q, sql, binds, m_path)) {
@@ -177,7 +204,7 @@ DbResult DataCycle::forEachRow(const QString& sql,
                                const QVariantList& binds,
                                const std::function<bool(const QSqlRecord&)>& row) const
 {
-    return withDatabase<DbResult>(m_path, [&](QSqlDatabase& db) {
+    return withDatabase<DbResult>(m_path, m_interrupt, [&](QSqlDatabase& db) {
         DbResult result;
         QSqlQuery q(db);
         q.setForwardOnly(true);
@@ -221,7 +248,7 @@ DbResult DataCycle::insertAll(const QString& table, const QList<QVariantMap>& ro
             return result;
         }
     }
-    return withDatabase<DbResult>(m_path, [&](QSqlDatabase& db) {
+    return withDatabase<DbResult>(m_path, m_interrupt, [&](QSqlDatabase& db) {
         DbResult done;
         if (!db.transaction()) {
             fail(done, db.lastError(), m_path);

@@ -12,6 +12,8 @@
 
 namespace qm {
 
+class DbInterrupt;
+
 // Outcome of one write. `error` is empty on success; nothing throws.
 struct DbResult
 {
@@ -45,6 +47,9 @@ class DataCycle
 {
 public:
     explicit DataCycle(QString dbPath);
+    // Operations that `interrupt` can stop from another thread: interrupt() ends the running
+    // statement with an error and every later operation fails at once. It must outlive the cycle.
+    DataCycle(QString dbPath, DbInterrupt& interrupt);
 
     const QString& path() const { return m_path; }
 
@@ -79,6 +84,7 @@ public:
 
 private:
     QString m_path;
+    DbInterrupt* m_interrupt = nullptr;
 };
 
 } // namespace qm

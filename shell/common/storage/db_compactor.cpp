@@ -3,9 +3,11 @@
 
 #include "shell/common/app_paths.h"
 #include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/db_interrupt.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlRecord>
 
 #include <cerrno>
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace qm {
 
@@ -142,6 +145,23 @@ void logRecovery(const DbCompactor::Recovery& r)
     }
 }
 
+// The database's pages, free pages and page size; false when they cannot be read.
+bool spaceOf(const QString& dbPath, qint64* pages, qint64* freePages, qint64* pageSize, QString* error)
+{
+    const DbRows space = DataCycle(dbPath).query(
+        QStringLiteral("SELECT page_count, freelist_count, page_size "
+                       "FROM pragma_page_count(), pragma_freelist_count(), pragma_page_size()"));
+    if (!space.ok() || space.rows.size() != 1) {
+        *error = space.ok() ? QStringLiteral("cannot read the page counts of %1").arg(dbPath) : space.error;
+        return false;
+    }
+    const QSqlRecord& row = space.rows.first();
+    *pages = row.value(0).toLongLong();
+    *freePages = row.value(1).toLongLong();
+    *pageSize = row.value(2).toLongLong();
+    return true;
+}
+
 void logCompaction(const DbCompactor::Compaction& c)
 {
     if (c.status == DbCompactor::Compaction::Failed)
@@ -179,6 +199,16 @@ DbCompactor::Compaction DbCompactor::compactOnExit(const QString& dbPath, const 
         }
     }
 
+    qint64 pages = 0;
+    qint64 freePages = 0;
+    qint64 pageSize = 0;
+    if (!spaceOf(dbPath, &pages, &freePages, &pageSize, &result.error))
+        return result;
+    if (!worthCompacting(pages, freePages, pageSize)) {
+        result.status = Compaction::NothingToGain;
+        return result;
+    }
+
     auto fail = [&](const QString& error) {
         QFile::remove(tempPath);
         result.status = Compaction::Failed;
@@ -189,7 +219,11 @@ DbCompactor::Compaction DbCompactor::compactOnExit(const QString& dbPath, const 
     const DbResult vacuum = DataCycle(dbPath).exec(QStringLiteral("VACUUM INTO ?"), {temp.absoluteFilePath()});
     if (!vacuum.ok())
         return fail(vacuum.error);
-    const DbHealth copy = DbHealth::check(tempPath, true);
+    // The copy is fresh from SQLite's own writer, which checked every write; what is left to
+    // prove is that the file holds a whole, sound database, every page read back: the quick
+    // check. (The full integrity check would also compare every index with its table, which a
+    // copy written row by row cannot get wrong, and costs a multiple of it.)
+    const DbHealth copy = DbHealth::check(tempPath);
     if (!copy.ok())
         return fail(copy.error);
     if (!QFile::setPermissions(tempPath, QFileInfo(dbPath).permissions()))
@@ -272,13 +306,43 @@ DbCompactor::recoverInterruptedCompaction(const QString& dbPath, const QString& 
     return result;
 }
 
-QList<DbCompactor::Recovery> DbCompactor::recoverAtStart(const AppPaths& paths, const QDateTime& now)
+bool DbCompactor::worthCompacting(qint64 pages, qint64 freePages, qint64 pageSize)
 {
-    const QList<Recovery> results{recoverInterruptedCompaction(paths.mainDbPath(), paths.mainDbTempPath(), now),
-                                  recoverInterruptedCompaction(paths.journalDbPath(), paths.journalDbTempPath(), now)};
-    for (const Recovery& r : results)
-        logRecovery(r);
-    return results;
+    constexpr qint64 kWorthBytes = 8 * 1024 * 1024;
+    return freePages > 0 && (freePages * 10 >= pages || freePages * pageSize >= kWorthBytes);
+}
+
+DbCompactor::StartCheck DbCompactor::checkAtStart(const AppPaths& paths, bool doubt, const QDateTime& now)
+{
+    StartCheck result;
+    const std::pair<QString, QString> databases[] = {{paths.mainDbPath(), paths.mainDbTempPath()},
+                                                     {paths.journalDbPath(), paths.journalDbTempPath()}};
+    for (const auto& [db, temp] : databases) {
+        const QFileInfo tempInfo(temp);
+        if (doubt || tempInfo.exists() || tempInfo.isSymLink() || !DbHealth::opens(db).ok()) {
+            result.recoveries.append(recoverInterruptedCompaction(db, temp, now));
+            logRecovery(result.recoveries.last());
+        } else {
+            result.later.append(db);
+        }
+    }
+    return result;
+}
+
+std::optional<DbCompactor::Recovery> DbCompactor::checkLater(const QString& dbPath, DbInterrupt& interrupt)
+{
+    Recovery result;
+    result.dbPath = dbPath;
+    result.health = DbHealth::check(dbPath, interrupt);
+    if (interrupt.interrupted())
+        return std::nullopt;
+    if (!result.health.ok()) {
+        result.status = Recovery::Unusable;
+        result.error = result.health.error;
+        result.message = unusableMessage(dbPath, result.health, {}, nullptr);
+        logRecovery(result);
+    }
+    return result;
 }
 
 QList<DbCompactor::Compaction> DbCompactor::compactAllOnExit(const AppPaths& paths)

@@ -5,10 +5,14 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace qm {
 
 class AppPaths;
+class DbInterrupt;
 
 // Compaction of the databases the user writes, at exit, and the mending of an interrupted one
 // at the next start. No path through either loses a committed row: the database file is only
@@ -19,7 +23,12 @@ class DbCompactor
 public:
     struct Compaction
     {
-        enum Status { Compacted, SkippedMissing, Failed };
+        enum Status {
+            Compacted,
+            NothingToGain, // too little free space to be worth a rewrite: left as it is
+            SkippedMissing,
+            Failed,
+        };
         QString dbPath;
         Status status = Failed;
         QString error; // for a log; may be set even when compacted (the folder was not synced)
@@ -42,15 +51,20 @@ public:
         QString message; // for the user (title "错误"); empty when there is nothing to tell
     };
 
-    // Compacts `dbPath` through the temporary file `tempPath` (in the same folder): a stale
-    // temporary file is removed first (only when the database passes its check; otherwise both
-    // are left as they are and the compaction fails), the database is copied compacted into it,
-    // the copy is checked and synced, renamed over the database, and the folder is synced. A
-    // missing database is skipped (a temporary file beside it is kept: it may be the only
-    // copy). On any failure the database is left as it was and a temporary file this call made
-    // is removed. Must run while no connection to the database is open; otherwise it fails and
-    // changes nothing.
+    // Compacts `dbPath` through the temporary file `tempPath` (in the same folder) when its free
+    // pages are worth giving back (worthCompacting): a stale temporary file is removed first
+    // (only when the database passes its check; otherwise both are left as they are and the
+    // compaction fails), the database is copied compacted into it, the copy is checked and
+    // synced, renamed over the database, and the folder is synced. A database with too little
+    // free space is left as it is. A missing database is skipped (a temporary file beside it is
+    // kept: it may be the only copy). On any failure the database is left as it was and a
+    // temporary file this call made is removed. Must run while no connection to the database is
+    // open; otherwise it fails and changes nothing.
     static Compaction compactOnExit(const QString& dbPath, const QString& tempPath);
+
+    // Whether a database of `pages` pages of `pageSize` bytes, `freePages` of them free, is worth
+    // rewriting: its free pages are at least a tenth of it, or at least 8 MB.
+    static bool worthCompacting(qint64 pages, qint64 freePages, qint64 pageSize);
 
     // At start-up, for one database and its temporary file:
     // - a healthy database beside a temporary file: the file is a leftover and is removed;
@@ -60,14 +74,31 @@ public:
     //   unusable file is kept aside in the same folder as "<name>.damaged-<yyyyMMdd-HHmmss>"
     //   (`now`; never over an existing file), the copy takes its name, and the user is told;
     // - a database missing or unusable with no healthy copy: nothing changes, the user is told.
-    // Only the quick check runs, so it stays cheap on the program's small databases.
+    // It reads the database through (the quick check), so the start runs it only where there is
+    // reason to doubt the file (checkAtStart).
     static Recovery recoverInterruptedCompaction(const QString& dbPath,
                                                  const QString& tempPath,
                                                  const QDateTime& now = QDateTime::currentDateTime());
 
-    // The program's two databases the user writes (main, then journal), as the start routine
-    // and the exit routine run them.
-    static QList<Recovery> recoverAtStart(const AppPaths& paths, const QDateTime& now = QDateTime::currentDateTime());
+    // What the start found of the program's two databases the user writes (main, then journal).
+    struct StartCheck
+    {
+        QList<Recovery> recoveries; // of the databases checked before the first paint
+        QStringList later; // databases with no reason for doubt: checked after the first paint
+    };
+
+    // The start-up check. A database is read through now (recoverInterruptedCompaction) only
+    // where there is reason to doubt it: `doubt` (the last run did not finish its exit, or that
+    // cannot be known), a temporary copy beside it, or a file that does not open as a database
+    // with tables. The others are only opened, and left for checkLater().
+    static StartCheck
+    checkAtStart(const AppPaths& paths, bool doubt, const QDateTime& now = QDateTime::currentDateTime());
+    // The quick check of a database the start had no reason to doubt, run off the GUI thread
+    // while the user goes on: it changes nothing; a database that fails is Unusable with its
+    // message. None when `interrupt` ended it first.
+    static std::optional<Recovery> checkLater(const QString& dbPath, DbInterrupt& interrupt);
+
+    // The exit's compaction of both databases.
     static QList<Compaction> compactAllOnExit(const AppPaths& paths);
 };
 

@@ -47,6 +47,21 @@ QString DbHealth::reason() const
 
 DbHealth DbHealth::check(const QString& path, bool thorough)
 {
+    return run(path, thorough ? Depth::Integrity : Depth::Quick, nullptr);
+}
+
+DbHealth DbHealth::check(const QString& path, DbInterrupt& interrupt)
+{
+    return run(path, Depth::Quick, &interrupt);
+}
+
+DbHealth DbHealth::opens(const QString& path)
+{
+    return run(path, Depth::Opens, nullptr);
+}
+
+DbHealth DbHealth::run(const QString& path, Depth depth, DbInterrupt* interrupt)
+{
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return unhealthy(Missing, QStringLiteral("database file not found: %1").arg(path));
@@ -69,13 +84,15 @@ DbHealth DbHealth::check(const QString& path, bool thorough)
     if (head != kSqliteHeader)
         return unhealthy(NotADatabase, QStringLiteral("not an SQLite database: %1").arg(path));
 
-    const DataCycle db(path);
-    const DbRows check =
-        db.query(thorough ? QStringLiteral("PRAGMA integrity_check") : QStringLiteral("PRAGMA quick_check"));
-    if (!check.ok())
-        return unhealthy(Damaged, check.error);
-    if (check.rows.size() != 1 || check.rows.first().value(0).toString() != QLatin1String("ok"))
-        return unhealthy(Damaged, QStringLiteral("database check failed: %1").arg(path));
+    const DataCycle db = interrupt ? DataCycle(path, *interrupt) : DataCycle(path);
+    if (depth != Depth::Opens) {
+        const DbRows check = db.query(depth == Depth::Integrity ? QStringLiteral("PRAGMA integrity_check")
+                                                                : QStringLiteral("PRAGMA quick_check"));
+        if (!check.ok())
+            return unhealthy(Damaged, check.error);
+        if (check.rows.size() != 1 || check.rows.first().value(0).toString() != QLatin1String("ok"))
+            return unhealthy(Damaged, QStringLiteral("database check failed: %1").arg(path));
+    }
     const DbRows tables = db.query(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"));
     if (!tables.ok())
         return unhealthy(Damaged, tables.error);

@@ -4,6 +4,8 @@
 
 namespace qm {
 
+class DbInterrupt;
+
 // Whether a database file the program writes can be used, and if not, why. Checking never
 // creates, changes or deletes the file.
 struct DbHealth
@@ -25,9 +27,19 @@ struct DbHealth
     // The reason in a few Chinese words, for a message to the user ("不是数据库文件").
     QString reason() const;
 
-    // A cheap check (PRAGMA quick_check) for start-up and for deciding what may be removed;
-    // `thorough` runs the full integrity check instead, for a copy about to replace a database.
+    // A check that reads the database through (PRAGMA quick_check), for deciding what may be
+    // removed or restored; `thorough` runs the full integrity check instead.
     static DbHealth check(const QString& path, bool thorough = false);
+    // The same quick check, which `interrupt` may end from another thread: the result of an
+    // interrupted check says nothing of the file (interrupt.interrupted() tells).
+    static DbHealth check(const QString& path, DbInterrupt& interrupt);
+    // Only what opening the file shows: there, a file, the database header, and at least one
+    // table in its schema. Reads the first pages, not the data, so it costs the same at any size.
+    static DbHealth opens(const QString& path);
+
+private:
+    enum class Depth { Opens, Quick, Integrity };
+    static DbHealth run(const QString& path, Depth depth, DbInterrupt* interrupt);
 };
 
 } // namespace qm

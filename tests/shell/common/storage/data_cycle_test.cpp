@@ -1,12 +1,15 @@
 #include "shell/common/storage/data_cycle.h"
 #include "shell/common/storage/data_group_ref.h"
+#include "shell/common/storage/db_interrupt.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QFile>
 #include <QSqlDatabase>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <utility>
 
 namespace qm {
@@ -101,6 +104,29 @@ TEST_F(DataCycleTest, InsertAllAddsEveryRowOrNone)
     // Rows must all name the same fields.
     EXPECT_FALSE(mainDb.insertAll(table, {row({}, QStringLiteral("己")), {{QStringLiteral("fname"), QString()}}}).ok());
     EXPECT_EQ(count(table), 2);
+}
+
+// Another thread ends a statement that would run for ever, and every later operation of the
+// cycle, without waiting for either.
+TEST_F(DataCycleTest, InterruptEndsTheRunningStatementFromAnotherThread)
+{
+    DbInterrupt interrupt;
+    const DataCycle db(mainDb.path(), interrupt);
+    ASSERT_TRUE(db.query(QStringLiteral("SELECT 1")).ok());
+
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        interrupt.interrupt();
+    });
+    const DbRows endless = db.query(
+        QStringLiteral("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k) SELECT count(*) FROM k"));
+    stopper.join();
+
+    EXPECT_FALSE(endless.ok());
+    EXPECT_TRUE(interrupt.interrupted());
+    EXPECT_FALSE(db.query(QStringLiteral("SELECT 1")).ok());
+    EXPECT_TRUE(mainDb.query(QStringLiteral("SELECT 1")).ok()) << "other cycles go on";
+    EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty());
 }
 
 TEST_F(DataCycleTest, EveryCallRemovesItsConnection)

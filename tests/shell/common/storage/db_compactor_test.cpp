@@ -1,5 +1,6 @@
 #include "shell/common/storage/data_cycle.h"
 #include "shell/common/storage/db_compactor.h"
+#include "shell/common/storage/db_interrupt.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QDateTime>
@@ -59,6 +60,22 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // The database as it was, with pages in its middle overwritten: it opens, its header and
+    // schema are whole, but reading it through fails.
+    static QByteArray withBrokenPages(const QByteArray& db)
+    {
+        QByteArray broken = db;
+        const qsizetype middle = (db.size() / 2) / 4096 * 4096;
+        broken.replace(middle, 3 * 4096, QByteArray(3 * 4096, 'x'));
+        return broken;
+    }
+
+    static qint64 pragma(const QString& db, const char* name)
+    {
+        const DbRows rows = DataCycle(db).query(QStringLiteral("PRAGMA ") + QLatin1String(name));
+        return rows.ok() && !rows.rows.isEmpty() ? rows.rows.first().value(0).toLongLong() : -1;
+    }
+
     test::TempProgramFolder folder{true};
 };
 
@@ -104,7 +121,8 @@ TEST_F(DbCompactorTest, StaleTemporaryFileNeverReplacesTheLiveDatabase)
 
         const DbCompactor::Compaction result = DbCompactor::compactOnExit(c.db, c.temp);
 
-        EXPECT_EQ(result.status, DbCompactor::Compaction::Compacted) << result.error.toStdString();
+        // Nothing was deleted: the database stays as it is, but the stale copy goes all the same.
+        EXPECT_EQ(result.status, DbCompactor::Compaction::NothingToGain) << result.error.toStdString();
         EXPECT_EQ(DataCycle(c.db).findById(c.table, 77).rows.size(), 1);
         EXPECT_EQ(diaryWeather(paths.journalDbPath()).size(), diaryRows);
         EXPECT_FALSE(QFileInfo::exists(c.temp));
@@ -122,10 +140,15 @@ TEST_F(DbCompactorTest, FailedCompactionLeavesTheDatabaseUntouched)
         {"no database", true, false},
         {"temporary file cannot be written", false, true},
     };
+    const QByteArray healthy = contentOf(journalPath());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.noDatabase)
+        writeFile(journalPath(), healthy);
+        if (c.noDatabase) {
             writeFile(journalPath(), QByteArray(8192, 'q'));
+        } else { // space worth giving back, so the compaction is tried
+            ASSERT_TRUE(DataCycle(journalPath()).exec(QStringLiteral("DELETE FROM Diary WHERE id > 20")).ok());
+        }
         const QByteArray before = contentOf(journalPath());
         const QString temp = c.tempUnusable ? folder.paths().file(QStringLiteral("missing/qmdt.qdk")) : journalTemp();
 
@@ -172,9 +195,9 @@ TEST_F(DbCompactorTest, MissingDatabaseIsSkippedAndItsTemporaryFileKept)
     EXPECT_EQ(result.status, DbCompactor::Compaction::SkippedMissing);
     EXPECT_FALSE(QFileInfo::exists(journalPath()));
     EXPECT_EQ(contentOf(copy), onlyCopy);
-    // The main database is compacted all the same.
+    // The main database is looked at all the same (nothing deleted there: nothing to gain).
     EXPECT_EQ(DbCompactor::compactOnExit(folder.paths().mainDbPath(), folder.paths().mainDbTempPath()).status,
-              DbCompactor::Compaction::Compacted);
+              DbCompactor::Compaction::NothingToGain);
 }
 
 // Every database state at start-up against every state of its temporary copy: which file holds
@@ -309,13 +332,15 @@ TEST_F(DbCompactorTest, UnusableDatabaseIsKeptAsideWithoutReplacingAnyFile)
     EXPECT_FALSE(QFileInfo::exists(journalTemp()));
 }
 
-// The start routine checks both databases the user writes, main first, and compacts both at exit.
+// After an unfinished exit the start checks both databases the user writes, main first; the exit
+// looks at both.
 TEST_F(DbCompactorTest, StartAndExitCoverBothDatabases)
 {
     const AppPaths& paths = folder.paths();
     writeFile(paths.mainDbPath(), {});
+    ASSERT_TRUE(DataCycle(journalPath()).exec(QStringLiteral("DELETE FROM Diary WHERE id > 20")).ok());
 
-    const QList<DbCompactor::Recovery> found = DbCompactor::recoverAtStart(paths);
+    const QList<DbCompactor::Recovery> found = DbCompactor::checkAtStart(paths, true).recoveries;
 
     ASSERT_EQ(found.size(), 2);
     EXPECT_EQ(found[0].dbPath, paths.mainDbPath());
@@ -329,11 +354,160 @@ TEST_F(DbCompactorTest, StartAndExitCoverBothDatabases)
 
     ASSERT_EQ(done.size(), 2);
     EXPECT_EQ(done[0].dbPath, paths.mainDbPath());
-    EXPECT_EQ(done[0].status, DbCompactor::Compaction::Failed);
-    EXPECT_FALSE(done[0].error.isEmpty());
+    // An empty file has no space to give back: it is left as it is.
+    EXPECT_EQ(done[0].status, DbCompactor::Compaction::NothingToGain);
     EXPECT_EQ(done[1].dbPath, paths.journalDbPath());
     EXPECT_EQ(done[1].status, DbCompactor::Compaction::Compacted) << done[1].error.toStdString();
     EXPECT_EQ(contentOf(paths.mainDbPath()), QByteArray());
+}
+
+// An exit compacts a database only when its free pages are a real share of it (a tenth, or 8 MB);
+// otherwise the file is not rewritten at all. Either way every row stays.
+TEST_F(DbCompactorTest, ExitCompactsOnlyWhereFreeSpaceIsWorthGivingBack)
+{
+    const struct
+    {
+        qint64 pages, freePages, pageSize;
+        bool worth;
+    } rule[] = {
+        {1000, 0, 4096, false},
+        {1000, 99, 4096, false},
+        {1000, 100, 4096, true},
+        {100000, 2047, 4096, false}, // just under 8 MB, 2 % of the file
+        {100000, 2048, 4096, true}, // 8 MB
+        {10, 1, 4096, true},
+        {0, 0, 4096, false},
+    };
+    for (const auto& r : rule) {
+        EXPECT_EQ(DbCompactor::worthCompacting(r.pages, r.freePages, r.pageSize), r.worth)
+            << r.pages << " pages, " << r.freePages << " free";
+    }
+
+    const struct
+    {
+        const char* name;
+        const char* deletion; // what the user deleted since the last exit
+        DbCompactor::Compaction::Status status;
+    } cases[] = {
+        {"nothing changed", nullptr, DbCompactor::Compaction::NothingToGain},
+        {"a few rows deleted", "DELETE FROM Diary WHERE id % 50 = 0", DbCompactor::Compaction::NothingToGain},
+        {"most rows deleted", "DELETE FROM Diary WHERE id > 40", DbCompactor::Compaction::Compacted},
+    };
+    const QByteArray shipped = contentOf(journalPath());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(journalPath(), shipped);
+        if (c.deletion) {
+            ASSERT_TRUE(DataCycle(journalPath()).exec(QLatin1String(c.deletion)).ok());
+        }
+        const QStringList rows = diaryWeather(journalPath());
+        const QByteArray before = contentOf(journalPath());
+        const qint64 freePages = pragma(journalPath(), "freelist_count");
+
+        const DbCompactor::Compaction result = DbCompactor::compactOnExit(journalPath(), journalTemp());
+
+        EXPECT_EQ(result.status, c.status) << result.error.toStdString();
+        EXPECT_EQ(diaryWeather(journalPath()), rows);
+        EXPECT_FALSE(QFileInfo::exists(journalTemp()));
+        if (c.status == DbCompactor::Compaction::NothingToGain) {
+            EXPECT_EQ(contentOf(journalPath()), before) << "left as it is";
+        } else {
+            EXPECT_LT(contentOf(journalPath()).size(), before.size() / 2);
+            EXPECT_GT(freePages, 0);
+            EXPECT_EQ(pragma(journalPath(), "freelist_count"), 0);
+        }
+        EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty());
+    }
+}
+
+// Which databases a start reads through before the first paint: only those it has reason to
+// doubt (the last exit did not finish, a temporary copy lies beside it, it does not open). The
+// others are only opened, and their quick check after the first paint finds what the start did
+// not look for, changing nothing.
+TEST_F(DbCompactorTest, StartReadsThroughOnlyTheDatabasesItHasReasonToDoubt)
+{
+    using R = DbCompactor::Recovery;
+    enum File { Healthy, BrokenPages, NoDatabase };
+    const struct
+    {
+        const char* name;
+        bool doubt; // the last run did not finish its exit
+        File journal;
+        bool tempCopy;
+        bool journalNow; // the journal is read through before the first paint
+        R::Status status; // of the journal, now or later
+    } cases[] = {
+        {"clean exit, healthy", false, Healthy, false, false, R::NothingToDo},
+        {"clean exit, broken pages", false, BrokenPages, false, false, R::Unusable},
+        {"clean exit, no database", false, NoDatabase, false, true, R::Unusable},
+        {"clean exit, copy beside a healthy one", false, Healthy, true, true, R::StaleTempRemoved},
+        {"clean exit, copy beside broken pages", false, BrokenPages, true, true, R::Restored},
+        {"unfinished exit, healthy", true, Healthy, false, true, R::NothingToDo},
+        {"unfinished exit, broken pages", true, BrokenPages, false, true, R::Unusable},
+    };
+    const AppPaths& paths = folder.paths();
+    const QByteArray healthy = contentOf(journalPath());
+    const QByteArray mainDb = contentOf(paths.mainDbPath());
+    const QDateTime now(QDate(2026, 12, 17), QTime(10, 55, 12));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& name : QDir(folder.path()).entryList({QStringLiteral("msjt60.dll.damaged-*")}))
+            ASSERT_TRUE(QFile::remove(folder.paths().file(name)));
+        writeFile(journalPath(),
+                  c.journal == Healthy       ? healthy
+                  : c.journal == BrokenPages ? withBrokenPages(healthy)
+                                             : QByteArray(8192, 'q'));
+        QFile::remove(journalTemp());
+        if (c.tempCopy)
+            writeFile(journalTemp(), healthy);
+        const QByteArray journalBefore = contentOf(journalPath());
+
+        const DbCompactor::StartCheck found = DbCompactor::checkAtStart(paths, c.doubt, now);
+
+        // The main database is healthy: read through only after an unfinished exit.
+        QStringList checkedNow;
+        for (const R& r : found.recoveries)
+            checkedNow.append(r.dbPath);
+        QStringList expectedNow;
+        QStringList expectedLater;
+        (c.doubt ? expectedNow : expectedLater).append(paths.mainDbPath());
+        (c.journalNow ? expectedNow : expectedLater).append(journalPath());
+        EXPECT_EQ(checkedNow, expectedNow);
+        EXPECT_EQ(found.later, expectedLater);
+
+        std::optional<R> journal;
+        for (const R& r : found.recoveries) {
+            if (r.dbPath == journalPath())
+                journal = r;
+        }
+        if (!c.journalNow) {
+            EXPECT_EQ(contentOf(journalPath()), journalBefore) << "not touched at start";
+            DbInterrupt interrupt;
+            journal = DbCompactor::checkLater(journalPath(), interrupt);
+        }
+        ASSERT_TRUE(journal.has_value());
+        EXPECT_EQ(journal->status, c.status) << journal->error.toStdString();
+        EXPECT_EQ(journal->message.isEmpty(), c.status != R::Unusable && c.status != R::Restored);
+        if (c.status == R::Unusable) {
+            EXPECT_TRUE(journal->message.contains(journalPath())) << journal->message.toStdString();
+            EXPECT_EQ(contentOf(journalPath()), journalBefore) << "an unusable database is left as it is";
+        }
+        if (c.status == R::Restored) {
+            EXPECT_EQ(contentOf(journalPath()), healthy);
+        }
+        EXPECT_EQ(contentOf(paths.mainDbPath()), mainDb);
+        EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty());
+    }
+}
+
+// The check after the first paint gives way to the exit: interrupted, it tells nothing.
+TEST_F(DbCompactorTest, InterruptedLaterCheckTellsNothing)
+{
+    writeFile(journalPath(), withBrokenPages(contentOf(journalPath())));
+    DbInterrupt interrupt;
+    interrupt.interrupt();
+    EXPECT_FALSE(DbCompactor::checkLater(journalPath(), interrupt).has_value());
+    EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty());
 }
 
 // Folder names are file names, not URI or SQL text: spaces, '#', '?', '%', quotes and Chinese
