@@ -10,7 +10,9 @@
 #    from the settings title button (right click), and the time runs from the key of its exit
 #    item (xdotool, whose own start is included) until the process has ended.
 # After every exit the two databases must pass PRAGMA integrity_check, no temporary copy may be
-# left and the marker of a running program must be gone, or the script stops. One start and exit
+# left and the marker of a running program must be gone, or the script stops. With
+# START_UNFINISHED=1 that marker is put in place before each start, as a crash leaves it: the
+# start then reads both databases through before the window. One start and exit
 # per folder before the measured ones warm the caches; it is not counted. Prints every run and
 # the median and best of each figure per folder.
 # Run by hand:
@@ -54,7 +56,11 @@ visible() { xdotool search --onlyvisible --name '^Quillmoor$'; }
 # run_once <folder> <results folder, or empty for a warm-up run>
 run_once() {
     local folder=$1 results=$2 t0 t_seen t_paint t_exit t_end win db
-    [ ! -e "$folder/QmOrbel.run" ] || fail "$folder: a marker of an unfinished exit lies there; remove it first"
+    if [ -n "${START_UNFINISHED:-}" ]; then
+        echo "left by a run that did not finish its exit" >"$folder/QmOrbel.run"
+    else
+        [ ! -e "$folder/QmOrbel.run" ] || fail "$folder: a marker of an unfinished exit lies there; remove it first"
+    fi
     t0=$(now_us)
     QM_REPORT_FIRST_PAINT=1 "$folder/QmOrbel" 2>"$work/err.log" >/dev/null &
     pid=$!
