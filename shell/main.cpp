@@ -1,3 +1,4 @@
+#include "platform/linux/qt_chinese_texts.h"
 #include "shell/common/app_paths.h"
 #include "shell/first_paint_report.h"
 #include "shell/main_app.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     qm::FirstPaintReport::mark("application");
     QApplication::setApplicationName(QStringLiteral("QmOrbel"));
+    qm::installQtChineseTexts(app); // before any window: message boxes and dialogs speak Chinese
     // The window hides to the notification area; only the exit item ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -1,6 +1,7 @@
 // Pickhue: the screen colour picker. No arguments, no settings, no single-instance check: every
 // start opens another window.
 #include "colour_picker/forms/form1.h"
+#include "platform/linux/qt_chinese_texts.h"
 #include "platform/linux/x11_screen_sampler.h"
 #include "platform/linux/x11_taskbar.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Chromelle"));
     QApplication::setApplicationVersion(QStringLiteral("2.00"));
     QApplication::setOrganizationName(QStringLiteral("Tamsel"));
+    qm::installQtChineseTexts(app); // Qt's own texts in Chinese, as the program's are
 
     qm::X11ScreenSampler screen;
     qm::Form1 form(screen);
