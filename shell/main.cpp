@@ -1,3 +1,4 @@
+#include "platform/linux/midi_sound_font.h"
 #include "platform/linux/qt_chinese_texts.h"
 #include "shell/common/app_paths.h"
 #include "shell/first_paint_report.h"
@@ -11,6 +12,8 @@ int main(int argc, char** argv)
     qm::FirstPaintReport::mark("main");
     // Standard error tells who said what: "qm.storage warning: 无法保存设置文件…".
     qSetMessagePattern(QStringLiteral("%{category} %{type}: %{message}"));
+    // Before anything starts GStreamer: MIDI songs find their sound font.
+    qm::MidiSoundFont::prepare();
     QApplication app(argc, argv);
     qm::FirstPaintReport::mark("application");
     QApplication::setApplicationName(QStringLiteral("QmOrbel"));
