@@ -1,5 +1,7 @@
 #include "lookups/custom_picture.h"
 
+#include "shell/common/outside_picture.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -12,10 +14,11 @@ CustomPicture::Result CustomPicture::read(const QString& path)
         return {};
     QImageReader reader(path);
     reader.setAllocationLimit(kAllocationLimitMb);
-    const QImage image = reader.read();
+    // Decoded at the frame's size: a camera's photo costs no more than the frame.
+    QImage image = OutsidePicture::decode(reader, OutsidePicture::stretchedTo(frameSize()));
     if (image.isNull())
         return {Outcome::KeepPrevious, {}};
-    return {Outcome::Decoded, image.scaled(frameSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
+    return {Outcome::Decoded, std::move(image)};
 }
 
 } // namespace qm::lookups

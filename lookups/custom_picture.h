@@ -7,8 +7,9 @@
 namespace qm::lookups {
 
 // Page 12's optional pictures `Skins/uc.gif` and `Skins/cf.gif`, looked at again on every visit
-// and never cached. Only a regular, visible file counts; it is read with Qt's image reader under
-// an allocation limit and stretched to the frame.
+// and never cached. Only a regular, visible file counts; it is decoded at the frame's size (a
+// JPEG or PNG straight to it, so a camera's photo fits), with Qt's image reader under an
+// allocation limit for the formats that are read whole first.
 class CustomPicture
 {
 public:

@@ -15,13 +15,12 @@
 #include "shell/common/forms/text_rows.h"
 #include "shell/common/forms/text_select_all.h"
 #include "shell/common/image_list.h"
+#include "shell/common/outside_picture.h"
 #include "shell/common/storage/search_runner.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QHideEvent>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,15 +34,6 @@ namespace {
 
 // The lines under the title and the search bar.
 const QColor kLine(0x9f, 0xb7, 0xd6);
-
-// A picture file that cannot be read: why, in the user's words.
-FailureReason pictureFailure(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.isFile() || !info.isReadable())
-        return FailureReason::fromFile(QFileDevice::OpenError, path, {});
-    return FailureReason::fromErrno(0, QStringLiteral("不是可以读取的图片"));
-}
 
 } // namespace
 
@@ -494,12 +484,14 @@ void pTongXun::insertPhoto()
     const QString path = m_pictures.choosePicture();
     if (path.isEmpty())
         return;
-    const QImage picture = QImageReader(path).read();
-    if (picture.isNull()) {
-        tell(failureMessage(FailedAction::Open, QStringLiteral("图片文件"), path, pictureFailure(path)));
+    // Decoded at the size the photo is stretched to before its frame is cut out.
+    const OutsidePicture::Read picture =
+        OutsidePicture::fromFile(path, OutsidePicture::stretchedTo(contacts::editor_rules::kStretchedSize));
+    if (picture.failure) {
+        tell(failureMessage(FailedAction::Open, QStringLiteral("图片文件"), path, *picture.failure));
         return;
     }
-    m_editor->setPhoto(contacts::editor_rules::photoOf(picture));
+    m_editor->setPhoto(contacts::editor_rules::photoOf(picture.image));
 }
 
 void pTongXun::save()

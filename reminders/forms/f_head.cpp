@@ -10,6 +10,7 @@
 #include "shell/common/forms/labels.h"
 #include "shell/common/forms/lines.h"
 #include "shell/common/image_list.h"
+#include "shell/common/outside_picture.h"
 #include "shell/common/storage/data_cycle.h"
 #include "shell/common/storage/set_file.h"
 
@@ -150,11 +151,12 @@ void FHead::fShowMonthFlower()
 void FHead::fLoadAvatar()
 {
     const home_texts::Avatar a = home_texts::avatarOf(SetFile(m_paths.setFilePath()).read(RecProfile), m_paths);
-    QPixmap avatar;
-    if (!a.file.isEmpty())
-        avatar.load(a.file);
-    // A file that is no picture shows the default avatar too.
-    setPicture(0, avatar.isNull() ? ImageList::gImgLst(home_texts::DefaultAvatarPicture) : avatar);
+    // Decoded at the size the frame stretches it to; a file that is no picture shows the default
+    // avatar too.
+    const QImage avatar = a.file.isEmpty()
+                              ? QImage()
+                              : OutsidePicture::fromFile(a.file, OutsidePicture::stretchedTo(m_fImg[0]->size())).image;
+    setPicture(0, avatar.isNull() ? ImageList::gImgLst(home_texts::DefaultAvatarPicture) : QPixmap::fromImage(avatar));
     setPicture(1, ImageList::gImgLst(a.sexPicture));
 }
 

@@ -8,6 +8,7 @@
 #include "shell/common/forms/digit_key_filter.h"
 #include "shell/common/forms/labels.h"
 #include "shell/common/image_list.h"
+#include "shell/common/outside_picture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -119,11 +120,13 @@ void ProfileView::load()
 void ProfileView::showPreview()
 {
     const QString name = m_c.avatars->currentText();
-    const QPixmap picture = name.isEmpty() ? QPixmap() : QPixmap(m_store.avatarPath(name));
+    // Shown at its own size from the top left; only what the frame shows is decoded.
+    const QImage picture =
+        name.isEmpty() ? QImage() : OutsidePicture::cornerOfFile(m_store.avatarPath(name), m_sfImg->size()).image;
     if (picture.isNull())
         m_sfImg->clear();
     else
-        m_sfImg->setPixmap(picture);
+        m_sfImg->setPixmap(QPixmap::fromImage(picture));
 }
 
 void ProfileView::save()

@@ -142,6 +142,8 @@ QString failureMessage(FailedAction action, const QString& what, const QString& 
         verb = QStringLiteral("打开");
         break;
     }
+    if (path.isEmpty())
+        return QStringLiteral("无法%1%2：%3").arg(verb, what, reason.text());
     return QStringLiteral("无法%1%2“%3”：%4").arg(verb, what, QDir::toNativeSeparators(path), reason.text());
 }
 

@@ -64,7 +64,8 @@ enum class FailedAction {
 };
 
 // The text of the box: "无法保存设置文件“/x/msado32.qrs”：磁盘空间不足". `what` names the file's role
-// ("设置文件", "数据库"); the path is shown with the system's separators.
+// ("设置文件", "数据库"); the path is shown with the system's separators. Without a file (an empty
+// path) `what` alone names it: "无法读取剪贴板中的图片：不是可以读取的图片".
 QString failureMessage(FailedAction action, const QString& what, const QString& path, const FailureReason& reason);
 
 } // namespace qm

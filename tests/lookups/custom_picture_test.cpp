@@ -1,4 +1,5 @@
 #include "lookups/custom_picture.h"
+#include "tests/support/camera_photos.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,15 +53,18 @@ TEST(CustomPicture, OnlyAVisibleRegularPictureIsShown)
     EXPECT_EQ(CustomPicture::read(hidden).outcome, CustomPicture::Outcome::StandIn);
 }
 
-TEST(CustomPicture, AHugePictureIsNotDecoded)
+TEST(CustomPicture, ACameraPhotoIsDecodedAtTheFramesSize)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("cf.gif"));
-    // 9000 x 9000 grey is 81 MB, over the reader's limit of 64 MB.
-    QImage image(9000, 9000, QImage::Format_Grayscale8);
-    image.fill(0);
-    ASSERT_TRUE(image.save(path, "PNG"));
-    EXPECT_EQ(CustomPicture::read(path).outcome, CustomPicture::Outcome::KeepPrevious);
+    const test::CameraPhotos photos = test::makeCameraPhotos(dir.path());
+    ASSERT_TRUE(photos.error.isEmpty()) << photos.error.toStdString();
+    // Read whole, either is over the reader's limit of 64 MB; decoded at the frame's size it is
+    // small.
+    for (const QString& path : {photos.jpeg, photos.png}) {
+        const CustomPicture::Result read = CustomPicture::read(path);
+        ASSERT_EQ(read.outcome, CustomPicture::Outcome::Decoded) << path.toStdString();
+        EXPECT_EQ(read.image.size(), CustomPicture::frameSize());
+    }
 }
 
 } // namespace qm::lookups

@@ -2,6 +2,7 @@
 
 #include "shell/common/forms/rich_text/format_bar_rules.h"
 #include "shell/common/forms/rich_text/paste_mapping.h"
+#include "shell/common/outside_picture.h"
 #include "shell/common/rich_text/rtf_codec.h"
 
 #include <QContextMenuEvent>
@@ -174,8 +175,8 @@ QMimeData* RichTextBox::createMimeDataFromSelection() const
 
 bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const
 {
-    return source->hasFormat(rtfFormat) || source->hasFormat(otherRtfFormat) || source->hasImage() ||
-           source->hasHtml() || source->hasText();
+    return source->hasFormat(rtfFormat) || source->hasFormat(otherRtfFormat) ||
+           OutsidePicture::offersPicture(*source) || source->hasHtml() || source->hasText();
 }
 
 void RichTextBox::insertFromMimeData(const QMimeData* source)
@@ -193,8 +194,13 @@ void RichTextBox::insertFromMimeData(const QMimeData* source)
     c.beginEditBlock();
     if (source->hasFormat(ownRtfFormat()) && source->hasFormat(rtfFormat)) {
         insertRtf(source->data(rtfFormat));
-    } else if (source->hasImage()) {
-        PasteMapping::insertPicture(c, source->imageData().value<QImage>());
+    } else if (OutsidePicture::offersPicture(*source)) {
+        // Decoded from the clipboard's bytes at the size it is shown at, as the picture button
+        // inserts a picture: a camera's photo costs no more than that.
+        const OutsidePicture::Read picture = OutsidePicture::fromMimeData(*source, &FormatBarRules::pictureSize);
+        if (picture.failure)
+            emit pictureUnreadable(*picture.failure);
+        PasteMapping::insertPicture(c, picture.image);
     } else if (source->hasFormat(rtfFormat) || source->hasFormat(otherRtfFormat)) {
         insertRtf(source->data(source->hasFormat(rtfFormat) ? rtfFormat : otherRtfFormat));
     } else if (source->hasHtml()) {

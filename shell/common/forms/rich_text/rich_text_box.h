@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/common/failure_text.h"
 #include "shell/common/forms/edit_menu_state.h"
 #include "shell/common/rich_text/selection_formats.h"
 
@@ -13,7 +14,8 @@ namespace qm {
 // as RTF; it has no context menu of its own: a right click asks for the program's edit menu.
 //
 // Copy puts our RTF ("text/rtf", marked as ours) beside plain text and HTML, and a picture
-// selected alone also as a bitmap. Paste takes our RTF, else a picture (at its own size), else
+// selected alone also as a bitmap. Paste takes our RTF, else a picture (decoded from the
+// clipboard's bytes at the size the picture button inserts one: at most 410 pixels wide), else
 // other programs' RTF or HTML, else plain text; what the RTF cannot store becomes plain
 // paragraphs at once (PasteMapping).
 class RichTextBox : public QTextEdit
@@ -53,6 +55,8 @@ public:
 
 signals:
     void editMenuRequested(qm::EditMenuState::Box kind, QPoint globalPosition);
+    // A picture on the clipboard could not be decoded; nothing was pasted.
+    void pictureUnreadable(const qm::FailureReason& reason);
 
 protected:
     QMimeData* createMimeDataFromSelection() const override;

@@ -8,10 +8,9 @@
 #include "shell/common/forms/rich_text/rich_text_box.h"
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/image_list.h"
+#include "shell/common/outside_picture.h"
 
 #include <QComboBox>
-#include <QFile>
-#include <QImageReader>
 #include <QPainter>
 
 namespace qm {
@@ -82,6 +81,10 @@ RichTextFormatBar::RichTextFormatBar(
         addButton(icons + k, face(FormatBarRules::swatchColour(k), QImage()));
     setFixedSize(FirstButtonX + ButtonPitch * (buttonCount() - 1) + ButtonSize, BoxY + BoxHeight + 1);
 
+    connect(&m_editor, &RichTextBox::pictureUnreadable, this, [this](const FailureReason& reason) {
+        m_messages.inform(failureTitle(),
+                          failureMessage(FailedAction::Read, QStringLiteral("剪贴板中的图片"), QString(), reason));
+    });
     connect(&m_editor, &QTextEdit::cursorPositionChanged, this, &RichTextFormatBar::follow);
     connect(&m_editor, &QTextEdit::selectionChanged, this, &RichTextFormatBar::follow);
 }
@@ -211,20 +214,14 @@ void RichTextFormatBar::insertPicture()
     const QString path = m_pictures->choosePicture();
     if (path.isEmpty())
         return; // cancelled
-    QImageReader reader(path);
-    QImage picture = reader.read();
-    if (picture.isNull()) {
-        QFile file(path);
-        const FailureReason reason = file.open(QIODevice::ReadOnly)
-                                         ? FailureReason::fromErrno(0, QStringLiteral("不是可以读取的图片"))
-                                         : FailureReason::fromFile(file);
-        m_messages.inform(failureTitle(), failureMessage(FailedAction::Read, QStringLiteral("图片文件"), path, reason));
+    // Decoded at the size it is inserted at, so a camera's photo costs a few megabytes.
+    const OutsidePicture::Read picture = OutsidePicture::fromFile(path, &FormatBarRules::pictureSize);
+    if (picture.failure) {
+        m_messages.inform(failureTitle(),
+                          failureMessage(FailedAction::Read, QStringLiteral("图片文件"), path, *picture.failure));
         return;
     }
-    const QSize size = FormatBarRules::pictureSize(picture.size());
-    if (size != picture.size())
-        picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    m_editor.insertPicture(picture);
+    m_editor.insertPicture(picture.image);
 }
 
 void RichTextFormatBar::follow()

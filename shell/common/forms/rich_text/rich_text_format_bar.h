@@ -34,7 +34,8 @@ public:
     enum class Layout { Diary, Notes };
 
     // The diary's bar asks `pictures` for a picture file (it must then be given); the notes bar
-    // has no picture button. A picture that cannot be read is told through `messages`.
+    // has no picture button. A picture file, or a picture pasted into the editor, that cannot be
+    // read is told through `messages`.
     RichTextFormatBar(Layout layout,
                       RichTextBox& editor,
                       MessageBoxService& messages,

@@ -5,10 +5,13 @@
 #include "shell/common/forms/rich_text/rich_text_box.h"
 #include "shell/common/forms/rich_text/rich_text_format_bar.h"
 #include "shell/common/forms/skin_button.h"
+#include "tests/support/camera_photos.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -258,6 +261,72 @@ TEST(RichTextFormatBarTest, PictureButtonInsertsAtTheCaretAndTellsWhatItCannotRe
     const QImage inserted = e.box.document()->resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
     EXPECT_EQ(inserted.size(), QSize(410, 300));
     EXPECT_EQ(QApplication::clipboard()->text(), "the user's own");
+}
+
+// Photos the size a phone camera makes, inserted by the picture button and pasted from the
+// clipboard's encoded bytes: decoded at the size they are inserted at (410 pixels wide), so the
+// step's peak memory stays small (read whole, either would need 192 or 256 MB and be refused by
+// Qt's 128 MB allocation limit).
+TEST(RichTextFormatBarTest, CameraPhotosGoInAt410PixelsWideWithLittleMemory)
+{
+    QTemporaryDir dir;
+    const test::CameraPhotos photos = test::makeCameraPhotos(dir.path());
+    ASSERT_TRUE(photos.error.isEmpty()) << photos.error.toStdString();
+    const struct
+    {
+        QString path;
+        const char* type;
+        QSize inserted;
+    } cases[] = {{photos.jpeg, "image/jpeg", {410, 308}}, {photos.png, "image/png", {410, 410}}};
+    for (const auto& c : cases) {
+        for (const bool paste : {false, true}) {
+            const std::string step =
+                QFileInfo(c.path).fileName().toStdString() + (paste ? " pasted" : " by the button");
+            SCOPED_TRACE(step);
+            Editor e;
+            if (paste) {
+                QFile file(c.path);
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                auto* mime = new QMimeData;
+                mime->setData(QString::fromLatin1(c.type), file.readAll());
+                QApplication::clipboard()->setMimeData(mime);
+            } else {
+                e.pictures.answer = c.path;
+            }
+            const test::PeakMemory peak;
+            ASSERT_TRUE(peak.valid()) << "no peak memory figure from /proc/self";
+            if (paste)
+                e.box.pasteFromClipboard();
+            else
+                e.click(6);
+            const double megaBytes = peak.megaBytes();
+            ::testing::Test::RecordProperty(step, QString::number(megaBytes, 'f', 1).toStdString());
+            EXPECT_LT(megaBytes, 100.0) << "peak memory of the insert, MB";
+            EXPECT_TRUE(e.messages.shown.isEmpty());
+            ASSERT_EQ(e.box.plainText(), QStringLiteral("\uFFFC"));
+            const QTextImageFormat f = e.formatAt(1).toImageFormat();
+            ASSERT_TRUE(f.isValid());
+            EXPECT_EQ(QSize(qRound(f.width()), qRound(f.height())), c.inserted);
+            const QImage inserted =
+                e.box.document()->resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
+            EXPECT_EQ(inserted.size(), c.inserted);
+            EXPECT_TRUE(e.box.rtf().contains(QStringLiteral("\\pict"))) << "the picture is stored with the text";
+        }
+    }
+}
+
+TEST(RichTextFormatBarTest, APastedPictureThatDoesNotDecodeIsTold)
+{
+    Editor e;
+    e.box.setPlainText("ab");
+    auto* mime = new QMimeData;
+    mime->setData(QStringLiteral("image/png"), QByteArrayLiteral("\x89PNG\r\n\x1a\nbroken"));
+    QApplication::clipboard()->setMimeData(mime);
+    e.box.pasteFromClipboard();
+    EXPECT_EQ(e.box.plainText(), "ab");
+    ASSERT_EQ(e.messages.shown.size(), 1);
+    EXPECT_EQ(e.messages.shown.last().title, "错误");
+    EXPECT_EQ(e.messages.shown.last().text, "无法读取剪贴板中的图片：不是可以读取的图片");
 }
 
 } // namespace

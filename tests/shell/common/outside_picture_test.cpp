@@ -1,0 +1,122 @@
+#include "shell/common/outside_picture.h"
+#include "tests/support/camera_photos.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+// Camera photos through each way the program takes a picture file: stretched to a frame (the
+// contact photo, the home page's avatar, the lookups picture) and the top-left part of a frame
+// that shows it at its own size (the profile's avatar preview). Each is decoded at what is shown,
+// with little memory; read whole, Qt's 128 MB allocation limit refuses both photos.
+TEST(OutsidePicture, CameraPhotosDecodeAtTheSizeTheyAreShownAt)
+{
+    QTemporaryDir dir;
+    const test::CameraPhotos photos = test::makeCameraPhotos(dir.path());
+    ASSERT_TRUE(photos.error.isEmpty()) << photos.error.toStdString();
+    for (const QString& path : {photos.jpeg, photos.png}) {
+        SCOPED_TRACE(QFileInfo(path).fileName().toStdString());
+        EXPECT_TRUE(QImageReader(path).read().isNull()) << "read whole, the photo fits Qt's limit after all";
+        for (const QSize frame : {QSize(124, 154), QSize(158, 135), QSize(300, 175)}) {
+            const test::PeakMemory peak;
+            const OutsidePicture::Read read = OutsidePicture::fromFile(path, OutsidePicture::stretchedTo(frame));
+            EXPECT_LT(peak.megaBytes(), 100.0);
+            EXPECT_FALSE(read.failure);
+            EXPECT_EQ(read.image.size(), frame);
+        }
+    }
+
+    // Only the part the frame shows is decoded (JPEG can; Qt decodes a PNG whole first).
+    const test::PeakMemory peak;
+    const OutsidePicture::Read corner = OutsidePicture::cornerOfFile(photos.jpeg, QSize(158, 135));
+    EXPECT_LT(peak.megaBytes(), 100.0);
+    EXPECT_FALSE(corner.failure);
+    EXPECT_EQ(corner.image.size(), QSize(158, 135));
+    // The gradient runs from top to bottom: the top-left corner has its first colour.
+    const QColor seen = corner.image.pixelColor(10, 10);
+    EXPECT_NEAR(seen.red(), 0x20, 8);
+    EXPECT_NEAR(seen.green(), 0x50, 8);
+    EXPECT_NEAR(seen.blue(), 0xc0, 8);
+}
+
+TEST(OutsidePicture, AFileThatCannotBeReadSaysWhy)
+{
+    QTemporaryDir dir;
+    const QString junk = dir.filePath(QStringLiteral("photo.jpg"));
+    QFile file(junk);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xFF\xD8\xFF not a photo after all");
+    file.close();
+    const auto own = OutsidePicture::ownSize();
+    const struct
+    {
+        QString path;
+        FailureReason::Kind kind;
+        const char16_t* text;
+    } cases[] = {{junk, FailureReason::Kind::Other, u"不是可以读取的图片"},
+                 {dir.filePath(QStringLiteral("missing.jpg")), FailureReason::Kind::Missing, nullptr},
+                 {dir.path(), FailureReason::Kind::IsFolder, nullptr}};
+    for (const auto& c : cases) {
+        for (const OutsidePicture::Read& read :
+             {OutsidePicture::fromFile(c.path, own), OutsidePicture::cornerOfFile(c.path, QSize(10, 10))}) {
+            EXPECT_TRUE(read.image.isNull());
+            ASSERT_TRUE(read.failure) << c.path.toStdString();
+            EXPECT_EQ(read.failure->kind(), c.kind) << c.path.toStdString();
+            if (c.text) {
+                EXPECT_EQ(read.failure->text(), QString::fromUtf16(c.text));
+            }
+        }
+    }
+}
+
+// The clipboard's encoded bytes are decoded at the shown size; a decoded picture is taken only
+// when no bytes are offered (it comes from this program); bytes that do not decode are told.
+TEST(OutsidePicture, TheClipboardIsReadFromItsBytes)
+{
+    QImage blue(80, 40, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(blue.save(&buffer, "PNG"));
+    }
+    const auto half = [](QSize natural) { return natural / 2; };
+
+    QMimeData bytes;
+    bytes.setData(QStringLiteral("image/png"), png);
+    OutsidePicture::Read read = OutsidePicture::fromMimeData(bytes, half);
+    EXPECT_FALSE(read.failure);
+    EXPECT_EQ(read.image.size(), QSize(40, 20));
+    EXPECT_EQ(read.image.pixelColor(5, 5), QColor(Qt::blue));
+
+    QMimeData decoded;
+    decoded.setImageData(blue);
+    read = OutsidePicture::fromMimeData(decoded, half);
+    EXPECT_FALSE(read.failure);
+    EXPECT_EQ(read.image.size(), QSize(40, 20));
+
+    QMimeData broken;
+    broken.setData(QStringLiteral("image/jpeg"), QByteArrayLiteral("\xFF\xD8\xFF broken"));
+    read = OutsidePicture::fromMimeData(broken, half);
+    EXPECT_TRUE(read.image.isNull());
+    ASSERT_TRUE(read.failure);
+    EXPECT_EQ(read.failure->text(), QStringLiteral("不是可以读取的图片"));
+
+    QMimeData text;
+    text.setText(QStringLiteral("no picture"));
+    read = OutsidePicture::fromMimeData(text, half);
+    EXPECT_TRUE(read.image.isNull());
+    EXPECT_FALSE(read.failure);
+}
+
+} // namespace
+} // namespace qm
