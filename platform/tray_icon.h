@@ -9,7 +9,7 @@
 namespace qm {
 
 // The program's icon in the notification area. Where the desktop has no notification area the
-// icon is simply not there; the program runs on without it.
+// icon is simply not there; the program runs on without it (hiding the window then minimises it).
 class TrayIcon
 {
 public:
@@ -18,6 +18,10 @@ public:
     virtual bool add(const QIcon& icon, const QString& tip) = 0;
     virtual void remove() = 0;
     virtual bool isAdded() const = 0;
+    // Whether the added icon is in a notification area now, to bring the window back from: asked
+    // at each hide (the desktop may have started one since, or ended it). An icon added while
+    // there was none is put up in one that has started since.
+    virtual bool isReachable() = 0;
 
     // Left double-click on the icon.
     std::function<void()> onDoubleClick;

@@ -450,6 +450,7 @@ void MainApp::loadStep()
     s.passwordCheck = m_passwordCheck.get();
     s.messages = m_messages.get();
     s.windowStack = m_windowStack.get();
+    s.tray = m_tray.get();
     s.ziYuan = m_ziYuan.get();
     s.panels = &m_panels->registry();
     s.eventList = &m_panels->eventList();

@@ -13,7 +13,11 @@ public:
     // Make the window visible in its normal (not minimised) state.
     virtual void showWindowNormal() = 0;
     virtual void minimiseWindow() = 0;
+    // Takes the window off the screen and out of the taskbar (into the notification area).
     virtual void hideWindow() = 0;
+    // Whether a notification area is there now to bring the window back from; asked at each
+    // hide, as one may start or end at any time.
+    virtual bool hasNotificationArea() = 0;
     // Caption of the tray menu's show/hide item.
     virtual void setShowItemCaption(const char16_t* caption) = 0;
 

@@ -64,7 +64,8 @@ void PanelSwitch::goTo(int index)
 
 void PanelSwitch::toggleShown()
 {
-    if (!m_host.isWindowVisible()) {
+    const bool trayThere = m_host.hasNotificationArea();
+    if (!m_host.isWindowVisible() || (m_host.isWindowMinimised() && !trayThere)) {
         m_host.showWindowNormal();
         m_host.setShowItemCaption(u"隐藏窗口");
         return;
@@ -74,7 +75,9 @@ void PanelSwitch::toggleShown()
         m_state.setMfp(MainState::LockMark, MainState::WholeWindowLocked);
         m_host.dockPrompt(true);
     }
-    m_host.hideWindow();
+    // Without a notification area the window stays in the taskbar, where the user finds it.
+    if (trayThere)
+        m_host.hideWindow();
     m_host.setShowItemCaption(u"显示窗口");
 }
 

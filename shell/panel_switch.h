@@ -37,6 +37,8 @@ public:
     // window is locked or while the shown panel does not let go.
     void goTo(int index);
     // Hide the window to the tray (locking it when the start-up flag is set) or show it again.
+    // Where there is no notification area, hiding leaves the window minimised in the taskbar, and
+    // a window minimised there counts as hidden: the toggle shows it again.
     void toggleShown();
 
     const std::array<Button, ButtonCount>& buttons() const { return m_buttons; }

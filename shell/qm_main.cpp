@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/media_player.h"
+#include "platform/tray_icon.h"
 #include "platform/window_stack.h"
 #include "reminders/forms/event_list_owner.h"
 #include "shell/common/forms/box_guard.h"
@@ -24,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
@@ -302,6 +304,32 @@ void QmMain::minimiseWindow()
 void QmMain::hideWindow()
 {
     hide();
+}
+
+bool QmMain::hasNotificationArea()
+{
+    return m_s.tray && m_s.tray->isReachable();
+}
+
+void QmMain::closeEvent(QCloseEvent* event)
+{
+    if (!event->spontaneous()) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    // A window left minimised for want of a notification area is hidden already.
+    if (isVisible() && (!isMinimized() || hasNotificationArea()))
+        m_switch.toggleShown();
+}
+
+void QmMain::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Brought back from the taskbar (where hiding leaves the window when there is no notification
+    // area): the menu offers to hide it again.
+    if (event->type() == QEvent::WindowStateChange && isVisible() && !isMinimized())
+        setShowItemCaption(u"隐藏窗口");
 }
 
 void QmMain::setShowItemCaption(const char16_t* caption)

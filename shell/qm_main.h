@@ -32,6 +32,7 @@ class PictureBox;
 class PlayListSource;
 class QmZiYuan;
 class SkinButton;
+class TrayIcon;
 class WindowStack;
 class sPassWord;
 
@@ -49,6 +50,7 @@ public:
         const PasswordCheck* passwordCheck = nullptr;
         MessageBoxService* messages = nullptr;
         const WindowStack* windowStack = nullptr;
+        TrayIcon* tray = nullptr; // the notification-area icon; none: hiding minimises
         QmZiYuan* ziYuan = nullptr;
         PanelRegistry* panels = nullptr; // the panels by name, docked into MainPic
         EventListOwner* eventList = nullptr; // the alarm panel's upcoming-events list
@@ -104,6 +106,7 @@ public:
     void showWindowNormal() override;
     void minimiseWindow() override;
     void hideWindow() override;
+    bool hasNotificationArea() override;
     void setShowItemCaption(const char16_t* caption) override;
     bool isPromptVisible() const override;
     void dockPrompt(bool focus) override;
@@ -114,6 +117,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The window manager's close (Alt+F4) hides the window as the title bar's 隐藏 does.
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -20,6 +20,7 @@ public:
         ++removeCount;
     }
     bool isAdded() const override { return added; }
+    bool isReachable() override { return added && available; }
 
     bool available = true;
     bool added = false;

@@ -26,10 +26,26 @@ bool QtTrayIcon::add(const QIcon& icon, const QString& tip)
     });
     // Shown even when no notification area exists yet: one that starts later picks the icon up.
     m_icon->show();
-    const bool available = QSystemTrayIcon::isSystemTrayAvailable();
-    if (!available)
-        qCWarning(qmPlatform) << "no notification area: the icon appears once one starts";
-    return available;
+    m_inArea = QSystemTrayIcon::isSystemTrayAvailable();
+    if (!m_inArea)
+        qCWarning(qmPlatform) << "no notification area: hiding the window minimises it until one starts";
+    return m_inArea;
+}
+
+bool QtTrayIcon::isReachable()
+{
+    if (!m_icon)
+        return false;
+    // Qt has no signal for a notification area that starts: asked of the X server each time.
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return false;
+    if (!m_inArea) {
+        // Shown again, so that the icon is docked into the area that has started since.
+        m_icon->hide();
+        m_icon->show();
+        m_inArea = true;
+    }
+    return true;
 }
 
 void QtTrayIcon::remove()
@@ -38,6 +54,7 @@ void QtTrayIcon::remove()
         return;
     m_icon->hide();
     m_icon.reset();
+    m_inArea = false;
 }
 
 } // namespace qm

@@ -16,9 +16,11 @@ public:
     bool add(const QIcon& icon, const QString& tip) override;
     void remove() override;
     bool isAdded() const override { return m_icon != nullptr; }
+    bool isReachable() override;
 
 private:
     std::unique_ptr<QSystemTrayIcon> m_icon;
+    bool m_inArea = false; // the icon was shown while a notification area was there
 };
 
 } // namespace qm

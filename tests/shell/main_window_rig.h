@@ -8,6 +8,7 @@
 #include "platform/fake/fake_message_box.h"
 #include "platform/fake/fake_random.h"
 #include "platform/fake/fake_shell_open.h"
+#include "platform/fake/fake_tray_icon.h"
 #include "platform/fake/fake_window_stack.h"
 #include "reminders/forms/f_head.h"
 #include "reminders/forms/p_clock.h"
@@ -81,6 +82,8 @@ protected:
         s.passwordCheck = &check;
         s.messages = &messages;
         s.windowStack = &stack;
+        tray.added = true;
+        s.tray = &tray;
         s.ziYuan = ziYuan.get();
         s.panels = &panels->registry();
         s.eventList = &panels->eventList();
@@ -109,6 +112,7 @@ protected:
     FakeMessageBox messages;
     RecordingNotices notices;
     FakeWindowStack stack;
+    FakeTrayIcon tray; // added, with a notification area
     FakeAutostart autostart;
     FakeRandom random;
     FakeShellOpen shellOpen;

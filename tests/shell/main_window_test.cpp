@@ -314,6 +314,18 @@ TEST_F(MainWindowTest, TrayMenuItemsAndShowHideCaption)
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(ziYuan->mnShow()->text(), "隐藏窗口");
     EXPECT_EQ(main->state().mfp(MainState::ShownPanel), "6");
+
+    // Without a notification area the window is minimised, never out of reach, and the item
+    // brings it back.
+    tray.available = false;
+    menu->actions()[0]->trigger();
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(main->isMinimized());
+    EXPECT_EQ(ziYuan->mnShow()->text(), "显示窗口");
+    menu->actions()[0]->trigger();
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(main->isMinimized());
+    EXPECT_EQ(ziYuan->mnShow()->text(), "隐藏窗口");
     menu->actions()[9]->trigger();
     EXPECT_EQ(exits, 1);
 }

@@ -34,6 +34,7 @@ public:
         visible = false;
         log << "hide";
     }
+    bool hasNotificationArea() override { return tray; }
     void setShowItemCaption(const char16_t* caption) override { showCaption = QString::fromUtf16(caption); }
     bool isPromptVisible() const override { return prompt; }
     void dockPrompt(bool focus) override
@@ -49,6 +50,7 @@ public:
 
     bool visible = true;
     bool minimised = false;
+    bool tray = true; // a notification area is there
     bool prompt = false;
     bool panelLetsGo = true;
     const MainState* state = nullptr;
@@ -239,6 +241,34 @@ TEST_F(PanelSwitchTest, ToggleHidesWithLockAndShowsAgain)
     host.minimised = true;
     host.log.clear();
     sw.toggleShown();
+    EXPECT_FALSE(host.visible);
+}
+
+TEST_F(PanelSwitchTest, WithoutANotificationAreaHidingMinimisesAndTheToggleRestores)
+{
+    sw.dockAtStart();
+    host.tray = false;
+    host.log.clear();
+    sw.toggleShown();
+    EXPECT_EQ(host.log, QStringList{"minimise"}) << "the window stays in the taskbar";
+    EXPECT_TRUE(host.visible);
+    EXPECT_EQ(host.showCaption, "显示窗口");
+    sw.toggleShown(); // minimised in the taskbar counts as hidden
+    EXPECT_EQ(host.log.last(), "restore");
+    EXPECT_EQ(host.showCaption, "隐藏窗口");
+
+    // Locked at the hide: the prompt docks as it does before a hide to the tray.
+    setFlags(QStringLiteral("1"));
+    host.log.clear();
+    sw.toggleShown();
+    EXPECT_EQ(host.log, (QStringList{"minimise", "prompt+focus"}));
+
+    // A notification area started meanwhile: the next hide goes into it, as the minimised window
+    // counts as shown again.
+    host.tray = true;
+    host.log.clear();
+    sw.toggleShown();
+    EXPECT_EQ(host.log.last(), "hide");
     EXPECT_FALSE(host.visible);
 }
 

@@ -142,13 +142,14 @@ wait "$pid" || fail "the program ended with an error"
 [ -z "$tray_pid" ] || ! has_tray_icon || fail "the icon outlived the program"
 [ ! -e "$work/QmOrbel/qmst.qdk" ] && [ ! -e "$work/QmOrbel/qmdt.qdk" ] || fail "compaction left a temporary file"
 [ ! -e "$work/QmOrbel/QmOrbel.run" ] || fail "the exit left the marker of a running program"
-# Under a window manager (openbox), Alt+1 hides the window and shows it again: mapped, not
-# minimised, on top and active, every time; also when it was minimised (by the window manager or
-# by its own title button) before it was hidden.
+# Under a window manager (openbox), with the notification area, Alt+1 hides the window and shows
+# it again: mapped, not minimised, on top and active, every time; also when it was minimised (by
+# the window manager or by its own title button) before it was hidden.
 with_window_manager() {
     command -v openbox >/dev/null || fail "openbox is not installed (tools/setup.sh installs it)"
-    [ -z "$tray_pid" ] || kill "$tray_pid"
-    tray_pid=""
+    # The notification area stays: the window hides into it (hide_without_tray.sh covers a
+    # desktop without one, where hiding minimises).
+    [ -n "$tray_pid" ] || fail "trayer is not installed (tools/setup.sh installs it)"
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     wm_pid=$!
     wm_running() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *"window id"* ]]; }
@@ -168,14 +169,17 @@ with_window_manager() {
             "$(xprop -id "$win" _NET_WM_STATE WM_STATE | tr -s '\t\n' ' ') |" \
             "$(xprop -root _NET_CLIENT_LIST_STACKING _NET_ACTIVE_WINDOW | tr -s '\t\n' ' ')"
     }
-    # Not minimised, topmost of the managed windows and active (the last of the stacking list,
-    # bottom to top, and the active window are both this window).
+    # Not minimised, topmost of the managed windows and active.
     shown_normal() {
-        local own root top active
+        local own root top active w
         own=$(xprop -id "$win" _NET_WM_STATE WM_STATE)
         [[ $own != *_NET_WM_STATE_HIDDEN* && $own == *"window state: Normal"* ]] || return 1
         root=$(xprop -root _NET_CLIENT_LIST_STACKING _NET_ACTIVE_WINDOW)
-        top=$(grep _NET_CLIENT_LIST_STACKING <<<"$root" | sed 's/.*[#,] //')
+        # The topmost of the stacking list (bottom to top) but the notification area's dock.
+        top=""
+        for w in $(grep _NET_CLIENT_LIST_STACKING <<<"$root" | sed 's/.*# //; s/,//g'); do
+            [[ $(xprop -id "$w" _NET_WM_WINDOW_TYPE) == *_NET_WM_WINDOW_TYPE_DOCK* ]] || top=$w
+        done
         active=$(grep _NET_ACTIVE_WINDOW <<<"$root" | sed 's/.*# //')
         [ $((top)) -eq "$win" ] && [ $((active)) -eq "$win" ]
     }
