@@ -49,6 +49,7 @@
 #include "shell/first_paint_report.h"
 #include "shell/info_frm.h"
 #include "shell/lock_flags.h"
+#include "shell/notice_window_sink.h"
 #include "shell/program_folder_check.h"
 #include "shell/qm_main.h"
 #include "shell/qm_zi_yuan.h"
@@ -117,23 +118,6 @@ private:
     FHead* home() const { return qobject_cast<FHead*>(m_panels.m_registry.panel(Panel::Home)); }
 
     MainPanels& m_panels;
-};
-
-// The alarms' notices go to the notice window, made with the first of them.
-class MainApp::NoticeWindowSink final : public NoticeSink
-{
-public:
-    explicit NoticeWindowSink(MainApp& app)
-        : m_app(app)
-    {
-    }
-    void showNotice(const QString& dateLine, const QString& message) override
-    {
-        m_app.noticeWindow().request(dateLine, message);
-    }
-
-private:
-    MainApp& m_app;
 };
 
 MainPanels::MainPanels(Services services)
@@ -298,7 +282,6 @@ MainApp::~MainApp()
     m_main.reset();
     m_panels.reset();
     m_noticeSink.reset();
-    m_notice.reset();
     m_ziYuan.reset();
 }
 
@@ -344,19 +327,22 @@ MainApp::Start MainApp::start()
     return Start::Running;
 }
 
-InfoFrm& MainApp::noticeWindow()
+std::unique_ptr<InfoFrm> MainApp::makeNoticeWindow()
 {
-    if (m_notice)
-        return *m_notice;
-    m_notice = std::make_unique<InfoFrm>(*m_clock);
+    auto notice = std::make_unique<InfoFrm>(*m_clock);
     QmMain* main = m_main.get();
-    QObject::connect(m_notice.get(), &InfoFrm::eventListClicked, main, [main, &events = m_panels->eventList()] {
+    QObject::connect(notice.get(), &InfoFrm::eventListClicked, main, [main, &events = m_panels->eventList()] {
         main->goTo(Panel::Alarms);
         events.showEventList();
     });
     QObject::connect(
-        m_notice.get(), &InfoFrm::shutdownDue, main, [this] { m_exit->powerOffAndExit(*m_powerOff, *m_messages); });
-    return *m_notice;
+        notice.get(), &InfoFrm::shutdownDue, main, [this] { m_exit->powerOffAndExit(*m_powerOff, *m_messages); });
+    return notice;
+}
+
+InfoFrm* MainApp::notice() const
+{
+    return m_noticeSink ? m_noticeSink->window() : nullptr;
 }
 
 bool MainApp::startFinished() const
@@ -426,7 +412,7 @@ void MainApp::loadStep()
     m_ziYuan = std::make_unique<QmZiYuan>(m_paths, *m_registry, std::move(players));
     FirstPaintReport::mark("resources");
 
-    m_noticeSink = std::make_unique<NoticeWindowSink>(*this);
+    m_noticeSink = std::make_unique<NoticeWindowSink>([this] { return makeNoticeWindow(); });
 
     MainPanels::Services p;
     p.paths = &m_paths;

@@ -32,6 +32,7 @@ class FolderBrowser;
 class GlobalHotKey;
 class InfoFrm;
 class LockFlags;
+class NoticeWindowSink;
 class NoticeSink;
 class PasswordCheck;
 class PasswordVerifier;
@@ -47,9 +48,9 @@ class SingleInstance;
 class TrayIcon;
 class WindowStack;
 
-// The seven panels as the start routine makes them: one factory per panel in the registry (the
-// pages not built yet are named empty pages), the alarm panel's wiring, and the links the
-// main window reaches the panels through. The only place that knows the panels' types.
+// The seven panels as the start routine makes them: one factory per panel in the registry, the
+// alarm panel's wiring, and the links the main window reaches the panels through. The only place
+// that knows the panels' types.
 class MainPanels
 {
 public:
@@ -137,7 +138,7 @@ public:
     QmMain* mainWindow() const { return m_main.get(); }
     // The notice window, made with the first notice (null until then): InfoFrm::request() shows a
     // notice.
-    InfoFrm* notice() const { return m_notice.get(); }
+    InfoFrm* notice() const;
     QmZiYuan* ziYuan() const { return m_ziYuan.get(); }
     MainPanels* panels() const { return m_panels.get(); }
     // Services the panels call on.
@@ -160,8 +161,8 @@ public:
     const QList<DbCompactor::Compaction>& databaseCompactions() const { return m_compactions; }
 
 private:
-    class NoticeWindowSink;
-    InfoFrm& noticeWindow();
+    // The notice window with its buttons wired to the main window and the exit.
+    std::unique_ptr<InfoFrm> makeNoticeWindow();
     // Mends an interrupted compaction and tells the user of each database that cannot be used;
     // a database read through only where there is reason to doubt it.
     void checkDatabases();
@@ -193,7 +194,6 @@ private:
     std::unique_ptr<QmZiYuan> m_ziYuan;
     std::unique_ptr<MainPanels> m_panels;
     std::unique_ptr<QmMain> m_main;
-    std::unique_ptr<InfoFrm> m_notice;
     std::unique_ptr<NoticeWindowSink> m_noticeSink;
     std::unique_ptr<ExitRoutine> m_exit;
     QPointer<AfterFirstPaint> m_afterFirstPaint; // owned by the main window

@@ -37,7 +37,8 @@ public:
         GameSoundQueue* sounds = nullptr; // QmZiYuan's List2
     };
 
-    // The services must outlive the panel. `games` defaults to the games built so far.
+    // The services must outlive the panel. `games` defaults to the six games of leisureGames();
+    // a game without a factory has its button disabled.
     pXiuXian(Services services, GameFactories games, QWidget* parent = nullptr);
     pXiuXian(Services services, QWidget* parent = nullptr);
     ~pXiuXian() override;

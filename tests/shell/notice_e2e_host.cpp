@@ -18,9 +18,9 @@
 #include "shell/common/security/password_hash.h"
 #include "shell/common/sound/sound_queue.h"
 #include "shell/info_frm.h"
-#include "shell/info_frm_notice_sink.h"
 #include "shell/lock_flags.h"
 #include "shell/no_calendar.h"
+#include "shell/notice_window_sink.h"
 #include "shell/panel_registry.h"
 #include "shell/qm_main.h"
 #include "shell/qm_zi_yuan.h"
@@ -189,8 +189,8 @@ int main(int argc, char** argv)
     qm::FakeMediaPlayer music;
     qm::FakeMediaPlayer alarm;
     qm::AlarmSoundQueue queue(alarm, music);
-    qm::InfoFrm frm(clock);
-    qm::InfoFrmNoticeSink notices(frm);
+    // The program's own sink: the notice window is made with the first notice.
+    qm::NoticeWindowSink notices([&clock] { return std::make_unique<qm::InfoFrm>(clock); });
     CountingSink sink(notices);
     qm::NoCalendar calendar;
     qm::FakeRandom random;
@@ -243,7 +243,12 @@ int main(int argc, char** argv)
     QObject::connect(&mainWindow.MTime(), &QTimer::timeout, [&] { ++mainTicks; });
     mainWindow.MTime().start();
 
-    check(waitFor([&] { return frm.isVisible(); }, 10000), QStringLiteral("the notice window opens"));
+    check(!notices.window(), QStringLiteral("no notice window before the first notice"));
+    check(waitFor([&] { return notices.window() && notices.window()->isVisible(); }, 10000),
+          QStringLiteral("the notice window opens"));
+    if (!notices.window())
+        return 1;
+    qm::InfoFrm& frm = *notices.window();
     const int firedAt = ticks;
     waitFor([&] { return ticks >= firedAt + 5; }, 10000);
     check(panel.ctvLab()->text().startsWith(QStringLiteral("17点30分00秒")),

@@ -125,7 +125,7 @@ TEST_F(LeisureFormsTest, AHiddenPanelKeepsItsRunningGame)
 
 TEST_F(LeisureFormsTest, OnlyALeftReleaseInsideABuiltGamesButtonOpensIt)
 {
-    pXiuXian panel(services()); // the games built so far
+    pXiuXian panel(services()); // the games of leisureGames()
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
     for (int i = 0; i < GameCount; ++i)

@@ -15,7 +15,7 @@
 #include "shell/common/storage/set_file.h"
 #include "shell/exit_routine.h"
 #include "shell/info_frm.h"
-#include "shell/info_frm_notice_sink.h"
+#include "shell/notice_window_sink.h"
 #include "tests/settings/forms/set_up_rig.h"
 #include "tests/support/temp_program_folder.h"
 
@@ -562,8 +562,6 @@ TEST_F(SetUpTest, HourAndMinuteBoxesRules)
 // countdown, the exit's housekeeping and one power-off request.
 TEST_F(SetUpTest, TimedShutdownRoadToOnePowerOffRequest)
 {
-    InfoFrm notice(rig.clock);
-    InfoFrmNoticeSink sink(notice);
     FakePowerOff powerOff;
     FakeMediaPlayer game;
     int quits = 0;
@@ -571,7 +569,12 @@ TEST_F(SetUpTest, TimedShutdownRoadToOnePowerOffRequest)
     parts.players = {&rig.musicPlayer, &rig.alarmPlayer, &game};
     parts.quit = [&quits] { ++quits; };
     ExitRoutine exit(parts);
-    QObject::connect(&notice, &InfoFrm::shutdownDue, [&] { exit.powerOffAndExit(powerOff, rig.messages); });
+    // The program's own sink, its window wired to the exit as the program wires it.
+    NoticeWindowSink sink([&] {
+        auto window = std::make_unique<InfoFrm>(rig.clock);
+        QObject::connect(window.get(), &InfoFrm::shutdownDue, [&] { exit.powerOffAndExit(powerOff, rig.messages); });
+        return window;
+    });
 
     // The rig's notices are recorded; this panel sends them to the real window.
     pSetUp::Services s;
@@ -593,6 +596,8 @@ TEST_F(SetUpTest, TimedShutdownRoadToOnePowerOffRequest)
         rig.clock.advanceMs(100);
     }
     EXPECT_EQ(road.svLab(1)->text(), "[18点30分00秒]");
+    ASSERT_NE(sink.window(), nullptr);
+    InfoFrm& notice = *sink.window();
     EXPECT_EQ(rig.sounds.entries(), QStringList{rig.folder.paths().file("Sound/SCHOOLBE.WAV")})
         << "the bell rings (the program folder's own)";
     ASSERT_TRUE(notice.isVisible());
