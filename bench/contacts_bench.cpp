@@ -120,7 +120,7 @@ static void BM_PanelReset(benchmark::State& state)
     qm::FakeMessageBox messages;
     qm::FakePictureFileDialog pictures;
     qm::selvane::Selvane1 calendar(std::make_unique<qm::FakeClock>());
-    qm::pTongXun panel(Book::get().paths(), clock, messages, calendar, pictures);
+    qm::contacts::pTongXun panel(Book::get().paths(), clock, messages, calendar, pictures);
     for (auto _ : state)
         panel.tbnPicReset();
     state.counters["listed"] = double(panel.book().count());
@@ -145,7 +145,7 @@ static void BM_FillCard(benchmark::State& state)
     const qm::DataCycle db(Book::get().paths().mainDbPath());
     qm::selvane::Selvane1 calendar(std::make_unique<qm::FakeClock>());
     QWidget page;
-    qm::ContactCardView card(&page);
+    qm::contacts::ContactCardView card(&page);
     qint64 id = 1;
     for (auto _ : state) {
         card.showCard(qm::contacts::readCard(db, id, calendar));

@@ -104,16 +104,13 @@ int main(int argc, char** argv)
     qm::FakePictureFileDialog pictures;
     qm::selvane::Selvane1 calendar(std::make_unique<qm::FakeClock>());
     const auto diaryPanel = [&] {
-        qm::pRiZhi::Services s;
-        s.paths = &paths;
-        s.clock = &clock;
-        s.messages = &messages;
-        s.pictures = &pictures;
-        s.lunarDate = [](QDate) { return QString(); };
-        return std::make_unique<qm::pRiZhi>(std::move(s));
+        return std::make_unique<qm::pRiZhi>(qm::pRiZhi::Services{
+            .paths = paths, .clock = clock, .messages = messages, .pictures = &pictures, .lunarDate = [](QDate) {
+                return QString();
+            }});
     };
     const auto contactsPanel = [&] {
-        return std::make_unique<qm::pTongXun>(paths, clock, messages, calendar, pictures);
+        return std::make_unique<qm::contacts::pTongXun>(paths, clock, messages, calendar, pictures);
     };
     settle();
 
@@ -124,7 +121,7 @@ int main(int argc, char** argv)
     qsizetype listed = 0;
     qint64 gap = -1;
     std::unique_ptr<qm::pRiZhi> diary;
-    std::unique_ptr<qm::pTongXun> contacts;
+    std::unique_ptr<qm::contacts::pTongXun> contacts;
     if (step == QLatin1String("articles") || step == QLatin1String("diary")) {
         diary = diaryPanel();
         diary->show();

@@ -56,7 +56,7 @@ private:
 DiaryPanelModel::DiaryPanelModel(Services services, QObject* parent)
     : QObject(parent)
     , m_s(std::move(services))
-    , m_store(*m_s.journal, *m_s.clock)
+    , m_store(m_s.journal, m_s.clock)
     , m_search(new SearchRunner(this))
 {
     connect(m_search, &SearchRunner::runningChanged, this, [this] { Action action(*this); });
@@ -108,7 +108,7 @@ void DiaryPanelModel::tell(const QString& error)
     if (error.isEmpty() || m_told)
         return;
     m_told = true;
-    m_s.messages->inform(failureTitle(), error);
+    m_s.messages.inform(failureTitle(), error);
 }
 
 void DiaryPanelModel::rInitPanel()
@@ -122,9 +122,9 @@ void DiaryPanelModel::rInitPanel()
 void DiaryPanelModel::rLoadClassList()
 {
     QString error;
-    const GroupRef groups = GroupRef::load(*m_s.mainDb, groupOwner(), &error);
+    const GroupRef groups = GroupRef::load(m_s.mainDb, groupOwner(), &error);
     if (!error.isEmpty())
-        tell(dbFailureMessage(FailedAction::Read, mainDbRole(), m_s.mainDb->path(), error, {}));
+        tell(dbFailureMessage(FailedAction::Read, mainDbRole(), m_s.mainDb.path(), error, {}));
     m_selectorNames = {QStringLiteral("*全部文章*"), QStringLiteral("*个人日记*")};
     m_selectorIds = {QStringLiteral("0"), QStringLiteral("00")};
     for (const GroupRef::Group& group : groups.groups()) {
@@ -175,9 +175,9 @@ void DiaryPanelModel::rShowRecord()
         return;
     }
     QString error;
-    const GroupRef groups = GroupRef::load(*m_s.mainDb, groupOwner(), &error);
+    const GroupRef groups = GroupRef::load(m_s.mainDb, groupOwner(), &error);
     if (!error.isEmpty())
-        tell(dbFailureMessage(FailedAction::Read, mainDbRole(), m_s.mainDb->path(), error, {}));
+        tell(dbFailureMessage(FailedAction::Read, mainDbRole(), m_s.mainDb.path(), error, {}));
     m_viewer = articleViewerTexts(*found.row, groups);
 }
 
@@ -268,7 +268,7 @@ void DiaryPanelModel::addCommand()
 {
     if (kind() == JournalKind::Diary) {
         // One entry a day: search results may not list today's, so the journal is asked.
-        const QDate today = m_s.clock->today();
+        const QDate today = m_s.clock.today();
         const QString todayLine = dayLineOf(digitsOfDay(today));
         bool written = std::any_of(
             m_lines.cbegin(), m_lines.cend(), [&](const JournalStore::Line& line) { return line.text == todayLine; });
@@ -282,8 +282,8 @@ void DiaryPanelModel::addCommand()
             written = *found;
         }
         if (written) {
-            m_s.messages->inform(QStringLiteral("错误"),
-                                 QStringLiteral("您今天已经写过日记了！\r\n如需修改请用编辑命令！"));
+            m_s.messages.inform(QStringLiteral("错误"),
+                                QStringLiteral("您今天已经写过日记了！\r\n如需修改请用编辑命令！"));
             return;
         }
     }
@@ -312,7 +312,7 @@ bool DiaryPanelModel::rOpenEditor(int mode)
     if (e.mode == 0) {
         e.categoryIndex = e.categoryNames.isEmpty() ? -1 : 0;
         if (e.kind == JournalKind::Diary)
-            e.title = m_s.lunarDate(m_s.clock->today());
+            e.title = m_s.lunarDate(m_s.clock.today());
     } else {
         // A load that fails opens no editor: a save would write an empty entry over the row.
         if (m_current < 0)
@@ -320,7 +320,7 @@ bool DiaryPanelModel::rOpenEditor(int mode)
         const qint64 id = currentId();
         const JournalStore::Loaded loaded = m_store.rLoadEditRecord(e.kind, id);
         if (!loaded.outcome.error.isEmpty()) {
-            m_s.messages->inform(failureTitle(), loaded.outcome.error);
+            m_s.messages.inform(failureTitle(), loaded.outcome.error);
             m_told = true;
             if (loaded.outcome.gone)
                 dropGoneLine(id);
@@ -352,7 +352,7 @@ void DiaryPanelModel::closeEditor()
 
 void DiaryPanelModel::deleteCommand()
 {
-    if (!m_s.messages->askYesNo(QStringLiteral("警告"), QStringLiteral("是否确认删除此篇日志？")))
+    if (!m_s.messages.askYesNo(QStringLiteral("警告"), QStringLiteral("是否确认删除此篇日志？")))
         return;
     if (m_current < 0)
         return;
@@ -377,7 +377,7 @@ void DiaryPanelModel::deleteCommand()
 void DiaryPanelModel::searchCommand(const Input& input)
 {
     if (input.searchText.isEmpty()) {
-        m_s.messages->inform(QStringLiteral("查找"), QStringLiteral("请输入要搜索的内容！"));
+        m_s.messages.inform(QStringLiteral("查找"), QStringLiteral("请输入要搜索的内容！"));
         emit focusWanted(Focus::SearchText);
         return;
     }
@@ -385,8 +385,8 @@ void DiaryPanelModel::searchCommand(const Input& input)
     const QStringList words = searchWords(input.searchText);
     const SearchField searched = field == 2 ? SearchField::Diary : SearchField(field);
     // The rows are read on the runner's thread with a connection of its own.
-    const QString path = m_s.journal->path();
-    const Clock* clock = m_s.clock;
+    const QString path = m_s.journal.path();
+    const Clock* clock = &m_s.clock;
     const JournalSort sort = m_sort;
     m_search->start<JournalStore::Lines>(
         [path, clock, searched, words, sort](const SearchRunner::StopFlag& stop) {
@@ -434,12 +434,12 @@ void DiaryPanelModel::saveCommand(const Input& input)
     if (!m_editor.open)
         return;
     if (input.plainText.isEmpty()) {
-        m_s.messages->inform(QStringLiteral("错误"), QStringLiteral("请输入您要保存的内容！"));
+        m_s.messages.inform(QStringLiteral("错误"), QStringLiteral("请输入您要保存的内容！"));
         emit focusWanted(Focus::Body);
         return;
     }
     if (m_editor.kind == JournalKind::Article && input.title.isEmpty()) {
-        m_s.messages->inform(QStringLiteral("错误"), QStringLiteral("请输入文章标题！"));
+        m_s.messages.inform(QStringLiteral("错误"), QStringLiteral("请输入文章标题！"));
         emit focusWanted(Focus::Title);
         return;
     }
@@ -452,13 +452,13 @@ void DiaryPanelModel::saveCommand(const Input& input)
     const JournalStore::Outcome saved = m_store.rSaveRecord(m_editor.mode, m_editor.kind, m_editor.id, fields);
     if (!saved.error.isEmpty()) {
         // The editor stays open with everything typed.
-        m_s.messages->inform(failureTitle(), saved.error);
+        m_s.messages.inform(failureTitle(), saved.error);
         m_told = true;
         if (saved.gone)
             dropGoneLine(m_editor.id);
         return;
     }
-    m_s.messages->inform(QStringLiteral("保存"), QStringLiteral("保存成功！"));
+    m_s.messages.inform(QStringLiteral("保存"), QStringLiteral("保存成功！"));
     const int mode = m_editor.mode;
     m_editor.open = false;
     m_editor.rtf.clear();

@@ -61,11 +61,11 @@ class DiaryPanelModel final : public QObject
 public:
     struct Services
     {
-        const DataCycle* journal = nullptr;
-        const DataCycle* mainDb = nullptr;
-        const Clock* clock = nullptr;
-        MessageBoxService* messages = nullptr;
-        std::function<QString(QDate)> lunarDate; // GetChineseDate of the calendar control
+        const DataCycle& journal;
+        const DataCycle& mainDb;
+        const Clock& clock;
+        MessageBoxService& messages;
+        std::function<QString(QDate)> lunarDate{}; // GetChineseDate of the calendar control
     };
 
     // Where the focus goes after a refused input.

@@ -100,8 +100,8 @@ public:
         : m_panels(panels)
     {
     }
-    void refreshDiaryGroups() override { m_panels.refreshDiaryGroups(); }
-    void refreshContactGroups() override { m_panels.tbnPicReset(); }
+    void rbnPicReset() override { m_panels.rbnPicReset(); }
+    void tbnPicReset() override { m_panels.tbnPicReset(); }
     void setAvatarPicture(const QPixmap& picture) override
     {
         if (FHead* home = this->home())
@@ -112,7 +112,7 @@ public:
         if (FHead* home = this->home())
             home->setSexPicture(picture);
     }
-    void rebuildEventList() override { m_panels.eventList().cGetJieri(); }
+    void cGetJieri() override { m_panels.eventList().cGetJieri(); }
 
 private:
     FHead* home() const { return qobject_cast<FHead*>(m_panels.m_registry.panel(Panel::Home)); }
@@ -125,29 +125,36 @@ MainPanels::MainPanels(Services services)
     , m_pictures(std::make_unique<QtPictureFileDialog>())
 {
     m_alarms = std::make_unique<AlarmPanelDriver>(
-        *m_s.paths, *m_s.clock, m_s.ziYuan->List1(), calendar(), *m_s.notices, *m_s.random);
+        m_s.paths, m_s.clock, m_s.ziYuan.List1(), calendar(), m_s.notices, m_s.random);
     m_settings = std::make_unique<SettingsLink>(m_registry);
     m_personalHost = std::make_unique<PersonalHost>(*this);
 
     m_registry.registerPanel(Panel::Home, [this](QWidget* parent) {
-        auto head = std::make_unique<FHead>(*m_s.paths, *m_s.clock, calendar(), parent);
+        auto head = std::make_unique<FHead>(m_s.paths, m_s.clock, calendar(), parent);
         head->clockBox()->setBlitterSource(m_s.blitters);
         return head;
     });
     m_registry.registerPanel(Panel::Diary, [this](QWidget* parent) {
-        pRiZhi::Services s{m_s.paths, m_s.clock, m_s.messages, m_pictures.get(), {}, {}};
-        s.lunarDate = [this](QDate date) { return chineseDate(calendar(), date); };
-        s.attachEditMenu = [zi = m_s.ziYuan](RichTextBox* box, EditMenuState::Box kind) {
-            zi->attachEditMenu(box, kind);
-        };
+        pRiZhi::Services s{
+            .paths = m_s.paths,
+            .clock = m_s.clock,
+            .messages = m_s.messages,
+            .pictures = m_pictures.get(),
+            .lunarDate = [this](QDate date) { return chineseDate(calendar(), date); },
+            .attachEditMenu = [&zi = m_s.ziYuan](RichTextBox* box,
+                                                 EditMenuState::Box kind) { zi.attachEditMenu(box, kind); }};
         return std::make_unique<pRiZhi>(std::move(s), parent);
     });
     m_registry.registerPanel(Panel::Leisure, [this](QWidget* parent) {
-        return std::make_unique<pXiuXian>(
-            pXiuXian::Services{m_s.paths, m_s.clock, m_s.messages, m_s.random, &m_s.ziYuan->List2()}, parent);
+        return std::make_unique<pXiuXian>(pXiuXian::Services{.paths = m_s.paths,
+                                                             .clock = m_s.clock,
+                                                             .messages = m_s.messages,
+                                                             .random = m_s.random,
+                                                             .sounds = &m_s.ziYuan.List2()},
+                                          parent);
     });
     m_registry.registerPanel(Panel::Alarms, [this](QWidget* parent) {
-        auto panel = std::make_unique<pClock>(*m_s.paths, *m_s.clock, m_alarms->sounds(), *m_s.messages, parent);
+        auto panel = std::make_unique<pClock>(m_s.paths, m_s.clock, m_alarms->sounds(), m_s.messages, parent);
         m_alarms->attach(*panel);
         for (int i = 0; i < 2; ++i)
             panel->cbPic(i)->setBlitterSource(m_s.blitters);
@@ -155,37 +162,38 @@ MainPanels::MainPanels(Services services)
         return panel;
     });
     m_registry.registerPanel(Panel::Contacts, [this](QWidget* parent) {
-        return std::make_unique<pTongXun>(*m_s.paths, *m_s.clock, *m_s.messages, calendar(), *m_pictures, parent);
+        return std::make_unique<contacts::pTongXun>(
+            m_s.paths, m_s.clock, m_s.messages, calendar(), *m_pictures, parent);
     });
     m_registry.registerPanel(Panel::Lookups, [this](QWidget* parent) {
-        return std::make_unique<lookups::pChaXun>(*m_s.paths, *m_s.clock, *m_s.messages, *m_s.components, parent);
+        return std::make_unique<lookups::pChaXun>(m_s.paths, m_s.clock, m_s.messages, m_s.components, parent);
     });
     m_registry.registerPanel(Panel::Settings, [this](QWidget* parent) {
-        pSetUp::Services s;
-        s.paths = m_s.paths;
-        s.clock = m_s.clock;
-        s.random = m_s.random;
-        s.messages = m_s.messages;
-        s.autostart = m_s.autostart;
-        s.shellOpen = m_s.shellOpen;
-        s.folders = m_s.folders;
-        s.alarmSounds = &m_s.ziYuan->List1();
-        s.notices = m_s.notices;
-        s.blitters = m_s.blitters;
-        s.programPath = m_s.programPath;
-        s.initialPassword = m_s.initialPassword;
-        s.buildLater = true; // the first picture of the main window does not wait for the pages
-        auto panel = std::make_unique<pSetUp>(std::move(s), parent);
-        PersonalServices ps;
-        ps.paths = m_s.paths;
-        ps.clock = m_s.clock;
-        ps.messages = m_s.messages;
-        ps.shellOpen = m_s.shellOpen;
-        ps.host = m_personalHost.get();
-        ps.initialPassword = m_s.initialPassword;
-        ps.attachEditMenu = [zi = m_s.ziYuan](RichTextBox* box, EditMenuState::Box kind) {
-            zi->attachEditMenu(box, kind);
-        };
+        auto panel = std::make_unique<pSetUp>(
+            pSetUp::Services{.paths = m_s.paths,
+                             .clock = m_s.clock,
+                             .random = m_s.random,
+                             .messages = m_s.messages,
+                             .autostart = m_s.autostart,
+                             .shellOpen = m_s.shellOpen,
+                             .folders = m_s.folders,
+                             .alarmSounds = m_s.ziYuan.List1(),
+                             .notices = m_s.notices,
+                             .blitters = m_s.blitters,
+                             .programPath = m_s.programPath,
+                             .initialPassword = m_s.initialPassword,
+                             // the first picture of the main window does not wait for the pages
+                             .buildLater = true},
+            parent);
+        const PersonalServices ps{.paths = m_s.paths,
+                                  .clock = m_s.clock,
+                                  .messages = m_s.messages,
+                                  .shellOpen = m_s.shellOpen,
+                                  .host = *m_personalHost,
+                                  .initialPassword = m_s.initialPassword,
+                                  .attachEditMenu = [&zi = m_s.ziYuan](RichTextBox* box, EditMenuState::Box kind) {
+                                      zi.attachEditMenu(box, kind);
+                                  }};
         panel->setPersonalPages(
             std::make_unique<PersonalPagesSet>(makeProfilePages(*panel, ps), makeCatalogPages(*panel, ps)));
         QObject::connect(panel.get(), &pSetUp::pictureChosen, panel.get(), [this](int slot, const QPixmap& picture) {
@@ -229,7 +237,7 @@ EnvironmentSource& MainPanels::environment()
     return *m_settings;
 }
 
-void MainPanels::refreshDiaryGroups()
+void MainPanels::rbnPicReset()
 {
     if (auto* diary = qobject_cast<pRiZhi*>(m_registry.panel(Panel::Diary)))
         diary->rbnPicReset();
@@ -237,7 +245,7 @@ void MainPanels::refreshDiaryGroups()
 
 void MainPanels::tbnPicReset()
 {
-    if (auto* contacts = qobject_cast<pTongXun*>(m_registry.panel(Panel::Contacts)))
+    if (auto* contacts = qobject_cast<contacts::pTongXun*>(m_registry.panel(Panel::Contacts)))
         contacts->tbnPicReset();
 }
 
@@ -245,13 +253,13 @@ void MainPanels::cancelSearches()
 {
     if (auto* diary = qobject_cast<pRiZhi*>(m_registry.existing(Panel::Diary)))
         diary->cancelSearch();
-    if (auto* contacts = qobject_cast<pTongXun*>(m_registry.existing(Panel::Contacts)))
+    if (auto* contacts = qobject_cast<contacts::pTongXun*>(m_registry.existing(Panel::Contacts)))
         contacts->cancelSearch();
 }
 
 automation::Dispatch& MainPanels::calendar()
 {
-    if (automation::Control* control = m_s.ziYuan->mSelvane())
+    if (automation::Control* control = m_s.ziYuan.mSelvane())
         return *control;
     return m_noCalendar;
 }
@@ -333,7 +341,7 @@ std::unique_ptr<InfoFrm> MainApp::makeNoticeWindow()
     QmMain* main = m_main.get();
     QObject::connect(notice.get(), &InfoFrm::eventListClicked, main, [main, &events = m_panels->eventList()] {
         main->goTo(Panel::Alarms);
-        events.showEventList();
+        events.cbnGoGo(0);
     });
     QObject::connect(
         notice.get(), &InfoFrm::shutdownDue, main, [this] { m_exit->powerOffAndExit(*m_powerOff, *m_messages); });
@@ -414,36 +422,35 @@ void MainApp::loadStep()
 
     m_noticeSink = std::make_unique<NoticeWindowSink>([this] { return makeNoticeWindow(); });
 
-    MainPanels::Services p;
-    p.paths = &m_paths;
-    p.clock = m_clock.get();
-    p.messages = m_messages.get();
-    p.autostart = m_autostart.get();
-    p.random = m_random.get();
-    p.ziYuan = m_ziYuan.get();
-    p.components = m_registry.get();
-    p.notices = m_noticeSink.get();
-    p.blitters = m_blitters.get();
-    p.shellOpen = m_shellOpen.get();
-    p.folders = m_folderBrowser.get();
-    p.programPath = QCoreApplication::applicationFilePath();
-    p.initialPassword = m_verifier->initialPassword();
-    m_panels = std::make_unique<MainPanels>(p);
-
-    QmMain::Services s;
-    s.clock = m_clock.get();
-    s.lockFlags = m_lockFlags.get();
-    s.passwordCheck = m_passwordCheck.get();
-    s.messages = m_messages.get();
-    s.windowStack = m_windowStack.get();
-    s.tray = m_tray.get();
-    s.ziYuan = m_ziYuan.get();
-    s.panels = &m_panels->registry();
-    s.eventList = &m_panels->eventList();
-    s.playList = &m_panels->playList();
-    s.environment = &m_panels->environment();
-    s.initialPassword = m_verifier->initialPassword();
-    m_main = std::make_unique<QmMain>(std::move(s));
+    m_panels = std::make_unique<MainPanels>(MainPanels::Services{
+        .paths = m_paths,
+        .clock = *m_clock,
+        .messages = *m_messages,
+        .autostart = *m_autostart,
+        .random = *m_random,
+        .ziYuan = *m_ziYuan,
+        .components = *m_registry,
+        .notices = *m_noticeSink,
+        .shellOpen = *m_shellOpen,
+        .folders = *m_folderBrowser,
+        .programPath = QCoreApplication::applicationFilePath(),
+        .initialPassword = m_verifier->initialPassword(),
+        .blitters = m_blitters.get(),
+    });
+    m_main = std::make_unique<QmMain>(QmMain::Services{
+        .clock = *m_clock,
+        .lockFlags = *m_lockFlags,
+        .passwordCheck = *m_passwordCheck,
+        .messages = *m_messages,
+        .ziYuan = *m_ziYuan,
+        .panels = m_panels->registry(),
+        .eventList = m_panels->eventList(),
+        .playList = m_panels->playList(),
+        .environment = m_panels->environment(),
+        .initialPassword = m_verifier->initialPassword(),
+        .windowStack = m_windowStack.get(),
+        .tray = m_tray.get(),
+    });
     m_panels->attach(*m_main);
     FirstPaintReport::mark("main-window");
 

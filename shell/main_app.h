@@ -56,19 +56,20 @@ class MainPanels
 public:
     struct Services
     {
-        const AppPaths* paths = nullptr;
-        const Clock* clock = nullptr;
-        MessageBoxService* messages = nullptr;
-        Autostart* autostart = nullptr;
-        Random* random = nullptr;
-        QmZiYuan* ziYuan = nullptr; // the alarm sound queue and the calendar control
-        ComponentRegistry* components = nullptr; // the lookups panel makes its own calendar
-        NoticeSink* notices = nullptr; // where the alarms and the timed shutdown show their notices
-        ScreenBlitterSource* blitters = nullptr; // the animations' frames straight to the screen
-        ShellOpen* shellOpen = nullptr; // the settings panel's tools
-        FolderBrowser* folders = nullptr; // the settings panel's music folder
-        QString programPath; // the running program, for the autostart entry
-        QString initialPassword;
+        const AppPaths& paths;
+        const Clock& clock;
+        MessageBoxService& messages;
+        Autostart& autostart;
+        Random& random;
+        QmZiYuan& ziYuan; // the alarm sound queue and the calendar control
+        ComponentRegistry& components; // the lookups panel makes its own calendar
+        NoticeSink& notices; // where the alarms and the timed shutdown show their notices
+        ShellOpen& shellOpen; // the settings panel's tools
+        FolderBrowser& folders; // the settings panel's music folder
+        QString programPath{}; // the running program, for the autostart entry
+        QString initialPassword{};
+        // Optional: the animations' frames straight to the screen (none: drawn as widgets).
+        ScreenBlitterSource* blitters = nullptr;
     };
 
     // The services must outlive the panels.
@@ -91,7 +92,7 @@ public:
     AlarmPanelDriver& alarms() { return *m_alarms; }
     // The diary's refresh after its groups changed (the group editor calls it whether or not the
     // diary is shown): a diary never shown yet is made, and set up, first.
-    void refreshDiaryGroups();
+    void rbnPicReset();
 
     // The calendar control, or a stand-in that gives no texts when it could not be created.
     automation::Dispatch& calendar();

@@ -46,8 +46,8 @@ static_assert(PanelSwitch::PanelCount == kPanelCount);
 QmMain::QmMain(Services services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint)
     , m_s(std::move(services))
-    , m_switch(*this, m_state, *m_s.lockFlags)
-    , m_dayWatch(*m_s.clock, m_state)
+    , m_switch(*this, m_state, m_s.lockFlags)
+    , m_dayWatch(m_s.clock, m_state)
 {
     setWindowTitle(QStringLiteral("Quillmoor"));
     setFixedSize(941, 562);
@@ -55,9 +55,9 @@ QmMain::QmMain(Services services, QWidget* parent)
     if (!icon.isNull())
         setWindowIcon(QIcon(icon));
     buildFrame();
-    m_s.panels->setHost(m_mainPic); // every panel is made docked in MainPic
+    m_s.panels.setHost(m_mainPic); // every panel is made docked in MainPic
     m_dayWatch.onRedraw = [this] { paintCalendar(); };
-    m_dayWatch.onNewDay = [this] { m_s.eventList->cGetJieri(); };
+    m_dayWatch.onNewDay = [this] { m_s.eventList.cGetJieri(); };
     m_mTime.setInterval(100);
     connect(&m_mTime, &QTimer::timeout, this, &QmMain::MTimeTick);
 }
@@ -125,11 +125,11 @@ void QmMain::buildFrame()
             if (i == 0 && left)
                 showMinimized();
             else if (i == 1 && left)
-                m_s.ziYuan->mnShow_Click();
+                m_s.ziYuan.mnShow_Click();
             else if (i == 2 && left)
                 MbtPicGoGo(6);
             else if (i == 2)
-                m_s.ziYuan->menu1()->popup(QCursor::pos());
+                m_s.ziYuan.menu1()->popup(QCursor::pos());
             else
                 return;
             b->setFace(ImageList::imgLst(2 * i + 1));
@@ -172,7 +172,7 @@ void QmMain::buildCalendarBox(QWidget* mPic)
 
 void QmMain::paintCalendar()
 {
-    const MonthGrid grid(m_s.clock->today());
+    const MonthGrid grid(m_s.clock.today());
     m_mbLab[0]->setText(grid.yearText());
     m_mbLab[1]->setText(grid.monthText());
     m_mbLab[2]->setText(grid.dayText());
@@ -189,20 +189,20 @@ void QmMain::MInitMain()
 void QmMain::MInitFirst()
 {
     MDrawCalendar();
-    m_s.panels->panel(Panel::Settings);
+    m_s.panels.panel(Panel::Settings);
     m_switch.dockAtStart();
-    m_s.environment->sReadHJ();
+    m_s.environment.sReadHJ();
 }
 
 void QmMain::MInitRest()
 {
-    m_s.panels->panel(Panel::Alarms);
+    m_s.panels.panel(Panel::Alarms);
     // A prompt docked at start covers the panels made after it as well.
     if (isPromptVisible())
         dockPrompt(m_prompt->pText()->hasFocus());
-    m_s.eventList->cGetJieri();
-    m_s.playList->sGetPyList();
-    m_music = std::make_unique<MusicPlayer>(m_s.ziYuan->MMc1(), m_s.playList->playList());
+    m_s.eventList.cGetJieri();
+    m_s.playList.sGetPyList();
+    m_music = std::make_unique<MusicPlayer>(m_s.ziYuan.MMc1(), m_s.playList.playList());
     connect(m_music.get(), &MusicPlayer::changed, this, &QmMain::refreshMusic);
     m_music->start();
     m_mTime.start();
@@ -278,7 +278,7 @@ void QmMain::setBookmarkPicture(const QPixmap& picture)
 
 QWidget* QmMain::panel(Panel panel) const
 {
-    return m_s.panels->existing(panel);
+    return m_s.panels.existing(panel);
 }
 
 bool QmMain::isWindowVisible() const
@@ -334,7 +334,7 @@ void QmMain::changeEvent(QEvent* event)
 
 void QmMain::setShowItemCaption(const char16_t* caption)
 {
-    if (QAction* item = m_s.ziYuan->mnShow())
+    if (QAction* item = m_s.ziYuan.mnShow())
         item->setText(QString::fromUtf16(caption));
 }
 
@@ -346,8 +346,8 @@ bool QmMain::isPromptVisible() const
 void QmMain::dockPrompt(bool focus)
 {
     if (!m_prompt) {
-        m_prompt = new sPassWord(
-            *m_s.passwordCheck, m_state, *m_s.messages, m_s.initialPassword, m_mLab[2]->text(), m_mainPic);
+        m_prompt =
+            new sPassWord(m_s.passwordCheck, m_state, m_s.messages, m_s.initialPassword, m_mLab[2]->text(), m_mainPic);
         m_prompt->move(0, 0);
         // Showing another panel takes the prompt of a locked panel away with it.
         connect(&m_promptCover, &Cover::partHidden, m_prompt, &QWidget::hide);
@@ -377,7 +377,7 @@ void QmMain::hidePanel(int index)
 void QmMain::showPanel(int index)
 {
     const std::optional<Panel> which = panelNumbered(index);
-    if (QWidget* w = which ? m_s.panels->panel(*which) : nullptr) {
+    if (QWidget* w = which ? m_s.panels.panel(*which) : nullptr) {
         w->show();
         w->raise();
     }

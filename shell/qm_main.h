@@ -45,18 +45,19 @@ class QmMain final : public QWidget, public PanelHost
 public:
     struct Services
     {
-        const Clock* clock = nullptr;
-        const LockFlags* lockFlags = nullptr;
-        const PasswordCheck* passwordCheck = nullptr;
-        MessageBoxService* messages = nullptr;
+        const Clock& clock;
+        const LockFlags& lockFlags;
+        const PasswordCheck& passwordCheck;
+        MessageBoxService& messages;
+        QmZiYuan& ziYuan;
+        PanelRegistry& panels; // the panels by name, docked into MainPic
+        EventListOwner& eventList; // the alarm panel's upcoming-events list
+        PlayListSource& playList; // the settings panel's play list
+        EnvironmentSource& environment; // the settings panel's skins
+        QString initialPassword{};
+        // Optional: without it the window does not keep itself uncovered.
         const WindowStack* windowStack = nullptr;
         TrayIcon* tray = nullptr; // the notification-area icon; none: hiding minimises
-        QmZiYuan* ziYuan = nullptr;
-        PanelRegistry* panels = nullptr; // the panels by name, docked into MainPic
-        EventListOwner* eventList = nullptr; // the alarm panel's upcoming-events list
-        PlayListSource* playList = nullptr; // the settings panel's play list
-        EnvironmentSource* environment = nullptr; // the settings panel's skins
-        QString initialPassword;
     };
 
     explicit QmMain(Services services, QWidget* parent = nullptr);

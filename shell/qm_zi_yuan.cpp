@@ -14,7 +14,7 @@
 
 namespace qm {
 
-namespace sv = automation::selvane1;
+namespace ids = automation::selvane1;
 
 QmZiYuan::QmZiYuan(const AppPaths& paths, ComponentRegistry& registry, Players players, QObject* parent)
     : QObject(parent)
@@ -24,7 +24,7 @@ QmZiYuan::QmZiYuan(const AppPaths& paths, ComponentRegistry& registry, Players p
     m_alarmQueue = std::make_unique<AlarmSoundQueue>(MMc2(), MMc1());
     m_gameQueue = std::make_unique<GameSoundQueue>(MMc3());
 
-    ComponentRegistry::Created created = registry.createInstance(QString::fromLatin1(sv::kProgId));
+    ComponentRegistry::Created created = registry.createInstance(QString::fromLatin1(ids::kProgId));
     m_selvane = std::move(created.control);
     m_selvaneError = created.error;
     if (m_selvane) {

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-namespace qm {
+namespace qm::contacts {
 
 namespace {
 
@@ -26,7 +26,7 @@ struct RowPlace
 };
 
 // Rows 0-12 with their captions, in page coordinates.
-const RowPlace kRows[contacts::CardTexts::RowCount] = {
+const RowPlace kRows[CardTexts::RowCount] = {
     {"姓名", {44, 40}, {44, 56, 100, 18}},
     {"联系电话", {0, 80}, {0, 96, 144, 18}},
     {"QQ/MSN", {0, 120}, {0, 136, 144, 18}},
@@ -67,7 +67,7 @@ ContactCardView::ContactCardView(QWidget* page)
 {
     setGeometry(0, kTop, 438, 332 - kTop);
     const LabelLook captionLook{.color = QColor(0, 64, 128)};
-    for (int i = 0; i < contacts::CardTexts::RowCount; ++i) {
+    for (int i = 0; i < CardTexts::RowCount; ++i) {
         const RowPlace& r = kRows[i];
         makeLabel(this, onCard(r.captionAt), QString::fromUtf8(r.caption), captionLook);
         QWidget* row = nullptr;
@@ -120,7 +120,7 @@ QString ContactCardView::rowText(int i) const
 
 void ContactCardView::clearCard()
 {
-    for (int i = 0; i < contacts::CardTexts::RowCount; ++i) {
+    for (int i = 0; i < CardTexts::RowCount; ++i) {
         if (i == 12)
             m_notes->clear();
         else
@@ -132,10 +132,10 @@ void ContactCardView::clearCard()
     m_tpdLab->clear();
 }
 
-void ContactCardView::showCard(const contacts::CardTexts& card)
+void ContactCardView::showCard(const CardTexts& card)
 {
     clearCard();
-    for (int i = 0; i < contacts::CardTexts::RowCount; ++i) {
+    for (int i = 0; i < CardTexts::RowCount; ++i) {
         if (i == 12) {
             m_notes->setPlainText(card.rows[std::size_t(i)]);
         } else {
@@ -167,4 +167,4 @@ bool ContactCardView::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-} // namespace qm
+} // namespace qm::contacts

@@ -11,8 +11,10 @@ class QLineEdit;
 class QPlainTextEdit;
 
 namespace qm {
-
 class RichTextBox;
+} // namespace qm
+
+namespace qm::contacts {
 
 // The contact card on the card page: thirteen read-only rows with their captions, the sex icon,
 // the photo in its frame and the update caption. Placed at the card page's top-left, under its
@@ -25,7 +27,7 @@ public:
     explicit ContactCardView(QWidget* page);
 
     // Empties everything the card shows (rows, sex icon, photo and caption), then shows `card`.
-    void showCard(const contacts::CardTexts& card);
+    void showCard(const CardTexts& card);
     void clearCard();
 
     QWidget* tvTxt(int i) const { return m_tvTxt.at(std::size_t(i)); }
@@ -44,7 +46,7 @@ protected:
 private:
     void setRowBackground(QWidget* row, const QColor& colour);
 
-    std::array<QWidget*, contacts::CardTexts::RowCount> m_tvTxt{};
+    std::array<QWidget*, CardTexts::RowCount> m_tvTxt{};
     QPlainTextEdit* m_notes = nullptr; // row 12
     QLabel* m_tvSex;
     QLabel* m_tMbPic;
@@ -52,4 +54,4 @@ private:
     QLabel* m_tpdLab;
 };
 
-} // namespace qm
+} // namespace qm::contacts

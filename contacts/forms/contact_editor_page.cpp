@@ -17,11 +17,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-namespace qm {
+namespace qm::contacts {
 
 namespace {
 
-using E = contacts::EditorValues;
+using E = EditorValues;
 
 // The left column, top to bottom (also the tab order): a text box (its index) or a list.
 struct Field
@@ -162,7 +162,7 @@ void ContactEditorPage::fillLists(const QStringList& groupNames)
     for (int i = 0; i < 5; ++i) {
         QComboBox* c = m_tMdCmb[std::size_t(i)];
         c->clear();
-        c->addItems(i == E::Group ? groupNames : contacts::fixedEntries(E::List(i)));
+        c->addItems(i == E::Group ? groupNames : fixedEntries(E::List(i)));
         c->setCurrentIndex(-1);
     }
 }
@@ -181,9 +181,9 @@ void ContactEditorPage::clearBoxes()
     clearPhoto();
 }
 
-contacts::EditorValues ContactEditorPage::values() const
+EditorValues ContactEditorPage::values() const
 {
-    contacts::EditorValues v;
+    EditorValues v;
     for (int i = 0; i < 7; ++i)
         v.texts[std::size_t(i)] = m_tMdTxt[std::size_t(i)]->text();
     v.texts[E::Notes] = m_notes->toPlainText();
@@ -193,7 +193,7 @@ contacts::EditorValues ContactEditorPage::values() const
     return v;
 }
 
-void ContactEditorPage::setValues(const contacts::EditorValues& v)
+void ContactEditorPage::setValues(const EditorValues& v)
 {
     for (int i = 0; i < 7; ++i)
         m_tMdTxt[std::size_t(i)]->setText(v.texts[std::size_t(i)]);
@@ -234,4 +234,4 @@ bool ContactEditorPage::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace qm
+} // namespace qm::contacts

@@ -12,9 +12,11 @@ class QLineEdit;
 class QPlainTextEdit;
 
 namespace qm {
-
 class RichTextBox;
 class SkinButton;
+} // namespace qm
+
+namespace qm::contacts {
 
 // The contact editor page: twelve captioned controls in a left column (their order is the tab
 // order), the notes box, the photo frame with its photo box and the three hints on the right,
@@ -34,9 +36,9 @@ public:
     // Empties the eight boxes and the photo box.
     void clearBoxes();
 
-    contacts::EditorValues values() const;
+    EditorValues values() const;
     // Shows `values` (lists filled before); a position a list does not have chooses nothing.
-    void setValues(const contacts::EditorValues& values);
+    void setValues(const EditorValues& values);
 
     // The photo becomes the photo box's only content; the frame keeps it drawn.
     void setPhoto(const QImage& photo);
@@ -66,4 +68,4 @@ private:
     std::array<SkinButton*, 4> m_buttons{};
 };
 
-} // namespace qm
+} // namespace qm::contacts

@@ -28,7 +28,7 @@
 #include <QPlainTextEdit>
 #include <QTreeView>
 
-namespace qm {
+namespace qm::contacts {
 
 namespace {
 
@@ -51,8 +51,8 @@ pTongXun::pTongXun(const AppPaths& paths,
     , m_book(m_db)
     , m_store(m_db, clock)
 {
-    m_nameModel = new contacts::ContactNameModel(m_book, this);
-    m_tableModel = new contacts::ContactTableModel(m_book, this);
+    m_nameModel = new ContactNameModel(m_book, this);
+    m_tableModel = new ContactTableModel(m_book, this);
     m_search = new SearchRunner(this);
     connect(m_search, &SearchRunner::runningChanged, this, &pTongXun::searchRunning);
     buildBackdrop();
@@ -170,7 +170,7 @@ void pTongXun::buildCardPage()
     makeLabel(page, QPoint(52, 12), QStringLiteral("按"), {.color = Qt::black});
     auto* field = new ComboFocusFrame(QRect(68, 9, 84, 18), page);
     m_tSCmb = field->combo();
-    m_tSCmb->addItems(contacts::ContactBook::searchFieldNames());
+    m_tSCmb->addItems(ContactBook::searchFieldNames());
     makeLabel(page, QPoint(156, 12), QStringLiteral("查找"), {.color = Qt::black});
     m_tCxTxt = new QLineEdit(page);
     m_tCxTxt->setGeometry(184, 9, 160, 18);
@@ -197,8 +197,8 @@ void pTongXun::buildCardPage()
     m_tLstView->setModel(m_tableModel);
     m_tLstView->header()->setSectionsClickable(true);
     m_tLstView->header()->setStretchLastSection(false);
-    for (int c = 0; c < contacts::ContactBook::ColumnCount; ++c)
-        m_tLstView->setColumnWidth(c, contacts::ContactBook::columnWidths()[std::size_t(c)]);
+    for (int c = 0; c < ContactBook::ColumnCount; ++c)
+        m_tLstView->setColumnWidth(c, ContactBook::columnWidths()[std::size_t(c)]);
     connect(m_tLstView->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         m_book.headerClicked(column);
         fillTable();
@@ -294,7 +294,7 @@ void pTongXun::tShowContact()
     if (selectedRow() < 0)
         return;
     QString failure;
-    const contacts::CardTexts card = contacts::readCard(m_db, selectedId(), m_calendar, &failure);
+    const CardTexts card = readCard(m_db, selectedId(), m_calendar, &failure);
     tell(failure);
     m_card->showCard(card);
 }
@@ -377,8 +377,8 @@ void pTongXun::tButtonAction(int index)
 
 void pTongXun::find()
 {
-    const std::optional<contacts::ContactBook::SearchTerms> terms =
-        contacts::ContactBook::searchTerms(m_tSCmb->currentIndex(), m_tCxTxt->text());
+    const std::optional<ContactBook::SearchTerms> terms =
+        ContactBook::searchTerms(m_tSCmb->currentIndex(), m_tCxTxt->text());
     if (!terms) {
         m_messages.inform(QStringLiteral("找人"), QStringLiteral("请输入要搜索的内容！"));
         m_tCxTxt->setFocus();
@@ -386,14 +386,14 @@ void pTongXun::find()
     }
     // Read on the runner's thread with a connection of its own; shown when it comes back.
     const QString path = m_db.path();
-    m_search->start<contacts::ContactBook::Loaded>(
+    m_search->start<ContactBook::Loaded>(
         [path, terms = *terms](const SearchRunner::StopFlag& stop) {
-            return contacts::ContactBook::readSearch(DataCycle(path), terms, &stop);
+            return ContactBook::readSearch(DataCycle(path), terms, &stop);
         },
-        [this](contacts::ContactBook::Loaded loaded) { searchRead(std::move(loaded)); });
+        [this](ContactBook::Loaded loaded) { searchRead(std::move(loaded)); });
 }
 
-void pTongXun::searchRead(contacts::ContactBook::Loaded loaded)
+void pTongXun::searchRead(ContactBook::Loaded loaded)
 {
     beginAction();
     tell(m_book.showSearch(std::move(loaded)));
@@ -443,7 +443,7 @@ void pTongXun::edit()
         return;
     // The contact is read first: one that cannot be read opens no empty editor.
     const QStringList groupIds = m_book.groupIds();
-    const contacts::ContactStore::Loaded loaded = m_store.loadEditor(selectedId(), groupIds);
+    const ContactStore::Loaded loaded = m_store.loadEditor(selectedId(), groupIds);
     if (!loaded.ok()) {
         tell(loaded.failure);
         return;
@@ -466,7 +466,7 @@ void pTongXun::remove()
     const QString question = QStringLiteral("是否确认删除此联系人[") + m_book.name(row) + QStringLiteral("]？");
     if (!m_messages.askYesNo(QStringLiteral("警告"), question))
         return;
-    const contacts::ContactStore::Outcome deleted = m_store.deleteContact(selectedId());
+    const ContactStore::Outcome deleted = m_store.deleteContact(selectedId());
     if (!deleted.ok()) {
         tell(deleted.failure);
         return;
@@ -474,7 +474,7 @@ void pTongXun::remove()
     m_tIdxLab = row;
     tell(m_book.reset());
     showLoad();
-    const int p = contacts::editor_rules::positionAfterDelete(m_tIdxLab, int(m_book.count()));
+    const int p = editor_rules::positionAfterDelete(m_tIdxLab, int(m_book.count()));
     if (p >= 0 && p != selectedRow())
         selectRow(p);
 }
@@ -491,15 +491,15 @@ void pTongXun::insertPhoto()
         tell(failureMessage(FailedAction::Open, QStringLiteral("图片文件"), path, *picture.failure));
         return;
     }
-    m_editor->setPhoto(contacts::editor_rules::photoOf(picture.image));
+    m_editor->setPhoto(editor_rules::photoOf(picture.image));
 }
 
 void pTongXun::save()
 {
-    const contacts::EditorValues values = m_editor->values();
-    using E = contacts::EditorValues;
-    if (const auto refusal = contacts::editor_rules::checkSave(values.texts[E::Name], values.texts[E::Birth])) {
-        m_messages.inform(contacts::editor_rules::refusalTitle(), refusal->message);
+    const EditorValues values = m_editor->values();
+    using E = EditorValues;
+    if (const auto refusal = editor_rules::checkSave(values.texts[E::Name], values.texts[E::Birth])) {
+        m_messages.inform(editor_rules::refusalTitle(), refusal->message);
         QLineEdit* box = m_editor->tMdTxt(refusal->box);
         if (refusal->emptyBox)
             box->clear();
@@ -507,7 +507,7 @@ void pTongXun::save()
         return;
     }
     const int mode = m_tMdfp;
-    const contacts::ContactStore::Outcome saved = m_store.saveContact(mode, m_editId, values, m_editGroupIds);
+    const ContactStore::Outcome saved = m_store.saveContact(mode, m_editId, values, m_editGroupIds);
     if (!saved.ok()) {
         tell(saved.failure); // the editor stays open with everything typed
         return;
@@ -538,4 +538,4 @@ bool pTongXun::eventFilter(QObject* watched, QEvent* event)
     return PanelPage::eventFilter(watched, event);
 }
 
-} // namespace qm
+} // namespace qm::contacts

@@ -20,8 +20,6 @@ namespace qm {
 
 class AppPaths;
 class Clock;
-class ContactCardView;
-class ContactEditorPage;
 class MessageBoxService;
 class PictureFileDialog;
 class SearchRunner;
@@ -30,6 +28,13 @@ class SkinButton;
 namespace automation {
 class Dispatch;
 }
+
+} // namespace qm
+
+namespace qm::contacts {
+
+class ContactCardView;
+class ContactEditorPage;
 
 // The address book, panel 4: a 640 x 380 page with the left pane (group filter, name list,
 // buttons 1-4, table toggle), the card page (search bar, contact card, table view) and the
@@ -66,7 +71,7 @@ public:
     void cancelSearch();
     bool searching() const;
 
-    const contacts::ContactBook& book() const { return m_book; }
+    const ContactBook& book() const { return m_book; }
     bool editorShown() const;
     bool cardPageShown() const;
 
@@ -104,7 +109,7 @@ private:
     void tableDoubleClicked();
 
     void find();
-    void searchRead(contacts::ContactBook::Loaded loaded);
+    void searchRead(ContactBook::Loaded loaded);
     void searchRunning(bool running);
     void add();
     void edit();
@@ -122,13 +127,13 @@ private:
     automation::Dispatch& m_calendar;
     PictureFileDialog& m_pictures;
     DataCycle m_db;
-    contacts::ContactBook m_book;
-    contacts::ContactStore m_store;
+    ContactBook m_book;
+    ContactStore m_store;
 
     QWidget* m_tLfPic = nullptr;
     QComboBox* m_tCmb = nullptr;
-    contacts::ContactNameModel* m_nameModel = nullptr;
-    contacts::ContactTableModel* m_tableModel = nullptr;
+    ContactNameModel* m_nameModel = nullptr;
+    ContactTableModel* m_tableModel = nullptr;
     QListView* m_tList = nullptr;
     QLabel* m_tbtImg = nullptr;
     QWidget* m_cardPage = nullptr; // tpgPic(0)
@@ -150,4 +155,4 @@ private:
     bool m_told = false;
 };
 
-} // namespace qm
+} // namespace qm::contacts

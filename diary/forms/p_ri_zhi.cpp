@@ -53,16 +53,14 @@ QLineEdit* textBox(QWidget* parent, QRect geometry)
 pRiZhi::pRiZhi(Services services, QWidget* parent)
     : PanelPage(QStringLiteral("pRiZhi"), parent)
     , m_s(std::move(services))
-    , m_journal(m_s.paths->journalDbPath())
-    , m_mainDb(m_s.paths->mainDbPath())
+    , m_journal(m_s.paths.journalDbPath())
+    , m_mainDb(m_s.paths.mainDbPath())
 {
-    DiaryPanelModel::Services ms;
-    ms.journal = &m_journal;
-    ms.mainDb = &m_mainDb;
-    ms.clock = m_s.clock;
-    ms.messages = m_s.messages;
-    ms.lunarDate = m_s.lunarDate;
-    m_model = std::make_unique<DiaryPanelModel>(ms);
+    m_model = std::make_unique<DiaryPanelModel>(DiaryPanelModel::Services{.journal = m_journal,
+                                                                          .mainDb = m_mainDb,
+                                                                          .clock = m_s.clock,
+                                                                          .messages = m_s.messages,
+                                                                          .lunarDate = m_s.lunarDate});
     m_lineModel = new DiaryLineModel(*m_model, this);
     buildPlaceholder();
     buildListPage();
@@ -238,7 +236,7 @@ void pRiZhi::buildEditorPage()
     m_rmRtb->setGeometry(0, 76, 438, 274);
     if (m_s.attachEditMenu)
         m_s.attachEditMenu(m_rmRtb, EditMenuState::Box::EditorWithPictures);
-    m_rftPic = new RichTextFormatBar(RichTextFormatBar::Layout::Diary, *m_rmRtb, *m_s.messages, m_s.pictures, page);
+    m_rftPic = new RichTextFormatBar(RichTextFormatBar::Layout::Diary, *m_rmRtb, m_s.messages, m_s.pictures, page);
     m_rftPic->move(4, 50);
 
     m_rbnPic[5] = smallButton(page, QRect(316, 356, 54, 20), QStringLiteral("diary_cancel"));

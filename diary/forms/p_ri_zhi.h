@@ -37,13 +37,13 @@ class pRiZhi final : public PanelPage
 public:
     struct Services
     {
-        const AppPaths* paths = nullptr;
-        const Clock* clock = nullptr;
-        MessageBoxService* messages = nullptr;
-        PictureFileDialog* pictures = nullptr; // the format bar's picture button
-        std::function<QString(QDate)> lunarDate; // GetChineseDate of the calendar control
+        const AppPaths& paths;
+        const Clock& clock;
+        MessageBoxService& messages;
+        PictureFileDialog* pictures = nullptr; // the format bar's picture button; optional
+        std::function<QString(QDate)> lunarDate{}; // GetChineseDate of the calendar control
         // Gives a rich-text box the program's edit menu, as the kind it is.
-        std::function<void(RichTextBox*, EditMenuState::Box)> attachEditMenu;
+        std::function<void(RichTextBox*, EditMenuState::Box)> attachEditMenu{};
     };
 
     explicit pRiZhi(Services services, QWidget* parent = nullptr);

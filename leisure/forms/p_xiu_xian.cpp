@@ -30,10 +30,10 @@ pXiuXian::pXiuXian(Services services, GameFactories games, QWidget* parent)
     : PanelPage(QStringLiteral("pXiuXian"), parent)
     , m_s(services)
     , m_games(std::move(games))
-    , m_store(m_s.paths->setFilePath())
+    , m_store(m_s.paths.setFilePath())
 {
     m_context.emplace(GameContext{
-        *m_s.paths, *m_s.clock, *m_s.messages, *m_s.random, m_s.sounds, m_store, m_stats, [this] { leaveGame(); }});
+        m_s.paths, m_s.clock, m_s.messages, m_s.random, m_s.sounds, m_store, m_stats, [this] { leaveGame(); }});
     build();
     connect(&m_stats, &StatsColumn::changed, this, &pXiuXian::mirror);
     // xInitLeisure

@@ -30,11 +30,11 @@ class pXiuXian final : public PanelPage
 public:
     struct Services
     {
-        const AppPaths* paths = nullptr;
-        const Clock* clock = nullptr;
-        MessageBoxService* messages = nullptr;
-        Random* random = nullptr;
-        GameSoundQueue* sounds = nullptr; // QmZiYuan's List2
+        const AppPaths& paths;
+        const Clock& clock;
+        MessageBoxService& messages;
+        Random& random;
+        GameSoundQueue* sounds = nullptr; // QmZiYuan's List2; none in some tests
     };
 
     // The services must outlive the panel. `games` defaults to the six games of leisureGames();

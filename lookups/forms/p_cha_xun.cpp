@@ -23,7 +23,7 @@
 
 namespace qm::lookups {
 
-namespace sv = automation::selvane1;
+namespace ids = automation::selvane1;
 
 namespace {
 
@@ -91,7 +91,7 @@ pChaXun::pChaXun(const AppPaths& paths,
     }
     buildTabs();
 
-    ComponentRegistry::Created created = components.createInstance(QString::fromLatin1(sv::kProgId));
+    ComponentRegistry::Created created = components.createInstance(QString::fromLatin1(ids::kProgId));
     m_selvane = std::move(created.control);
     buildCalendarPage();
     buildTermPage();
@@ -485,7 +485,7 @@ void pChaXun::viewTabClicked(int tab)
 void pChaXun::cdBtnLabClicked()
 {
     if (m_selvane)
-        m_selvane->invoke(sv::Value, automation::InvokeKind::PropertyPut, {QVariant(m_clock.today())});
+        m_selvane->invoke(ids::Value, automation::InvokeKind::PropertyPut, {QVariant(m_clock.today())});
 }
 
 void pChaXun::scrollPressed(int index)

@@ -65,10 +65,10 @@ void AlarmPanelDriver::cGetJieri()
         QPixmap::fromImage(EventListPainter::render(result.list, result.background, pixelFont(FontName::Song, 12))));
 }
 
-void AlarmPanelDriver::showEventList()
+void AlarmPanelDriver::cbnGoGo(int index)
 {
     if (m_panel)
-        m_panel->cbnGoGo(0);
+        m_panel->cbnGoGo(index);
 }
 
 const QPixmap& AlarmPanelDriver::animationFrame(int index)

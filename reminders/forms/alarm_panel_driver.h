@@ -53,7 +53,7 @@ public:
     // Rebuilds the upcoming-events list of the attached panel (start-up, new day, saves).
     void cGetJieri() override;
     // Shows the attached panel's upcoming-events tab.
-    void showEventList() override;
+    void cbnGoGo(int index) override;
     // One tick of the panel's timer (the animations show only while the panel is on the screen).
     void tick();
 

@@ -11,8 +11,8 @@ public:
 
     // Builds the list again (cGetJieri).
     virtual void cGetJieri() = 0;
-    // Shows the list's tab on the alarm panel (cbnGoGo(0)).
-    virtual void showEventList() = 0;
+    // Shows tab `index` of the alarm panel (0: the list's tab).
+    virtual void cbnGoGo(int index) = 0;
 };
 
 } // namespace qm

@@ -7,7 +7,7 @@
 namespace qm {
 
 CatalogPages::CatalogPages(pSetUp& panel, const PersonalServices& services)
-    : m_mainDb(services.paths->mainDbPath())
+    : m_mainDb(services.paths.mainDbPath())
     , m_favorites(std::make_unique<FavoritesForm>(panel, services, m_mainDb))
     , m_groups(std::make_unique<GroupsForm>(panel, services, m_mainDb, [this] { m_favorites->sLoadFavGroups(true); }))
 {

@@ -26,7 +26,7 @@ const LabelLook kInk{.color = Qt::black};
 FavoritesForm::FavoritesForm(pSetUp& panel, const PersonalServices& services, const DataCycle& mainDb)
     : QObject(nullptr)
     , m_panel(panel)
-    , m_model(mainDb, *services.messages, *services.shellOpen)
+    , m_model(mainDb, services.messages, services.shellOpen)
 {
 }
 

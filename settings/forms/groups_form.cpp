@@ -29,8 +29,8 @@ GroupsForm::GroupsForm(pSetUp& panel,
                        std::function<void()> refreshFavourites)
     : QObject(nullptr)
     , m_panel(panel)
-    , m_host(*services.host)
-    , m_editor(mainDb, *services.messages)
+    , m_host(services.host)
+    , m_editor(mainDb, services.messages)
     , m_refreshFavourites(std::move(refreshFavourites))
 {
     connect(&m_editor, &GroupEditor::listed, this, &GroupsForm::showGroups);
@@ -139,10 +139,10 @@ void GroupsForm::refreshOwner(int option)
 {
     switch (option) {
     case 0:
-        m_host.refreshDiaryGroups();
+        m_host.rbnPicReset();
         break;
     case 1:
-        m_host.refreshContactGroups();
+        m_host.tbnPicReset();
         break;
     default:
         m_refreshFavourites();

@@ -39,10 +39,10 @@ pSetUp::pSetUp(Services services, QWidget* parent)
     : PanelPage(QStringLiteral("pSetUp"), parent)
     , m_s(std::move(services))
     , m_personal(std::make_unique<PersonalPages>())
-    , m_launcher(std::make_unique<ToolLauncher>(*m_s.paths, *m_s.shellOpen, *m_s.messages))
-    , m_shutdown(std::make_unique<ShutdownAlarm>(*m_s.paths, *m_s.clock, *m_s.alarmSounds, *m_s.notices))
-    , m_tick(*m_s.clock)
-    , m_guard(new BoxGuard(*m_s.messages, this))
+    , m_launcher(std::make_unique<ToolLauncher>(m_s.paths, m_s.shellOpen, m_s.messages))
+    , m_shutdown(std::make_unique<ShutdownAlarm>(m_s.paths, m_s.clock, m_s.alarmSounds, m_s.notices))
+    , m_tick(m_s.clock)
+    , m_guard(new BoxGuard(m_s.messages, this))
 {
     // The hidden holder: the timers (the id twins, the path list and the avatar list belong to
     // the pages that use them).
@@ -72,7 +72,7 @@ void pSetUp::ensureBuilt()
     m_personal->build();
     // sInitPanel
     sbnGoGo(0);
-    sFile1Point(m_s.paths->file(QStringLiteral("Music")));
+    sFile1Point(m_s.paths.file(QStringLiteral("Music")));
     showPlayList();
     m_personal->sLoadFavGroups();
     if (m_environmentRead)
@@ -350,7 +350,7 @@ void pSetUp::spnGoGo(int action)
         break;
     case 15:
         if (sSaveHJ())
-            m_s.messages->inform(QStringLiteral("提示"), QStringLiteral("保存成功！"));
+            m_s.messages.inform(QStringLiteral("提示"), QStringLiteral("保存成功！"));
         break;
     case 16:
         sReadHJ();

@@ -58,18 +58,19 @@ class pSetUp final : public PanelPage
 public:
     struct Services
     {
-        const AppPaths* paths = nullptr;
-        const Clock* clock = nullptr;
-        Random* random = nullptr;
-        MessageBoxService* messages = nullptr;
-        Autostart* autostart = nullptr;
-        ShellOpen* shellOpen = nullptr;
-        FolderBrowser* folders = nullptr;
-        AlarmSoundQueue* alarmSounds = nullptr; // List1 and its player
-        NoticeSink* notices = nullptr;
-        ScreenBlitterSource* blitters = nullptr; // the animation's frames straight to the screen (optional)
-        QString programPath; // the running program, as the autostart entry starts it
-        QString initialPassword; // named by the cover's hint
+        const AppPaths& paths;
+        const Clock& clock;
+        Random& random;
+        MessageBoxService& messages;
+        Autostart& autostart;
+        ShellOpen& shellOpen;
+        FolderBrowser& folders;
+        AlarmSoundQueue& alarmSounds; // List1 and its player
+        NoticeSink& notices;
+        // Optional: the animation's frames straight to the screen (none: drawn as a widget).
+        ScreenBlitterSource* blitters = nullptr;
+        QString programPath{}; // the running program, as the autostart entry starts it
+        QString initialPassword{}; // named by the cover's hint
         // Pages built on first use (an action, the panel shown) instead of at once, so
         // the start routine's first picture does not wait for them; sReadHJ applies the skins
         // either way and the environment page shows them once it is built.

@@ -57,7 +57,7 @@ void pSetUp::buildEnvironmentPage()
 
 void pSetUp::sReadHJ()
 {
-    m_environment = SkinChoice(*m_s.paths, *m_s.random).read(*m_s.autostart);
+    m_environment = SkinChoice(m_s.paths, m_s.random).read(m_s.autostart);
     m_environmentRead = true;
     if (m_built)
         showEnvironment();
@@ -102,7 +102,7 @@ void pSetUp::sbChkClicked(int i)
 
 int pSetUp::sAutoRun(int mode, QString* error)
 {
-    const AutoRun::Result r = AutoRun(*m_s.autostart, m_s.programPath).run(mode);
+    const AutoRun::Result r = AutoRun(m_s.autostart, m_s.programPath).run(mode);
     if (error)
         *error = r.error;
     return r.value;
@@ -119,7 +119,7 @@ bool pSetUp::sSaveHJ()
     }
     choice.autostart = m_sbChk[3]->isChecked();
     QStringList errors;
-    const SetFile::Status stored = EnvironmentStore(m_s.paths->setFilePath()).save(choice);
+    const SetFile::Status stored = EnvironmentStore(m_s.paths.setFilePath()).save(choice);
     if (!stored.ok())
         errors << stored.error;
     QString autostartError;
@@ -128,7 +128,7 @@ bool pSetUp::sSaveHJ()
         errors << autostartError;
     if (errors.isEmpty())
         return true;
-    m_s.messages->inform(failureTitle(), errors.join(QLatin1Char('\n')));
+    m_s.messages.inform(failureTitle(), errors.join(QLatin1Char('\n')));
     return false;
 }
 

@@ -64,7 +64,7 @@ void pSetUp::buildMusicPage()
 void pSetUp::sGetPyList()
 {
     // The list box shows it once the pages are built; the main window's player needs only the list.
-    m_playList = PlayList::load(m_s.paths->playListPath());
+    m_playList = PlayList::load(m_s.paths.playListPath());
     if (m_built)
         showPlayList();
 }
@@ -94,7 +94,7 @@ void pSetUp::sFile1Point(const QString& folder)
 void pSetUp::chooseMusicFolder()
 {
     emit folderBrowserOpen(true);
-    const QString folder = mdGetFolder(*m_s.folders);
+    const QString folder = mdGetFolder(m_s.folders);
     // A folder that cannot be listed leaves the list as it was.
     if (!folder.isEmpty() && QDir(folder).exists() && QDir(folder).isReadable())
         sFile1Point(folder);
@@ -128,12 +128,12 @@ void pSetUp::removeMusicEntries()
 void pSetUp::shuffleAndSave()
 {
     QStringList paths;
-    for (int i : play_list_file::shuffledOrder(m_playList.count(), *m_s.random))
+    for (int i : play_list_file::shuffledOrder(m_playList.count(), m_s.random))
         paths << m_playList.path(i);
     // A failed write keeps the old file and the page's lists as they are.
-    const QString error = play_list_file::save(m_s.paths->playListPath(), paths);
+    const QString error = play_list_file::save(m_s.paths.playListPath(), paths);
     if (!error.isEmpty()) {
-        m_s.messages->inform(failureTitle(), error);
+        m_s.messages.inform(failureTitle(), error);
         return;
     }
     sGetPyList();
@@ -141,12 +141,12 @@ void pSetUp::shuffleAndSave()
 
 void pSetUp::savePlayList()
 {
-    const QString error = play_list_file::save(m_s.paths->playListPath(), m_playList.paths());
+    const QString error = play_list_file::save(m_s.paths.playListPath(), m_playList.paths());
     if (!error.isEmpty()) {
-        m_s.messages->inform(failureTitle(), error);
+        m_s.messages.inform(failureTitle(), error);
         return;
     }
-    m_s.messages->inform(QStringLiteral("保存"), QStringLiteral("播放列表保存成功！"));
+    m_s.messages.inform(QStringLiteral("保存"), QStringLiteral("播放列表保存成功！"));
 }
 
 } // namespace qm

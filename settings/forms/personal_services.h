@@ -18,14 +18,14 @@ class ShellOpen;
 // What the personal pages of the settings panel are handed; everything outlives the panel.
 struct PersonalServices
 {
-    const AppPaths* paths = nullptr;
-    const Clock* clock = nullptr;
-    MessageBoxService* messages = nullptr;
-    ShellOpen* shellOpen = nullptr; // the favourites' addresses
-    SettingsHost* host = nullptr; // the other panels
-    QString initialPassword; // the InitialPassword setting
+    const AppPaths& paths;
+    const Clock& clock;
+    MessageBoxService& messages;
+    ShellOpen& shellOpen; // the favourites' addresses
+    SettingsHost& host; // the other panels
+    QString initialPassword{}; // the InitialPassword setting
     // The shared edit menu on a rich-text box's right click; none in some tests.
-    std::function<void(RichTextBox*, EditMenuState::Box)> attachEditMenu;
+    std::function<void(RichTextBox*, EditMenuState::Box)> attachEditMenu{};
 };
 
 } // namespace qm

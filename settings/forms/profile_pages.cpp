@@ -28,8 +28,8 @@ ProfilePages::ProfilePages(pSetUp& panel, const PersonalServices& services)
     : m_panel(panel)
     , m_s(services)
     , m_verifier(services.initialPassword)
-    , m_check(services.paths->setFilePath(), m_verifier)
-    , m_store(services.paths->setFilePath(), m_verifier)
+    , m_check(services.paths.setFilePath(), m_verifier)
+    , m_store(services.paths.setFilePath(), m_verifier)
 {
 }
 
@@ -41,8 +41,8 @@ void ProfilePages::build()
         return;
     QWidget* page4 = m_panel.sbgPic(SettingsPages::PersonalPage);
     QWidget* page5 = m_panel.sbgPic(SettingsPages::PasswordPage);
-    m_profile = new ProfileView({page4, m_panel.sCmb(6), m_panel.sCmb(7)}, *m_s.paths, *m_s.messages, m_s.host);
-    m_notes = new NotesView(page4, m_s.paths->mainDbPath(), *m_s.messages);
+    m_profile = new ProfileView({page4, m_panel.sCmb(6), m_panel.sCmb(7)}, m_s.paths, m_s.messages, &m_s.host);
+    m_notes = new NotesView(page4, m_s.paths.mainDbPath(), m_s.messages);
     if (m_s.attachEditMenu)
         m_s.attachEditMenu(m_notes->sRtb(), EditMenuState::Box::Editor);
     // The note's save button lies in the notes view, the profile's under it.
@@ -58,7 +58,7 @@ void ProfilePages::build()
     m_sbnLab->installEventFilter(this);
     m_sbnLab->raise();
 
-    m_passwords = new PasswordPage(page5, m_store, *m_s.messages);
+    m_passwords = new PasswordPage(page5, m_store, m_s.messages);
     m_panel.spnPic(11)->move(276, 140);
     m_panel.spnPic(12)->move(276, 282);
     new TextSelectAll(m_panel.spdText(), TextSelectAll::OnDoubleClick);
@@ -132,10 +132,10 @@ bool ProfilePages::sCheckPwd(const QString& password)
     case PasswordCheck::Result::Unlocked:
         return true;
     case PasswordCheck::Result::Empty:
-        m_s.messages->inform(failureTitle(), QStringLiteral("请输入密码！"));
+        m_s.messages.inform(failureTitle(), QStringLiteral("请输入密码！"));
         break;
     case PasswordCheck::Result::Wrong:
-        m_s.messages->inform(failureTitle(), readError.isEmpty() ? QStringLiteral("密码不正确！") : readError);
+        m_s.messages.inform(failureTitle(), readError.isEmpty() ? QStringLiteral("密码不正确！") : readError);
         break;
     }
     QLineEdit* box = m_panel.spdText();

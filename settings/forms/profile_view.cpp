@@ -164,7 +164,7 @@ void ProfileView::save()
     }
     m_messages.inform(QStringLiteral("提示"), QStringLiteral("保存成功！"));
     if (m_host)
-        m_host->rebuildEventList();
+        m_host->cGetJieri();
 }
 
 } // namespace qm

@@ -28,13 +28,8 @@ protected:
 
     DiaryPanelModel& start()
     {
-        DiaryPanelModel::Services s;
-        s.journal = &f.journal;
-        s.mainDb = &f.mainDb;
-        s.clock = &f.clock;
-        s.messages = &messages;
-        s.lunarDate = lunar;
-        model = std::make_unique<DiaryPanelModel>(s);
+        model = std::make_unique<DiaryPanelModel>(DiaryPanelModel::Services{
+            .journal = f.journal, .mainDb = f.mainDb, .clock = f.clock, .messages = messages, .lunarDate = lunar});
         model->rInitPanel();
         return *model;
     }
@@ -294,7 +289,8 @@ TEST_F(DiaryPanelModelTest, DeleteReselectsTheLineThatTakesItsPlace)
         for (int i = 0; i < c.count; ++i)
             g.addArticle(QStringLiteral("a%1").arg(i), QString::number(100 - i));
         FakeMessageBox box;
-        DiaryPanelModel m({&g.journal, &g.mainDb, &g.clock, &box, lunar});
+        DiaryPanelModel m(
+            {.journal = g.journal, .mainDb = g.mainDb, .clock = g.clock, .messages = box, .lunarDate = lunar});
         m.rInitPanel();
         m.chooseLine(c.deleted);
         m.rDoCommand(2);

@@ -130,7 +130,7 @@ TEST_F(GroupEditEndToEndTest, ADeletedContactGroupShowsAsNoGroupOnTheCard)
     main->MInitMain();
     main->show();
     main->MbtPicGoGo(4);
-    auto* contacts = qobject_cast<pTongXun*>(main->panel(Panel::Contacts));
+    auto* contacts = qobject_cast<contacts::pTongXun*>(main->panel(Panel::Contacts));
     ASSERT_NE(contacts, nullptr);
     test::setCurrentRow(contacts->tList(), 0);
     ASSERT_EQ(contacts->card()->rowText(5), "同事");

@@ -63,34 +63,31 @@ protected:
     void SetUp() override
     {
         ziYuan = std::make_unique<QmZiYuan>(folder.paths(), registry, fakePlayers());
-        MainPanels::Services p;
-        p.paths = &folder.paths();
-        p.clock = &clock;
-        p.messages = &messages;
-        p.autostart = &autostart;
-        p.random = &random;
-        p.ziYuan = ziYuan.get();
-        p.notices = &notices;
-        p.shellOpen = &shellOpen;
-        p.folders = &folders;
-        p.programPath = folder.paths().file("QmOrbel");
-        p.initialPassword = QStringLiteral("806179");
-        panels = std::make_unique<MainPanels>(p);
-        QmMain::Services s;
-        s.clock = &clock;
-        s.lockFlags = &flags;
-        s.passwordCheck = &check;
-        s.messages = &messages;
-        s.windowStack = &stack;
         tray.added = true;
-        s.tray = &tray;
-        s.ziYuan = ziYuan.get();
-        s.panels = &panels->registry();
-        s.eventList = &panels->eventList();
-        s.playList = &panels->playList();
-        s.environment = &panels->environment();
-        s.initialPassword = QStringLiteral("806179");
-        main = std::make_unique<QmMain>(std::move(s));
+        panels = std::make_unique<MainPanels>(MainPanels::Services{.paths = folder.paths(),
+                                                                   .clock = clock,
+                                                                   .messages = messages,
+                                                                   .autostart = autostart,
+                                                                   .random = random,
+                                                                   .ziYuan = *ziYuan,
+                                                                   .components = registry,
+                                                                   .notices = notices,
+                                                                   .shellOpen = shellOpen,
+                                                                   .folders = folders,
+                                                                   .programPath = folder.paths().file("QmOrbel"),
+                                                                   .initialPassword = QStringLiteral("806179")});
+        main = std::make_unique<QmMain>(QmMain::Services{.clock = clock,
+                                                         .lockFlags = flags,
+                                                         .passwordCheck = check,
+                                                         .messages = messages,
+                                                         .ziYuan = *ziYuan,
+                                                         .panels = panels->registry(),
+                                                         .eventList = panels->eventList(),
+                                                         .playList = panels->playList(),
+                                                         .environment = panels->environment(),
+                                                         .initialPassword = QStringLiteral("806179"),
+                                                         .windowStack = &stack,
+                                                         .tray = &tray});
         panels->attach(*main);
     }
     FHead* homePanel() const { return qobject_cast<FHead*>(main->panel(Panel::Home)); }

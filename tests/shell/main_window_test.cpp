@@ -135,14 +135,14 @@ TEST_F(MainWindowTest, DiaryGroupRefreshMakesTheDiaryFirstAndListsTheNewGroup)
     addGroup(QStringLiteral("游记"));
     main->MInitFirst();
     ASSERT_EQ(panels->registry().existing(Panel::Diary), nullptr);
-    panels->refreshDiaryGroups();
+    panels->rbnPicReset();
     auto* diary = qobject_cast<pRiZhi*>(panels->registry().existing(Panel::Diary));
     ASSERT_NE(diary, nullptr);
     EXPECT_FALSE(diary->isVisible());
     EXPECT_EQ(diary->rCmb()->count(), 3);
     addGroup(QStringLiteral("书评"));
     diary->rCmb()->setCurrentIndex(2);
-    panels->refreshDiaryGroups();
+    panels->rbnPicReset();
     EXPECT_EQ(diary->rCmb()->count(), 4);
     EXPECT_EQ(diary->rCmb()->currentIndex(), 0);
     EXPECT_TRUE(messages.shown.isEmpty());

@@ -16,6 +16,7 @@
 #include "shell/common/app_paths.h"
 #include "shell/common/security/password_check.h"
 #include "shell/common/security/password_hash.h"
+#include "shell/common/sound/play_list.h"
 #include "shell/common/sound/sound_queue.h"
 #include "shell/info_frm.h"
 #include "shell/lock_flags.h"
@@ -24,6 +25,7 @@
 #include "shell/panel_registry.h"
 #include "shell/qm_main.h"
 #include "shell/qm_zi_yuan.h"
+#include "shell/settings_start_up.h"
 #include "tests/support/private_home.h"
 
 #include <QApplication>
@@ -89,7 +91,20 @@ class NoEventList final : public qm::EventListOwner
 {
 public:
     void cGetJieri() override { }
-    void showEventList() override { }
+    void cbnGoGo(int) override { }
+};
+
+// The settings panel's play list and skins, which the main window here never reads (it runs no
+// start-up sequence).
+class NoSettings final : public qm::PlayListSource, public qm::EnvironmentSource
+{
+public:
+    void sGetPyList() override { }
+    const qm::PlayList& playList() const override { return m_list; }
+    void sReadHJ() override { }
+
+private:
+    qm::PlayList m_list;
 };
 
 class NoNotices final : public qm::NoticeSink
@@ -225,18 +240,19 @@ int main(int argc, char** argv)
                          std::make_unique<qm::FakeMediaPlayer>()});
     const qm::XcbWindowStack windowStack;
     qm::PanelRegistry noPanels; // the main window here only keeps itself uncovered
-    qm::QmMain::Services services;
-    services.panels = &noPanels;
     NoEventList noEventList;
-    services.eventList = &noEventList;
-    services.clock = &clock;
-    services.lockFlags = &lockFlags;
-    services.passwordCheck = &passwordCheck;
-    services.messages = &messages;
-    services.windowStack = &windowStack;
-    services.ziYuan = &ziYuan;
-    services.initialPassword = verifier.initialPassword();
-    qm::QmMain mainWindow(std::move(services));
+    NoSettings noSettings;
+    qm::QmMain mainWindow(qm::QmMain::Services{.clock = clock,
+                                               .lockFlags = lockFlags,
+                                               .passwordCheck = passwordCheck,
+                                               .messages = messages,
+                                               .ziYuan = ziYuan,
+                                               .panels = noPanels,
+                                               .eventList = noEventList,
+                                               .playList = noSettings,
+                                               .environment = noSettings,
+                                               .initialPassword = verifier.initialPassword(),
+                                               .windowStack = &windowStack});
     mainWindow.move(0, 150);
     mainWindow.show();
     int mainTicks = 0;

@@ -19,11 +19,11 @@ TEST(QmZiYuanTest, CalculatorCreatedFromTheProgramFolderLibraryWithItsColours)
     ASSERT_TRUE(registry.registerServer(test::builtProgramDir() + "/libselvane.so").ok);
     QmZiYuan ziYuan(folder.paths(), registry, fakePlayers());
     ASSERT_NE(ziYuan.mSelvane(), nullptr) << ziYuan.selvaneError().toStdString();
-    namespace sv = automation::selvane1;
-    const auto colour = ziYuan.mSelvane()->invoke(sv::DateBackColor, automation::InvokeKind::PropertyGet);
+    namespace ids = automation::selvane1;
+    const auto colour = ziYuan.mSelvane()->invoke(ids::DateBackColor, automation::InvokeKind::PropertyGet);
     ASSERT_TRUE(colour.ok());
     EXPECT_EQ(colour.value.toInt(), 0xC0FFFF);
-    EXPECT_EQ(ziYuan.mSelvane()->invoke(sv::WeekBackColor, automation::InvokeKind::PropertyGet).value.toInt(),
+    EXPECT_EQ(ziYuan.mSelvane()->invoke(ids::WeekBackColor, automation::InvokeKind::PropertyGet).value.toInt(),
               0xFFC0C0);
     EXPECT_EQ(ziYuan.Pyfp(), "暂停音乐");
 

@@ -129,7 +129,7 @@ int main(int argc, char** argv)
     qm::FakeMessageBox messages;
     qm::FakePictureFileDialog pictures;
     qm::selvane::Selvane1 calendar(std::make_unique<qm::FakeClock>(clock.now()));
-    qm::pTongXun panel(paths, clock, messages, calendar, pictures);
+    qm::contacts::pTongXun panel(paths, clock, messages, calendar, pictures);
     panel.setWindowTitle(QStringLiteral("pTongXun"));
     panel.show();
     if (!QTest::qWaitForWindowExposed(&panel))
@@ -171,7 +171,7 @@ int main(int argc, char** argv)
     const QString photoFile = parser.value(QStringLiteral("work-dir")) + QStringLiteral("/portrait.png");
     for (const Sample& s : samples) {
         panel.tButtonAction(2);
-        qm::ContactEditorPage* e = panel.editor();
+        qm::contacts::ContactEditorPage* e = panel.editor();
         const char* texts[] = {s.name, s.phone, s.qq, s.city, s.employer, s.mail, s.birth};
         for (int i = 0; i < 7; ++i)
             e->tMdTxt(i)->setText(QString::fromUtf8(texts[i]));

@@ -29,7 +29,7 @@
 #include <QTextDocument>
 #include <QTreeView>
 
-namespace qm {
+namespace qm::contacts {
 namespace {
 
 class PTongXunTest : public test::ContactsFixture
@@ -391,4 +391,4 @@ TEST_F(PTongXunTest, AnUnreadableDatabaseEmptiesTheListAndDisablesEditAndDelete)
 }
 
 } // namespace
-} // namespace qm
+} // namespace qm::contacts

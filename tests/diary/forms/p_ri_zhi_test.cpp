@@ -39,13 +39,13 @@ protected:
         photoPath = dir.filePath(QStringLiteral("photo.jpg"));
         photo.save(photoPath, "JPG");
 
-        pRiZhi::Services s;
-        s.paths = &folder.paths();
-        s.clock = &clock;
-        s.messages = &messages;
-        s.pictures = &pictures;
-        s.lunarDate = [](QDate date) { return QStringLiteral("农历") + date.toString(QStringLiteral("MMdd")); };
-        panel = std::make_unique<pRiZhi>(std::move(s));
+        panel = std::make_unique<pRiZhi>(pRiZhi::Services{
+            .paths = folder.paths(),
+            .clock = clock,
+            .messages = messages,
+            .pictures = &pictures,
+            .lunarDate = [](QDate date) { return QStringLiteral("农历") + date.toString(QStringLiteral("MMdd")); },
+        });
         panel->show();
         QApplication::setActiveWindow(panel.get());
     }

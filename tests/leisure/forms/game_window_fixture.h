@@ -20,7 +20,10 @@ namespace qm::test {
 class GameWindowTest : public ::testing::Test
 {
 protected:
-    pXiuXian::Services services() { return {&folder.paths(), &clock, &messages, &random, &sounds}; }
+    pXiuXian::Services services()
+    {
+        return {.paths = folder.paths(), .clock = clock, .messages = messages, .random = random, .sounds = &sounds};
+    }
 
     // Record 21 with `points` and record `game` as `change` leaves it.
     void seed(int points, int game = 0, const std::function<void(SetRec&)>& change = {})

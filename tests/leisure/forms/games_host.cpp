@@ -204,7 +204,7 @@ int main(int argc, char** argv)
     qm::FakeClock clock;
     qm::FakeMessageBox messages;
     SequenceRandom random;
-    qm::pXiuXian panel({&paths, &clock, &messages, &random, nullptr}, games);
+    qm::pXiuXian panel({.paths = paths, .clock = clock, .messages = messages, .random = random}, games);
     panel.show();
     if (!QTest::qWaitForWindowExposed(&panel))
         return 1;

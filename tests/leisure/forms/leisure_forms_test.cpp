@@ -52,7 +52,10 @@ public:
 class LeisureFormsTest : public ::testing::Test
 {
 protected:
-    pXiuXian::Services services() { return {&folder.paths(), &clock, &messages, &random, nullptr}; }
+    pXiuXian::Services services()
+    {
+        return {.paths = folder.paths(), .clock = clock, .messages = messages, .random = random};
+    }
     GameFactories fakeGames()
     {
         GameFactories games;

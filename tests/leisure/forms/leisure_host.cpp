@@ -138,7 +138,7 @@ int main(int argc, char** argv)
     qm::FakeClock clock;
     qm::FakeMessageBox messages;
     qm::FakeRandom random({0.0});
-    qm::pXiuXian panel({&paths, &clock, &messages, &random, nullptr});
+    qm::pXiuXian panel({.paths = paths, .clock = clock, .messages = messages, .random = random});
     panel.show();
     if (!QTest::qWaitForWindowExposed(&panel))
         return 1;

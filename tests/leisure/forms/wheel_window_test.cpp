@@ -51,7 +51,7 @@ protected:
     FakeRandom random{0.0};
     FakeMediaPlayer player;
     GameSoundQueue queue{player};
-    pXiuXian panel{{&folder.paths(), &clock, &messages, &random, &queue}};
+    pXiuXian panel{{.paths = folder.paths(), .clock = clock, .messages = messages, .random = random, .sounds = &queue}};
     QPointer<WheelWindow> window;
 };
 

@@ -37,8 +37,8 @@ int main(int argc, char** argv)
     const qm::AppPaths paths(program.path());
     for (const QString& name : qm::AppPaths::folderNames())
         QDir(program.path()).mkpath(name);
-    namespace sv = qm::automation::selvane1;
-    const QString library = QString::fromLatin1(sv::kLibraryFileName);
+    namespace ids = qm::automation::selvane1;
+    const QString library = QString::fromLatin1(ids::kLibraryFileName);
     for (const auto& [from, to] : {std::pair{built.mainDbPath(), paths.mainDbPath()},
                                    std::pair{built.journalDbPath(), paths.journalDbPath()},
                                    std::pair{built.quizDbPath(), paths.quizDbPath()},

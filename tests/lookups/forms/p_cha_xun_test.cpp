@@ -24,15 +24,15 @@ namespace qm::lookups {
 
 namespace {
 
-namespace sv = automation::selvane1;
+namespace ids = automation::selvane1;
 
 class PChaXunTest : public ::testing::Test
 {
 protected:
     PChaXunTest()
     {
-        const QString library = folder.paths().file(QString::fromLatin1(sv::kLibraryFileName));
-        QFile::copy(AppPaths(test::builtProgramDir()).file(QString::fromLatin1(sv::kLibraryFileName)), library);
+        const QString library = folder.paths().file(QString::fromLatin1(ids::kLibraryFileName));
+        QFile::copy(AppPaths(test::builtProgramDir()).file(QString::fromLatin1(ids::kLibraryFileName)), library);
         registry.registerServer(library);
         panel = std::make_unique<pChaXun>(folder.paths(), clock, messages, registry);
     }
@@ -177,12 +177,12 @@ TEST_F(PChaXunTest, TodayShowsTodayOnTheCalendar)
 {
     automation::Control* control = panel->cxSelvane();
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->invoke(sv::Value, automation::InvokeKind::PropertyGet).value.toDate(), QDate::currentDate());
-    ASSERT_TRUE(control->invoke(sv::Value, automation::InvokeKind::PropertyPut, {QDate(2001, 3, 4)}).ok());
+    EXPECT_EQ(control->invoke(ids::Value, automation::InvokeKind::PropertyGet).value.toDate(), QDate::currentDate());
+    ASSERT_TRUE(control->invoke(ids::Value, automation::InvokeKind::PropertyPut, {QDate(2001, 3, 4)}).ok());
     panel->cxbnGoGo(5);
     panel->cxbnGoGo(0);
     panel->cdBtnLabClicked();
-    EXPECT_EQ(control->invoke(sv::Value, automation::InvokeKind::PropertyGet).value.toDate(), QDate(2026, 12, 17));
+    EXPECT_EQ(control->invoke(ids::Value, automation::InvokeKind::PropertyGet).value.toDate(), QDate(2026, 12, 17));
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_EQ(panel->page(), 0);
 }

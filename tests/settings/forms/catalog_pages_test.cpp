@@ -25,11 +25,11 @@ namespace {
 class RecordingHost final : public SettingsHost
 {
 public:
-    void refreshDiaryGroups() override { refreshed.append(QStringLiteral("diary")); }
-    void refreshContactGroups() override { refreshed.append(QStringLiteral("contacts")); }
+    void rbnPicReset() override { refreshed.append(QStringLiteral("diary")); }
+    void tbnPicReset() override { refreshed.append(QStringLiteral("contacts")); }
     void setAvatarPicture(const QPixmap&) override { }
     void setSexPicture(const QPixmap&) override { }
-    void rebuildEventList() override { }
+    void cGetJieri() override { }
     QStringList refreshed;
 };
 
@@ -77,12 +77,11 @@ protected:
     void makePanel()
     {
         panel = rig.make();
-        PersonalServices ps;
-        ps.paths = &rig.folder.paths();
-        ps.clock = &rig.clock;
-        ps.messages = &rig.messages;
-        ps.shellOpen = &rig.shell;
-        ps.host = &host;
+        const PersonalServices ps{.paths = rig.folder.paths(),
+                                  .clock = rig.clock,
+                                  .messages = rig.messages,
+                                  .shellOpen = rig.shell,
+                                  .host = host};
         auto pages = std::make_unique<CatalogPages>(*panel, ps);
         catalog = pages.get();
         panel->setPersonalPages(std::make_unique<PersonalPagesSet>(nullptr, std::move(pages)));

@@ -577,18 +577,16 @@ TEST_F(SetUpTest, TimedShutdownRoadToOnePowerOffRequest)
     });
 
     // The rig's notices are recorded; this panel sends them to the real window.
-    pSetUp::Services s;
-    s.paths = &rig.folder.paths();
-    s.clock = &rig.clock;
-    s.random = &rig.random;
-    s.messages = &rig.messages;
-    s.autostart = &rig.autostart;
-    s.shellOpen = &rig.shell;
-    s.folders = &rig.folders;
-    s.alarmSounds = &rig.sounds;
-    s.notices = &sink;
     writeFile(rig.folder.paths().file("Sound/SCHOOLBE.WAV"), "RIFF");
-    pSetUp road(std::move(s));
+    pSetUp road(pSetUp::Services{.paths = rig.folder.paths(),
+                                 .clock = rig.clock,
+                                 .random = rig.random,
+                                 .messages = rig.messages,
+                                 .autostart = rig.autostart,
+                                 .shellOpen = rig.shell,
+                                 .folders = rig.folders,
+                                 .alarmSounds = rig.sounds,
+                                 .notices = sink});
     road.sTimer1()->stop();
     road.sChk(0)->setChecked(true);
     for (int i = 0; i < 3; ++i) {
@@ -596,10 +594,10 @@ TEST_F(SetUpTest, TimedShutdownRoadToOnePowerOffRequest)
         rig.clock.advanceMs(100);
     }
     EXPECT_EQ(road.svLab(1)->text(), "[18点30分00秒]");
-    ASSERT_NE(sink.window(), nullptr);
-    InfoFrm& notice = *sink.window();
     EXPECT_EQ(rig.sounds.entries(), QStringList{rig.folder.paths().file("Sound/SCHOOLBE.WAV")})
         << "the bell rings (the program folder's own)";
+    ASSERT_NE(sink.window(), nullptr);
+    InfoFrm& notice = *sink.window();
     ASSERT_TRUE(notice.isVisible());
     EXPECT_TRUE(notice.countdown().shutdownPending());
     for (int i = 0; i < 600; ++i) {

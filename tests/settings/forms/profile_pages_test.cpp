@@ -42,8 +42,8 @@ public:
         , m_setFile(std::move(setFile))
     {
     }
-    void refreshDiaryGroups() override { note(QStringLiteral("diary")); }
-    void refreshContactGroups() override { note(QStringLiteral("contacts")); }
+    void rbnPicReset() override { note(QStringLiteral("diary")); }
+    void tbnPicReset() override { note(QStringLiteral("contacts")); }
     void setAvatarPicture(const QPixmap& picture) override
     {
         avatar = picture.toImage();
@@ -54,7 +54,7 @@ public:
         sex = picture.toImage();
         note(QStringLiteral("sex"));
     }
-    void rebuildEventList() override { note(QStringLiteral("events")); }
+    void cGetJieri() override { note(QStringLiteral("events")); }
 
     QStringList calls; // "name:<boxes shown>:<name stored in record 16>"
     QImage avatar;
@@ -83,14 +83,15 @@ protected:
     void SetUp() override
     {
         panel = rig.make();
-        PersonalServices ps;
-        ps.paths = &rig.folder.paths();
-        ps.clock = &rig.clock;
-        ps.messages = &rig.messages;
-        ps.shellOpen = &rig.shell;
-        ps.host = &host;
-        ps.initialPassword = QStringLiteral("806179");
-        ps.attachEditMenu = [this](RichTextBox* box, EditMenuState::Box kind) { editMenus.emplace_back(box, kind); };
+        const PersonalServices ps{
+            .paths = rig.folder.paths(),
+            .clock = rig.clock,
+            .messages = rig.messages,
+            .shellOpen = rig.shell,
+            .host = host,
+            .initialPassword = QStringLiteral("806179"),
+            .attachEditMenu = [this](RichTextBox* box, EditMenuState::Box kind) { editMenus.emplace_back(box, kind); },
+        };
         auto pages = std::make_unique<ProfilePages>(*panel, ps);
         profile = pages.get();
         panel->setPersonalPages(std::make_unique<PersonalPagesSet>(std::move(pages), nullptr));

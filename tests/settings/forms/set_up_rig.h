@@ -36,20 +36,18 @@ struct SetUpRig
     }
     std::unique_ptr<pSetUp> make(bool buildLater = false)
     {
-        pSetUp::Services s;
-        s.buildLater = buildLater;
-        s.paths = &folder.paths();
-        s.clock = &clock;
-        s.random = &random;
-        s.messages = &messages;
-        s.autostart = &autostart;
-        s.shellOpen = &shell;
-        s.folders = &folders;
-        s.alarmSounds = &sounds;
-        s.notices = &notices;
-        s.programPath = QStringLiteral("/opt/QmOrbel/QmOrbel");
-        s.initialPassword = QStringLiteral("806179");
-        return std::make_unique<pSetUp>(std::move(s));
+        return std::make_unique<pSetUp>(pSetUp::Services{.paths = folder.paths(),
+                                                         .clock = clock,
+                                                         .random = random,
+                                                         .messages = messages,
+                                                         .autostart = autostart,
+                                                         .shellOpen = shell,
+                                                         .folders = folders,
+                                                         .alarmSounds = sounds,
+                                                         .notices = notices,
+                                                         .programPath = QStringLiteral("/opt/QmOrbel/QmOrbel"),
+                                                         .initialPassword = QStringLiteral("806179"),
+                                                         .buildLater = buildLater});
     }
 
     TempProgramFolder folder;
