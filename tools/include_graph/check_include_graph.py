@@ -14,6 +14,11 @@ these is refused, one line per fault, "file:line: rule: what":
                     a file outside shell/ includes shell/ other than shell/common/.
   game-to-game      one game's folder (leisure/<game>/) includes another game's folder.
   folder-cycle      folders that include each other, directly or round a ring.
+  font-by-name      a font built by family name (QFont("..."), QFont f("..."), setFamily or
+                    setFamilies with a literal) outside the form kit shell/common/forms/,
+                    which owns the names of the main program's typefaces. The control library
+                    and the colour picker, programs that share no kit, name their one font
+                    themselves.
   layer-order       a folder of the lower layers includes beyond what it may use: platform/ only
                     platform/; shell/common/ only itself and platform/; the control library
                     calendar_control/ and the colour picker colour_picker/ (programs of their
@@ -41,6 +46,13 @@ LOWER_LAYERS = (
 GAMES_ROOT = "leisure"
 GAMES_SHARED = ("forms",)  # leisure/forms/ holds every game's window, not a game of its own
 
+KIT = "shell/common/forms"
+OWN_FONTS = ("calendar_control", "colour_picker")  # programs of their own, without the kit
+LITERAL = r'(?:QStringLiteral\s*\(\s*|QString::fromUtf8\s*\(\s*|QString\s*\(\s*|u\s*)?(?:u8?)?"'
+FONT_BY_NAME = re.compile(
+    r"\bQFont\s*(?:\w+\s*)?[({]\s*" + LITERAL
+    + r"|\bsetFamil(?:y|ies)\s*\(\s*(?:\{\s*)?" + LITERAL
+)
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
@@ -68,6 +80,10 @@ def game_of(folder):
     if len(parts) >= 2 and parts[0] == GAMES_ROOT and parts[1] not in GAMES_SHARED:
         return parts[1]
     return None
+
+
+def strip_comment(line):
+    return line.split("//", 1)[0]
 
 
 def source_files(root):
@@ -137,6 +153,15 @@ def check(root, widgets_include=None):
             lines = f.read().splitlines()
         for number, line in enumerate(lines, 1):
             where = f"{path}:{number}"
+            if (
+                not under(folder, KIT)
+                and not any(under(folder, f) for f in OWN_FONTS)
+                and FONT_BY_NAME.search(strip_comment(line))
+            ):
+                faults.append(
+                    f"{where}: font-by-name: a font built by family name outside the form kit "
+                    f"({KIT}/); ask the kit for it (pointFont, pixelFont)"
+                )
             match = INCLUDE.match(line)
             if not match:
                 continue

@@ -38,6 +38,13 @@ CLEAN_TREE = {
     "tests/reminders/helper.h": '#include "tests/support/test_main.h"\n',
     "bench/list_bench.cpp": '#include "shell/main_window.h"\n#include <QWidget>\n',
     "tools/artgen/main.cpp": '#include "leisure/forms/game_table.h"\n#include <QApplication>\n',
+    # Fonts by family name: the form kit owns them; the control library and the picker name
+    # their own; tests and tools may; a comment or a font from the kit is no fault.
+    "shell/common/forms/fonts.cpp": 'QFont f(QStringLiteral("黑体"));\n',
+    "calendar_control/widget/month_painter.cpp": 'font.setFamilies({QStringLiteral("宋体")});\n',
+    "colour_picker/forms/form1.cpp": 'font.setFamilies({QStringLiteral("宋体")});\n',
+    "tests/reminders/font_test.cpp": 'QFont f(QStringLiteral("黑体"));\n',
+    "lookups/forms/p_cha_xun.cpp": 'QFont f = pointFont(FontName::Hei, 12); // not QFont("黑体")\n',
     # A build tree inside the source root is not read.
     "build/CMakeCache.txt": "",
     "build/gen/bad.cpp": '#include "shell/main_app.h"\n#include <QWidget>\n',
@@ -80,6 +87,24 @@ PLANTED = [
         "colour_picker/colour_texts.cpp",
         '#include "colour_picker/forms/form1.h"',
         "folder-cycle: the folders colour_picker/, colour_picker/forms/ include each other",
+    ),
+    (
+        "a font built by family name in a panel",
+        "lookups/forms/p_cha_xun.cpp",
+        '    QFont font(QStringLiteral("黑体"));',
+        "lookups/forms/p_cha_xun.cpp:1: font-by-name",
+    ),
+    (
+        "a font built by family name in a temporary",
+        "reminders/forms/p_clock.cpp",
+        '    label->setFont(QFont(u"楷体_GB2312"_s, 12));',
+        "reminders/forms/p_clock.cpp:1: font-by-name",
+    ),
+    (
+        "a family set by name",
+        "shell/qm_main.cpp",
+        '    f.setFamily(QStringLiteral("隶书"));',
+        "shell/qm_main.cpp:1: font-by-name",
     ),
     (
         "the platform layer including a subsystem",
