@@ -267,7 +267,7 @@ void RtfInterpreter::word(const RtfToken& token, RtfTokenizer& tokenizer)
         if (token.hasParam) {
             const int code = token.param < 0 ? token.param + 65536 : token.param;
             if (code >= 0 && code <= 0xFFFF)
-                addChar(static_cast<char16_t>(code));
+                addUnicode(static_cast<char16_t>(code));
             ucSkip_ = g.uc - tokenizer.skipText(g.uc);
         }
         return;
@@ -496,6 +496,7 @@ void RtfInterpreter::addText(QStringView text, bool ascii)
 {
     switch (groups_.last().dest) {
     case Dest::Normal:
+        highSurrogate_ = 0;
         if (ascii || std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) {
             if (!bytes_.isEmpty()) {
                 // ASCII right after code-page bytes may be the second byte of a character.
@@ -513,6 +514,7 @@ void RtfInterpreter::addText(QStringView text, bool ascii)
         run_.append(text);
         return;
     case Dest::FontTable:
+        highSurrogate_ = 0;
         for (;;) {
             const qsizetype end = text.indexOf(u';');
             const QStringView part = end < 0 ? text : text.first(end);
@@ -553,24 +555,51 @@ void RtfInterpreter::addText(QStringView text, bool ascii)
 void RtfInterpreter::addChar(char16_t c)
 {
     const Dest dest = groups_.last().dest;
-    if (dest == Dest::FontTable) {
-        flushBytes();
-        font_.name.append(QChar(c));
-    } else if (dest == Dest::Normal) {
-        flushBytes();
-        if (cellPending_) {
-            run_.append(u'\t');
-            cellPending_ = false;
-        }
-        run_.append(QChar(c));
+    if (dest == Dest::Normal || dest == Dest::FontTable) {
+        highSurrogate_ = 0;
+        putChars(QStringView(&c, 1));
     }
+}
+
+void RtfInterpreter::addUnicode(char16_t c)
+{
+    const Dest dest = groups_.last().dest;
+    if (dest != Dest::Normal && dest != Dest::FontTable)
+        return;
+    if (QChar::isHighSurrogate(c)) {
+        highSurrogate_ = c; // a high half still waiting had no low half: it is dropped
+    } else if (QChar::isLowSurrogate(c)) {
+        if (highSurrogate_ != 0) {
+            const char16_t pair[2] = {highSurrogate_, c};
+            highSurrogate_ = 0;
+            putChars(QStringView(pair, 2));
+        }
+    } else {
+        addChar(c);
+    }
+}
+
+void RtfInterpreter::putChars(QStringView chars)
+{
+    flushBytes();
+    if (groups_.last().dest == Dest::FontTable) {
+        font_.name.append(chars);
+        return;
+    }
+    if (cellPending_) {
+        run_.append(u'\t');
+        cellPending_ = false;
+    }
+    run_.append(chars);
 }
 
 void RtfInterpreter::addByte(unsigned char b)
 {
     const Dest dest = groups_.last().dest;
-    if (dest == Dest::Normal || dest == Dest::FontTable)
+    if (dest == Dest::Normal || dest == Dest::FontTable) {
+        highSurrogate_ = 0;
         bytes_.append(static_cast<char>(b));
+    }
 }
 
 void RtfInterpreter::addPicturePart(QStringView text, bool binary)
@@ -623,6 +652,7 @@ void RtfInterpreter::contentFollows()
 
 void RtfInterpreter::endParagraph()
 {
+    highSurrogate_ = 0;
     contentFollows();
     sink_.paragraphAlignment(groups_.last().align);
     pendingBreak_ = true;
@@ -663,6 +693,7 @@ void RtfInterpreter::finishPicture()
     }
     if (!size.isValid())
         return;
+    highSurrogate_ = 0;
     contentFollows();
     if (cellPending_) {
         sink_.text(u"\t", sink_.wantsStyle() ? style() : RunStyle{});

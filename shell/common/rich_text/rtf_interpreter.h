@@ -73,6 +73,8 @@ private:
     void symbol(char16_t c);
     void addText(QStringView text, bool ascii);
     void addChar(char16_t c);
+    void addUnicode(char16_t c);
+    void putChars(QStringView chars);
     void addByte(unsigned char b);
     void addPicturePart(QStringView text, bool binary);
     void flushBytes();
@@ -109,6 +111,9 @@ private:
     bool colorGiven_ = false;
 
     QString run_;
+    // The high half of a surrogate pair given by \u, waiting for its low half: other writers put
+    // control words (\ucN above all) between the two. Anything else that comes first drops it.
+    char16_t highSurrogate_ = 0;
     QByteArray bytes_;
     CodePageDecoder decoder_;
     bool pendingBreak_ = false;

@@ -14,9 +14,14 @@ QString cleanFontName(QStringView name)
 {
     QString clean;
     clean.reserve(name.size());
-    for (const QChar c : name) {
-        if (c.unicode() >= 0x20 && c.unicode() != 0x7F)
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        if (c.isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
             clean.append(c);
+            clean.append(name[++i]);
+        } else if (c.unicode() >= 0x20 && c.unicode() != 0x7F && !c.isSurrogate()) {
+            clean.append(c);
+        }
     }
     return clean.trimmed();
 }

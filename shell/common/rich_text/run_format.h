@@ -13,8 +13,8 @@ namespace qm::rich_text {
 QString baseFontFamily();
 inline constexpr double kBaseFontPointSize = 9.0;
 
-// A font name as it is stored: without control characters and surrounding blanks. An empty result
-// is the base font.
+// A font name as it is stored: without control characters, halves of surrogate pairs without their
+// other half, and surrounding blanks. An empty result is the base font.
 QString cleanFontName(QStringView name);
 
 // The formats of a run as the editors see them, the base font filled in.

@@ -259,6 +259,12 @@ QList<RtfSample> dialectSamples()
          QStringLiteral("{\\rtf1\\ansi\\uc2 A\\u20013\\'d6\\'d0B{\\uc0\\u25991}C\\uc1\\u-10179?\\u-8704?D"
                         "\\uc3\\u26085 xyzE\\uc1\\u-255?F}"),
          QStringLiteral("A中B文C") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("D日E！F")},
+        {"a surrogate pair with a \\uc switch between its halves",
+         QStringLiteral("{\\rtf1\\ansi A\\uc0 \\u55360\\uc1 \\u56320\\'3fB\\par}"),
+         QStringLiteral("A") + QString::fromUcs4(U"\U00020000") + QStringLiteral("B")},
+        {"a surrogate pair with formatting words and a group between its halves",
+         QStringLiteral("{\\rtf1\\ansi A\\uc0 \\u-10179\\b{\\*\\bkmkstart m}\\uc1 \\u-8704\\'3f\\b0 B\\par}"),
+         QStringLiteral("A") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("B")},
         {"one picture of a shape, not its copy for old readers",
          QStringLiteral("{\\rtf1{\\*\\shppict{\\pict{\\*\\picprop{\\sp{\\sn x}{\\sv 1}}}\\pngblip\\picw4\\pich3 ") +
              png + QStringLiteral("}}{\\nonshppict{\\pict\\wmetafile8 0100ff}}x\\par}"),
@@ -319,6 +325,10 @@ QList<RtfSample> malformedSamples()
          QStringLiteral("{\\rtf1 a\\u99999 ?b\\u-99999 ?c\\u-2147483648 ?d}"),
          QStringLiteral("abcd")},
         {"a lone surrogate", QStringLiteral("{\\rtf1 a\\u-10179?b\\u-8704?c}"), QStringLiteral("abc")},
+        {"high halves that never meet a low half",
+         QStringLiteral(
+             "{\\rtf1 a\\uc0 \\u55360\\b x\\u56320 y\\u55360\\par z\\u55360\\u55357\\bullet\\u56832 w\\u55357}"),
+         QStringLiteral("axy\nz\u2022w")},
         {"huge numbers",
          QStringLiteral("{\\rtf1\\fs99999999999999999999 a\\cf99999999999 b\\uc99999999999\\u20013 cd}"),
          QStringLiteral("ab中")},

@@ -1,8 +1,10 @@
 #include "shell/common/rich_text/rtf_codec.h"
 #include "shell/common/rich_text/run_format.h"
 #include "tests/shell/common/rich_text/rich_text_samples.h"
+#include "tests/support/temp_program_folder.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -38,6 +40,23 @@ TEST(RtfReader, ReadsOtherWritersDialects)
         readRtf(sample.rtf, doc);
         EXPECT_EQ(doc.toPlainText().toStdString(), sample.plain.toStdString()) << sample.name;
     }
+}
+
+// A document as office suites write characters outside the BMP: the high half with \uc0, then
+// \uc1 before the low half and its '?' fallback; Chinese of the BMP with GBK fallback bytes.
+TEST(RtfReader, KeepsCharactersOutsideTheBmpOfAnOfficeSuitesFile)
+{
+    QFile file(qm::test::sourceDir() + QStringLiteral("/tests/shell/common/rich_text/data/astral_characters.rtf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const QByteArray rtf = file.readAll();
+    const QString expected = QString::fromUcs4(U"生僻字：\U00020000、\U00020BB7、\U0002A6A5\n"
+                                               U"表情\U0001F600音符\U0001D11E数学\U0001D400完");
+    QTextDocument doc;
+    readRtfBytes(rtf, doc);
+    EXPECT_EQ(doc.toPlainText().toStdString(), expected.toStdString());
+    EXPECT_EQ(plainText(QString::fromLatin1(rtf)).toStdString(), expected.toStdString());
+    EXPECT_TRUE(formatAt(doc, int(doc.toPlainText().indexOf(QString::fromUcs4(U"\U0001F600"))) + 1).bold)
+        << "the pair takes the format of its group";
 }
 
 TEST(RtfReader, TakesFontsAndSizesFromEveryDialect)
