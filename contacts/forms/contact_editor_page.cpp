@@ -94,9 +94,9 @@ ContactEditorPage::ContactEditorPage(QWidget* parent)
         }
     }
     // The birth date: digits only, at most 8, typed, pasted, dropped or composed; Enter does
-    // nothing here.
+    // nothing here. The filter holds the length: a box limit would cut a pasted date before its
+    // separators are dropped.
     QLineEdit* birth = m_tMdTxt[E::Birth];
-    birth->setMaxLength(8);
     new DigitKeyFilter(birth, 8, DigitKeyFilter::EnterKey::RunsAction);
 
     // Right column: notes, hints, photo.

@@ -182,10 +182,25 @@ TEST_F(PTongXunTest, SaveChecksAndAFailedSaveKeepsTheEditorWithEverythingTyped)
     EXPECT_TRUE(editor->tMdTxt(6)->text().isEmpty());
     EXPECT_TRUE(editor->tMdTxt(6)->hasFocus());
 
-    // A pasted text keeps its digits only.
-    QApplication::clipboard()->setText(QStringLiteral("abcdefgh"));
-    editor->tMdTxt(6)->paste();
-    EXPECT_TRUE(editor->tMdTxt(6)->text().isEmpty());
+    // A pasted text keeps its digits only, the first eight of them: a written-out date loses its
+    // separators before anything is cut.
+    const struct
+    {
+        const char16_t* pasted;
+        const char16_t* kept;
+    } pastes[] = {
+        {u"abcdefgh", u""},
+        {u"1985-02-30", u"19850230"},
+        {u"1985年2月30日", u"1985230"},
+        {u"1985/02/30 12:00", u"19850230"},
+    };
+    for (const auto& p : pastes) {
+        editor->tMdTxt(6)->clear();
+        QApplication::clipboard()->setText(QString::fromUtf16(p.pasted));
+        editor->tMdTxt(6)->paste();
+        EXPECT_EQ(editor->tMdTxt(6)->text(), QString::fromUtf16(p.kept)) << QString::fromUtf16(p.pasted).toStdString();
+    }
+    editor->tMdTxt(6)->clear();
 
     messages.shown.clear();
     spoilDatabase();
