@@ -21,6 +21,7 @@ void EnvironmentStore::apply(const EnvironmentChoice& choice, SetRec& skin, SetR
     frontPage.nNo = RecFrontPage;
     frontPage.nVal = choice.random[2] ? 1 : 0;
     frontPage.sText50 = choice.names[2];
+    frontPage.kept = SetRec::Field::Flag | SetRec::Field::Text100;
 }
 
 SetFile::Status EnvironmentStore::save(const EnvironmentChoice& choice)

@@ -22,7 +22,7 @@ struct EnvironmentChoice
 // Records 18 (RecSkin) and 19 (RecFrontPage) as the environment page writes them (sSaveHJ), both
 // in one step: 18 gets its number, the background's random flag in nVal, the bookmarks' random
 // digit and eleven zeros in sFlag and the two file names; 19 its number, the front page's random
-// flag and file name, its sFlag and sText100 written back as they were read.
+// flag and file name, its sFlag and sText100 left byte for byte as they are in the file.
 class EnvironmentStore
 {
 public:

@@ -30,8 +30,11 @@ SetFile::Status PasswordStore::saveUser(const Flags& flags, const QString& passw
     const QString stored = password.isEmpty() ? QString() : m_verifier.hash(password);
     return store([&](SetRec& rec) {
         rec.sFlag = text;
+        rec.kept = SetRec::Field::Text100;
         if (!stored.isEmpty())
             rec.sText50 = stored;
+        else
+            rec.kept |= SetRec::Field::Text50;
     });
 }
 
@@ -40,7 +43,10 @@ SetFile::Status PasswordStore::saveTopLevel(const QString& password)
     if (password.isEmpty())
         return {};
     const QString stored = m_verifier.hash(password);
-    return store([&](SetRec& rec) { rec.sText100 = stored; });
+    return store([&](SetRec& rec) {
+        rec.sText100 = stored;
+        rec.kept = SetRec::Field::Flag | SetRec::Field::Text50;
+    });
 }
 
 SetFile::Status PasswordStore::store(const std::function<void(SetRec&)>& change)

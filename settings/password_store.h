@@ -15,7 +15,8 @@ class PasswordVerifier;
 // flags in characters 1-5 of sFlag (1 the whole window, 2 the diary, 3 the leisure centre, 4 the
 // alarms, 5 the address book), the user password in sText50 and the top-level password in
 // sText100, each in the verifier's stored form. The passwords are checked by PasswordCheck; this
-// class writes them.
+// class writes them. A save leaves the fields it does not write byte for byte as they are in the
+// file (zero bytes in a record never written).
 class PasswordStore
 {
 public:

@@ -71,6 +71,26 @@ TEST(EnvironmentStoreTest, RecordsEighteenAndNineteenAsGoldenBytes)
     EXPECT_EQ(bytes.mid(18 * 166, 166), record(19, 1, "ab1", "", "保留 的 文字"));
 }
 
+// On a fresh settings file record 19's flag and long text are no one's: they stay the zero bytes
+// of a field never written, and still read as empty texts.
+TEST(EnvironmentStoreTest, FieldsItDoesNotOwnStayZeroBytesOnAFreshFile)
+{
+    test::TempProgramFolder folder;
+    const QString path = folder.paths().setFilePath();
+    EnvironmentChoice c;
+    c.names = {QStringLiteral("bg02.jpg"), QStringLiteral("书签一.gif"), QStringLiteral("fp03.jpg")};
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(EnvironmentStore(path).save(c).ok());
+    const QByteArray rec19 = fileBytes(path).mid(18 * 166, 166);
+    ASSERT_EQ(rec19.size(), 166);
+    EXPECT_EQ(rec19.mid(4, 12).toHex(), QByteArray(12, '\0').toHex()) << "sFlag";
+    EXPECT_EQ(rec19.mid(66, 100).toHex(), QByteArray(100, '\0').toHex()) << "sText100";
+    EXPECT_EQ(rec19.mid(16, 50), QByteArray("fp03.jpg").leftJustified(50, ' '));
+    const SetRec read = SetFile(path).read(RecFrontPage);
+    EXPECT_TRUE(read.sFlag.isEmpty());
+    EXPECT_TRUE(read.sText100.isEmpty());
+}
+
 TEST(EnvironmentStoreTest, AFailedSaveSaysSoAndChangesNothing)
 {
     test::TempProgramFolder folder;

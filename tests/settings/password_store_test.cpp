@@ -59,6 +59,34 @@ TEST(PasswordStoreTest, SavesWriteRecord20AsGoldenBytes)
     }
 }
 
+// On a fresh settings file each save writes only its own fields of record 20: the others stay
+// the zero bytes of fields never written (a blank password field would be a password of blanks
+// to anything that reads the file).
+TEST(PasswordStoreTest, FieldsASaveDoesNotOwnStayZeroBytesOnAFreshFile)
+{
+    const QByteArray zeros12(12, '\0');
+    const QByteArray zeros50(50, '\0');
+    const QByteArray zeros100(100, '\0');
+    {
+        Rig rig;
+        ASSERT_TRUE(rig.store.saveTopLevel(QStringLiteral("Top-Level9")).ok());
+        const QByteArray bytes = record20(rig.path());
+        ASSERT_EQ(bytes.size(), SetRec::Size);
+        EXPECT_EQ(bytes.mid(4, 12).toHex(), zeros12.toHex()) << "the flags";
+        EXPECT_EQ(bytes.mid(16, 50).toHex(), zeros50.toHex()) << "the user password";
+        EXPECT_TRUE(bytes.mid(66).startsWith("$q1$"));
+    }
+    {
+        Rig rig;
+        ASSERT_TRUE(rig.store.saveUser({true, false, false, false, false}, QString()).ok());
+        const QByteArray bytes = record20(rig.path());
+        ASSERT_EQ(bytes.size(), SetRec::Size);
+        EXPECT_EQ(bytes.mid(4, 12), QByteArray("100000000000"));
+        EXPECT_EQ(bytes.mid(16, 50).toHex(), zeros50.toHex()) << "no password typed: none stored";
+        EXPECT_EQ(bytes.mid(66, 100).toHex(), zeros100.toHex()) << "the top-level password";
+    }
+}
+
 // The passwords as the cover and the prompt then take them: a fresh file opens with the initial
 // password, a saved top-level password replaces it; the user password never opens the cover;
 // 8 and 12 characters beginning with a blank come back (the scrambled form lost them).

@@ -128,7 +128,8 @@ SetFile::Status SetFile::store(QByteArray content, const Records& records)
         const qint64 end = offsetOf(n) + SetRec::Size;
         if (content.size() < end)
             content.append(end - content.size(), '\0');
-        content.replace(offsetOf(n), SetRec::Size, rec.toBytes());
+        const QByteArray before = content.sliced(offsetOf(n), SetRec::Size);
+        content.replace(offsetOf(n), SetRec::Size, rec.toBytes(before));
     }
 
     QString reason;

@@ -20,7 +20,7 @@ namespace qm {
 // exactly as it was, and records changed together are never found half changed. Records between
 // the old end of the file and a record written beyond it are filled with zero bytes; a record cut
 // short at the old end is dropped (or zero-filled when the file grows past it), so it still
-// reads as the zero record.
+// reads as the zero record. The fields a record marks as kept keep their bytes (SetRec::kept).
 class SetFile
 {
 public:

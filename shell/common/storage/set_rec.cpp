@@ -15,14 +15,22 @@ static_assert(kText100At + SetRec::Text100Width == SetRec::Size);
 
 } // namespace
 
-QByteArray SetRec::toBytes() const
+QByteArray SetRec::toBytes(QByteArrayView previous) const
 {
     QByteArray bytes(4, '\0');
     qToLittleEndian<qint16>(nNo, bytes.data());
     qToLittleEndian<qint16>(nVal, bytes.data() + 2);
-    bytes += gbEncodeField(sFlag, FlagWidth);
-    bytes += gbEncodeField(sText50, Text50Width);
-    bytes += gbEncodeField(sText100, Text100Width);
+    const auto field = [&](Field which, const QString& text, int at, int width) {
+        if (!kept.testFlag(which))
+            bytes += gbEncodeField(text, width);
+        else if (previous.size() == Size)
+            bytes.append(previous.sliced(at, width));
+        else
+            bytes += QByteArray(width, '\0');
+    };
+    field(Field::Flag, sFlag, kFlagAt, FlagWidth);
+    field(Field::Text50, sText50, kText50At, Text50Width);
+    field(Field::Text100, sText100, kText100At, Text100Width);
     return bytes;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFlags>
 #include <QString>
 
 namespace qm {
@@ -40,6 +41,10 @@ constexpr int recAnniversaryRow(int j)
 // little-endian integers, then the three texts in GB18030, each left-aligned and space-padded to
 // its width and cut before a character that would not fit whole. Texts hold what the field held,
 // trailing spaces included; a field of zero bytes reads as the empty text.
+//
+// A field another part of the program owns, or nobody, is marked `kept` by a store that writes
+// the record: a write leaves it byte for byte as it was in the file (zero bytes in a record never
+// written), whatever text the record holds for it.
 struct SetRec
 {
     static constexpr int Size = 166;
@@ -47,18 +52,30 @@ struct SetRec
     static constexpr int Text50Width = 50;
     static constexpr int Text100Width = 100;
 
+    enum class Field : quint8 {
+        Flag = 0x1,
+        Text50 = 0x2,
+        Text100 = 0x4,
+    };
+    Q_DECLARE_FLAGS(Fields, Field)
+
     qint16 nNo = 0;
     qint16 nVal = 0;
     QString sFlag;
     QString sText50;
     QString sText100;
+    Fields kept = {}; // the text fields a write leaves as they are in the file
 
-    QByteArray toBytes() const;
+    // The record's bytes. The kept fields are taken from `previous`, the Size bytes the record
+    // had before (zero bytes when it had none).
+    QByteArray toBytes(QByteArrayView previous = {}) const;
     // Anything but exactly Size bytes (a record cut short at the end of the file) is the record
     // never written: both numbers 0, all texts empty.
     static SetRec fromBytes(const QByteArray& bytes);
 
     bool operator==(const SetRec&) const = default;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(SetRec::Fields)
 
 } // namespace qm

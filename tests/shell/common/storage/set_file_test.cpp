@@ -99,6 +99,32 @@ TEST(SetRec, ZeroBytesAndShortInputReadAsTheRecordNeverWritten)
     }
 }
 
+// A write leaves the fields a record marks as kept byte for byte as they were in the file: the
+// zero bytes of a field never written, another writer's padding. Every other field is written.
+TEST(SetRec, KeptFieldsKeepTheirBytes)
+{
+    QByteArray before(166, '\0');
+    before.replace(16, 50, QByteArray("ab\0\0zz", 6).leftJustified(50, '\0')); // sText50 "ab", odd padding
+    SetRec rec = SetRec::fromBytes(before);
+    ASSERT_EQ(rec.sText50, QStringLiteral("ab"));
+    rec.nVal = 3;
+    rec.sFlag = QStringLiteral("1");
+    rec.kept = SetRec::Field::Text50 | SetRec::Field::Text100;
+    QByteArray expected = before;
+    expected[2] = 3;
+    expected.replace(4, 12, QByteArray("1").leftJustified(12, ' '));
+    EXPECT_EQ(rec.toBytes(before).toHex(), expected.toHex());
+
+    // Not kept, the same texts are written as texts: blanks where the field held zero bytes.
+    rec.kept = {};
+    expected.replace(16, 150, QByteArray("ab").leftJustified(150, ' '));
+    EXPECT_EQ(rec.toBytes(before).toHex(), expected.toHex());
+    // With nothing before, a kept field is a field never written.
+    rec.kept = SetRec::Field::Text100;
+    expected.replace(66, 100, QByteArray(100, '\0'));
+    EXPECT_EQ(rec.toBytes().toHex(), expected.toHex());
+}
+
 TEST(SetRecNumbers, NameEveryRecord)
 {
     const int numbers[] = {RecChime,
