@@ -5,6 +5,8 @@
 #include "shell/common/failure_text.h"
 #include "shell/common/log.h"
 
+#include <algorithm>
+
 namespace qm {
 
 FavoritesPage::FavoritesPage(const DataCycle& mainDb, MessageBoxService& messages, ShellOpen& shell)
@@ -51,10 +53,72 @@ const FavoriteStore::Site* FavoritesPage::click(int row)
     return &m_sites.at(row);
 }
 
+namespace {
+
+// Why an address cannot be stored: the box that refuses it.
+QString storeRefusal(FavoritesPage::AddressFault fault)
+{
+    using Fault = FavoritesPage::AddressFault;
+    switch (fault) {
+    case Fault::NoHost:
+        return QStringLiteral("网址中缺少网站域名！");
+    case Fault::Blank:
+        return QStringLiteral("网址中不能有空格！");
+    case Fault::ControlCharacter:
+        return QStringLiteral("网址中不能有控制字符！");
+    case Fault::None:
+    case Fault::NotWeb:
+    case Fault::Malformed:
+        break;
+    }
+    return QStringLiteral("请正确输入网址！");
+}
+
+// Why a stored address cannot be opened.
+QString openRefusal(FavoritesPage::AddressFault fault)
+{
+    using Fault = FavoritesPage::AddressFault;
+    switch (fault) {
+    case Fault::NotWeb:
+        return QStringLiteral("不是以 http:// 或 https:// 开头的网页地址");
+    case Fault::ControlCharacter:
+        return QStringLiteral("网址中有控制字符");
+    case Fault::Blank:
+        return QStringLiteral("网址中有空格");
+    case Fault::Malformed:
+        return QStringLiteral("网址的格式不正确");
+    case Fault::NoHost:
+        return QStringLiteral("网址中缺少网站域名");
+    case Fault::None:
+        break;
+    }
+    return {};
+}
+
+QString cannotOpenMessage(const QString& address, const QString& why)
+{
+    // A control character would break the box's lines: it is shown as a mark.
+    QString shown = address;
+    for (QChar& c : shown) {
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    }
+    return QStringLiteral("无法打开网址“%1”：%2").arg(shown, why);
+}
+
+} // namespace
+
 void FavoritesPage::open(const QString& shownAddress)
 {
-    if (const std::optional<QUrl> url = openableUrl(shownAddress))
-        m_shell.openUrl(*url);
+    if (shownAddress.isEmpty())
+        return;
+    const std::optional<QUrl> url = openableUrl(shownAddress);
+    if (!url) {
+        tell(cannotOpenMessage(shownAddress, openRefusal(openFault(shownAddress))));
+        return;
+    }
+    if (!m_shell.openUrl(*url))
+        tell(cannotOpenMessage(shownAddress, QStringLiteral("没有可以打开网页的程序")));
 }
 
 FavoritesPage::Step FavoritesPage::add(const QString& name, int groupIndex, const QString& address)
@@ -63,8 +127,8 @@ FavoritesPage::Step FavoritesPage::add(const QString& name, int groupIndex, cons
         m_messages.inform(failureTitle(), QStringLiteral("请输入网站名称！"));
         return {Step::Focus::Name};
     }
-    if (!storableAddress(address)) {
-        m_messages.inform(failureTitle(), QStringLiteral("请正确输入网址！"));
+    if (const AddressFault fault = storeFault(address); fault != AddressFault::None) {
+        m_messages.inform(failureTitle(), storeRefusal(fault));
         return {Step::Focus::Address};
     }
     const QString group = groupIndex >= 0 && groupIndex < m_groups.size()
@@ -119,18 +183,36 @@ QStringList FavoritesPage::filterIds() const
     return ids;
 }
 
-bool FavoritesPage::storableAddress(const QString& address)
+FavoritesPage::AddressFault FavoritesPage::openFault(const QString& address)
 {
-    return address.left(7).toLower() == QLatin1String("http://");
+    const QString text = address.trimmed();
+    const QString scheme = QUrl(text).scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return AddressFault::NotWeb;
+    if (std::any_of(address.begin(), address.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return AddressFault::ControlCharacter;
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); }))
+        return AddressFault::Blank;
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid())
+        return AddressFault::Malformed;
+    if (url.host().isEmpty())
+        return AddressFault::NoHost;
+    return AddressFault::None;
+}
+
+FavoritesPage::AddressFault FavoritesPage::storeFault(const QString& address)
+{
+    if (address.left(7).toLower() != QLatin1String("http://"))
+        return AddressFault::NotWeb;
+    return openFault(address);
 }
 
 std::optional<QUrl> FavoritesPage::openableUrl(const QString& address)
 {
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty())
+    if (openFault(address) != AddressFault::None)
         return std::nullopt;
-    return url;
+    return QUrl(address.trimmed(), QUrl::StrictMode);
 }
 
 void FavoritesPage::tell(const QString& failure)

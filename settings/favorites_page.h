@@ -44,8 +44,9 @@ public:
     // A click on row `row` of the list: it becomes the site clicked last. Null for no row.
     const FavoriteStore::Site* click(int row);
 
-    // Action 5: opens the address shown (the site clicked last) when it is a web address with a
-    // host; an empty box or anything else opens nothing.
+    // Action 5: opens the address shown (the site clicked last) when the open rule takes it (see
+    // openFault); an empty box does nothing, any other address that cannot be opened is told with
+    // why, and so is an address the desktop does not open.
     void open(const QString& shownAddress);
     // Action 6: adds a site from the typed name and address to group `groupIndex` of the add row
     // (-1: none).
@@ -63,10 +64,17 @@ public:
     // swFp: the id of the site clicked last, 0 before the first click.
     qint64 clickedId() const { return m_clicked; }
 
-    // Whether a typed address may be stored: its first seven characters, lower-cased, are
-    // "http://".
-    static bool storableAddress(const QString& address);
-    // The address as a web address the desktop may open: http or https with a host.
+    // Why an address cannot be opened or stored.
+    enum class AddressFault { None, NotWeb, ControlCharacter, Blank, Malformed, NoHost };
+
+    // The open rule: no control character anywhere; blanks around the address are no part of it,
+    // blanks inside are refused; then an http or https address with a host.
+    static AddressFault openFault(const QString& address);
+    // The add rule: the first seven characters, lower-cased, are "http://", and the open rule
+    // holds, so that every site stored can be opened.
+    static AddressFault storeFault(const QString& address);
+    static bool storableAddress(const QString& address) { return storeFault(address) == AddressFault::None; }
+    // The address as a web address the desktop may open, when the open rule takes it.
     static std::optional<QUrl> openableUrl(const QString& address);
 
 private:

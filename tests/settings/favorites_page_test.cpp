@@ -52,9 +52,17 @@ TEST_F(FavoritesPageTest, AddChecksNameThenAddressAndStoresWhatWasTyped)
         {"例子", "http:/", "请正确输入网址！", Focus::Address},
         {"例子", " http://www.example.com", "请正确输入网址！", Focus::Address},
         {"例子", "www.example.com", "请正确输入网址！", Focus::Address},
+        // Whatever the open rule would refuse is refused here, so no stored site is dead.
+        {"例子", "http://", "网址中缺少网站域名！", Focus::Address},
+        {"例子", "http:///etc/passwd", "网址中缺少网站域名！", Focus::Address},
+        {"例子", "http://exa mple.com/", "网址中不能有空格！", Focus::Address},
+        {"例子", "http://例子.中国/\u3000页", "网址中不能有空格！", Focus::Address},
+        {"例子", "http://example.com/\ta", "网址中不能有控制字符！", Focus::Address},
+        {"例子", "http://example.com\n", "网址中不能有控制字符！", Focus::Address},
+        {"例子", "http://exa<mple>.com/", "请正确输入网址！", Focus::Address},
         {"   ", "http://www.example.com", "", Focus::None},
         {"大写", "HTTP://WWW.EXAMPLE.COM ", "", Focus::None},
-        {" 空格 ", "http://", "", Focus::None},
+        {" 空格 ", "http://例子.中国/页", "", Focus::None},
     };
     page.loadGroups();
     QStringList stored;
@@ -156,27 +164,35 @@ TEST_F(FavoritesPageTest, DeleteAsksNothingWithoutAClickOrWithAnEmptyBoxAndNoKee
     EXPECT_EQ(rows("SELECT fname FROM Favorite"), QStringList{"甲"});
 }
 
-TEST_F(FavoritesPageTest, OnlyWebAddressesWithAHostReachTheDesktop)
+// A stored row that cannot be opened (written before the add rule held, or by another program)
+// says why; an empty box does nothing.
+TEST_F(FavoritesPageTest, OnlyWebAddressesWithAHostReachTheDesktopAndAnyOtherIsToldWhy)
 {
     const struct
     {
         const char* shown;
         const char* opened; // empty: nothing opened
+        const char* why; // the reason told, empty: nothing told
     } cases[] = {
-        {"http://www.example.com/a?b=1", "http://www.example.com/a?b=1"},
-        {"HTTPS://Example.com", "https://example.com"},
-        {"http://例子.中国/", "http://例子.中国/"},
-        {"", ""},
-        {"http://", ""},
-        {"http:///etc/passwd", ""},
-        {"file:///etc/passwd", ""},
-        {"/usr/bin/xterm", ""},
-        {"xterm -e sh", ""},
-        {"javascript:alert(1)", ""},
-        {"ftp://example.com", ""},
+        {"http://www.example.com/a?b=1", "http://www.example.com/a?b=1", ""},
+        {"HTTPS://Example.com", "https://example.com", ""},
+        {"http://例子.中国/", "http://例子.中国/", ""},
+        {" http://example.com/ ", "http://example.com/", ""},
+        {"", "", ""},
+        {"http://", "", "网址中缺少网站域名"},
+        {"http:///etc/passwd", "", "网址中缺少网站域名"},
+        {"http://exa mple.com/", "", "网址中有空格"},
+        {"http://example.com/\x01", "", "网址中有控制字符"},
+        {"http://exa<mple>.com/", "", "网址的格式不正确"},
+        {"file:///etc/passwd", "", "不是以 http:// 或 https:// 开头的网页地址"},
+        {"/usr/bin/xterm", "", "不是以 http:// 或 https:// 开头的网页地址"},
+        {"xterm -e sh", "", "不是以 http:// 或 https:// 开头的网页地址"},
+        {"javascript:alert(1)", "", "不是以 http:// 或 https:// 开头的网页地址"},
+        {"ftp://example.com", "", "不是以 http:// 或 https:// 开头的网页地址"},
     };
     for (const auto& c : cases) {
         shell.urls.clear();
+        log.clear();
         page.open(QString::fromUtf8(c.shown));
         if (*c.opened) {
             ASSERT_EQ(shell.urls.size(), 1) << c.shown;
@@ -184,8 +200,56 @@ TEST_F(FavoritesPageTest, OnlyWebAddressesWithAHostReachTheDesktop)
         } else {
             EXPECT_TRUE(shell.urls.isEmpty()) << c.shown;
         }
+        if (*c.why) {
+            QString shown = QString::fromUtf8(c.shown);
+            shown.replace(QChar(1), QChar::ReplacementCharacter);
+            EXPECT_EQ(log,
+                      QStringList{QStringLiteral("错误|无法打开网址“%1”：%2").arg(shown, QString::fromUtf8(c.why))})
+                << c.shown;
+        } else {
+            EXPECT_TRUE(log.isEmpty()) << c.shown;
+        }
     }
     EXPECT_TRUE(shell.programs.isEmpty());
+
+    // The desktop has nothing to open it with.
+    log.clear();
+    shell.answer = false;
+    page.open(QStringLiteral("http://a.example"));
+    EXPECT_EQ(log, QStringList{QStringLiteral("错误|无法打开网址“http://a.example”：没有可以打开网页的程序")});
+}
+
+// The two rules agree: every address the add rule takes, the open rule opens.
+TEST_F(FavoritesPageTest, EveryAddressTheAddRuleTakesCanBeOpened)
+{
+    const char* const addresses[] = {
+        "http://",
+        "http://a",
+        "http://a.example",
+        "HTTP://A.EXAMPLE/",
+        "http:///x",
+        "http://:80",
+        "http://@",
+        "http://a.example:99999",
+        "http://[::1]/",
+        "http://[::1",
+        "http://a b",
+        "http://a.example/ ",
+        "http://a.example/\u3000",
+        "http://a.example/\u00a0x",
+        "http://a.example/\x7f",
+        "http://a.example/%zz",
+        "http://例子.中国",
+        "http://a.example#frag",
+        "http://user:pw@a.example/",
+        "http://a..example",
+    };
+    for (const char* a : addresses) {
+        const QString address = QString::fromUtf8(a);
+        if (FavoritesPage::storableAddress(address)) {
+            EXPECT_TRUE(FavoritesPage::openableUrl(address).has_value()) << a;
+        }
+    }
 }
 
 TEST_F(FavoritesPageTest, ASiteThatCannotBeStoredOrDeletedIsToldAndTheBoxesKeepTheirText)
