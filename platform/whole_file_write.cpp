@@ -1,9 +1,13 @@
 #include "platform/whole_file_write.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 
@@ -55,6 +59,52 @@ bool writeWholeFile(const QString& path, const QByteArray& content, QString* rea
         return false;
     }
     return true;
+}
+
+namespace {
+
+constexpr int kTemporaryLetters = 6;
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+// "<fileName>.XXXXXX" with six ASCII letters.
+bool isTemporaryName(const QString& name, const QString& fileName)
+{
+    if (name.size() != fileName.size() + 1 + kTemporaryLetters || !name.startsWith(fileName) ||
+        name.at(fileName.size()) != u'.')
+        return false;
+    const QStringView letters = QStringView(name).last(kTemporaryLetters);
+    return std::all_of(letters.begin(), letters.end(), isAsciiLetter);
+}
+
+} // namespace
+
+WholeFileLeftovers removeWholeFileLeftovers(const QString& path, std::chrono::seconds minimumAge)
+{
+    WholeFileLeftovers result;
+    const QFileInfo target(path);
+    const QString fileName = target.fileName();
+    if (fileName.isEmpty())
+        return result;
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-minimumAge.count());
+    QDirIterator it(target.absolutePath(), QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo found = it.fileInfo();
+        if (!isTemporaryName(found.fileName(), fileName) || found.isSymLink() || !found.isFile())
+            continue;
+        if (found.lastModified().toUTC() > before)
+            continue;
+        QFile leftover(found.absoluteFilePath());
+        if (leftover.remove())
+            result.removed.append(leftover.fileName());
+        else
+            result.failed.append(leftover.fileName() + QStringLiteral(": ") + leftover.errorString());
+    }
+    return result;
 }
 
 } // namespace qm

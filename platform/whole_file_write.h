@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+
+#include <chrono>
 
 namespace qm {
 
@@ -14,5 +17,21 @@ bool writeWholeFile(const QString& path,
                     const QByteArray& content,
                     QString* reason = nullptr,
                     int* errorNumber = nullptr);
+
+// What a killed writeWholeFile(path, …) may leave beside `path`. Where the file system has no
+// unnamed temporary files (overlay file systems, as in containers) the new content goes first to
+// a file named after the file, a dot and six ASCII letters ("msado32.qrs.aBcDeF", the pattern of
+// QSaveFile's temporary files), and a kill before its rename leaves that file there for good.
+//
+// Removes the regular files beside `path` of exactly that name that no one has written to for
+// `minimumAge` (a write going on right now in another copy of the program keeps its file), and
+// nothing else: no other name, no folder, no link.
+struct WholeFileLeftovers
+{
+    QStringList removed; // full paths
+    QStringList failed; // full paths of leftovers that could not be removed, with why
+};
+WholeFileLeftovers removeWholeFileLeftovers(const QString& path,
+                                            std::chrono::seconds minimumAge = std::chrono::minutes(2));
 
 } // namespace qm

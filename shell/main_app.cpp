@@ -45,6 +45,7 @@
 #include "shell/common/storage/db_compactor.h"
 #include "shell/common/storage/db_later_check.h"
 #include "shell/common/storage/set_file.h"
+#include "shell/common/storage/write_leftovers.h"
 #include "shell/exit_routine.h"
 #include "shell/first_paint_report.h"
 #include "shell/info_frm.h"
@@ -404,6 +405,8 @@ void MainApp::loadStep()
     m_blitters = std::make_unique<XcbScreenBlitterSource>();
     m_powerOff = std::make_unique<LogindPowerOff>();
     m_autostart = std::make_unique<XdgAutostart>();
+    // A write killed halfway may have left its temporary file beside the file it replaces.
+    removeWriteLeftovers({m_paths.setFilePath(), m_autostart->location()});
     m_shellOpen = std::make_unique<QtShellOpen>();
     m_folderBrowser = std::make_unique<QtFolderBrowser>();
     m_verifier = std::make_unique<PasswordVerifier>(InitialPassword::read(m_paths));
