@@ -38,7 +38,7 @@ QString sexText(const QString& code)
 
 QString readFailure(const DataCycle& db, const QString& error, const QSqlError& sqlError = {})
 {
-    return dbFailureMessage(FailedAction::Read, QStringLiteral("数据库"), db.path(), error, sqlError);
+    return dbFailureMessage(FailedAction::Read, FailedFile::MainDatabase, db.path(), error, sqlError);
 }
 
 // The fields a list line and a table row show, in the order of the query below.

@@ -94,7 +94,7 @@ CardTexts readCard(const DataCycle& mainDb, qint64 id, automation::Dispatch& cal
     if (!rows.ok()) {
         if (failure)
             *failure = dbFailureMessage(
-                FailedAction::Read, QStringLiteral("数据库"), mainDb.path(), rows.error, rows.sqlError);
+                FailedAction::Read, FailedFile::MainDatabase, mainDb.path(), rows.error, rows.sqlError);
         return {};
     }
     if (rows.rows.isEmpty())

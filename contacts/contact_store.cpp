@@ -90,12 +90,12 @@ EditorValues ContactStore::valuesOf(const QSqlRecord& row, const QStringList& gr
 
 QString ContactStore::failureText(FailedAction action, const FailureReason& reason) const
 {
-    return failureMessage(action, QStringLiteral("数据库"), m_db.path(), reason);
+    return failureMessage(action, FailedFile::MainDatabase, m_db.path(), reason);
 }
 
 QString ContactStore::failureText(FailedAction action, const QString& error, const QSqlError& sqlError) const
 {
-    return dbFailureMessage(action, QStringLiteral("数据库"), m_db.path(), error, sqlError);
+    return dbFailureMessage(action, FailedFile::MainDatabase, m_db.path(), error, sqlError);
 }
 
 ContactStore::Loaded ContactStore::loadEditor(qint64 id, const QStringList& groupIds) const

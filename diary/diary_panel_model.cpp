@@ -23,11 +23,6 @@ QString groupOwner()
     return QStringLiteral("1");
 }
 
-QString mainDbRole()
-{
-    return QStringLiteral("主数据库");
-}
-
 } // namespace
 
 // One user action: a failure is told once within it, and the form hears of the change when
@@ -124,7 +119,7 @@ void DiaryPanelModel::rLoadClassList()
     QString error;
     const GroupRef groups = GroupRef::load(m_s.mainDb, groupOwner(), &error);
     if (!error.isEmpty())
-        tell(dbFailureMessage(FailedAction::Read, mainDbRole(), m_s.mainDb.path(), error, {}));
+        tell(dbFailureMessage(FailedAction::Read, FailedFile::MainDatabase, m_s.mainDb.path(), error, {}));
     m_selectorNames = {QStringLiteral("*全部文章*"), QStringLiteral("*个人日记*")};
     m_selectorIds = {QStringLiteral("0"), QStringLiteral("00")};
     for (const GroupRef::Group& group : groups.groups()) {
@@ -177,7 +172,7 @@ void DiaryPanelModel::rShowRecord()
     QString error;
     const GroupRef groups = GroupRef::load(m_s.mainDb, groupOwner(), &error);
     if (!error.isEmpty())
-        tell(dbFailureMessage(FailedAction::Read, mainDbRole(), m_s.mainDb.path(), error, {}));
+        tell(dbFailureMessage(FailedAction::Read, FailedFile::MainDatabase, m_s.mainDb.path(), error, {}));
     m_viewer = articleViewerTexts(*found.row, groups);
 }
 

@@ -21,11 +21,6 @@ namespace qm {
 
 namespace {
 
-QString databaseRole()
-{
-    return QStringLiteral("日志数据库");
-}
-
 QString field(const QSqlRecord& row, const char* name)
 {
     return row.value(QLatin1String(name)).toString();
@@ -312,13 +307,13 @@ std::optional<bool> JournalStore::hasDiaryOf(QDate day, QString* error) const
 
 QString JournalStore::failure(FailedAction action, const QString& error, const QSqlError& sqlError) const
 {
-    return dbFailureMessage(action, databaseRole(), m_journal.path(), error, sqlError);
+    return dbFailureMessage(action, FailedFile::JournalDatabase, m_journal.path(), error, sqlError);
 }
 
 QString JournalStore::gone(const QString& what) const
 {
     return QStringLiteral("无法%1这一篇：它已不在%2“%3”中，可能已被删除")
-        .arg(what, databaseRole(), QDir::toNativeSeparators(m_journal.path()));
+        .arg(what, failedFileName(FailedFile::JournalDatabase), QDir::toNativeSeparators(m_journal.path()));
 }
 
 } // namespace qm

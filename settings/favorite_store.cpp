@@ -13,11 +13,6 @@ namespace {
 
 const QString kTable = QStringLiteral("Favorite");
 
-QString mainDbRole()
-{
-    return QStringLiteral("主数据库");
-}
-
 FavoriteStore::Site siteOf(const QSqlRecord& row)
 {
     return {row.value(QStringLiteral("id")).toLongLong(),
@@ -105,7 +100,7 @@ FavoriteStore::Outcome FavoriteStore::add(const QString& name, const QString& gr
         kTable,
         {{QStringLiteral("fname"), name}, {QStringLiteral("fclass"), groupField}, {QStringLiteral("fadd"), address}});
     if (!r.ok())
-        return {dbFailureMessage(FailedAction::Save, mainDbRole(), m_db.path(), r.error, r.sqlError), 0};
+        return {dbFailureMessage(FailedAction::Save, FailedFile::MainDatabase, m_db.path(), r.error, r.sqlError), 0};
     return {{}, r.id};
 }
 
@@ -113,13 +108,13 @@ FavoriteStore::Outcome FavoriteStore::remove(qint64 id) const
 {
     const DbResult r = m_db.deleteById(kTable, id);
     if (!r.ok())
-        return {dbFailureMessage(FailedAction::Save, mainDbRole(), m_db.path(), r.error, r.sqlError), 0};
+        return {dbFailureMessage(FailedAction::Save, FailedFile::MainDatabase, m_db.path(), r.error, r.sqlError), 0};
     return {};
 }
 
 QString FavoriteStore::readFailure(const QString& error, const QSqlError& sqlError) const
 {
-    return dbFailureMessage(FailedAction::Read, mainDbRole(), m_db.path(), error, sqlError);
+    return dbFailureMessage(FailedAction::Read, FailedFile::MainDatabase, m_db.path(), error, sqlError);
 }
 
 } // namespace qm

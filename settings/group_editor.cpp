@@ -12,11 +12,6 @@ namespace {
 
 const QString kTable = QStringLiteral("Class");
 
-QString mainDbRole()
-{
-    return QStringLiteral("主数据库");
-}
-
 QString title()
 {
     return QStringLiteral("提示");
@@ -54,7 +49,8 @@ bool GroupEditor::list(int option)
     emit listed();
     if (error.isEmpty())
         return true;
-    m_messages.inform(failureTitle(), dbFailureMessage(FailedAction::Read, mainDbRole(), m_db.path(), error, {}));
+    m_messages.inform(failureTitle(),
+                      dbFailureMessage(FailedAction::Read, FailedFile::MainDatabase, m_db.path(), error, {}));
     return false;
 }
 
@@ -141,8 +137,9 @@ bool GroupEditor::tellFailure(const DbResult& result)
 {
     if (result.ok())
         return false;
-    m_messages.inform(failureTitle(),
-                      dbFailureMessage(FailedAction::Save, mainDbRole(), m_db.path(), result.error, result.sqlError));
+    m_messages.inform(
+        failureTitle(),
+        dbFailureMessage(FailedAction::Save, FailedFile::MainDatabase, m_db.path(), result.error, result.sqlError));
     return true;
 }
 
@@ -150,7 +147,7 @@ void GroupEditor::tellGone(const QString& what)
 {
     m_messages.inform(failureTitle(),
                       QStringLiteral("无法%1这个分组：它已不在%2“%3”中，可能已被删除")
-                          .arg(what, mainDbRole(), QDir::toNativeSeparators(m_db.path())));
+                          .arg(what, failedFileName(FailedFile::MainDatabase), QDir::toNativeSeparators(m_db.path())));
 }
 
 } // namespace qm

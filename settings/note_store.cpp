@@ -9,7 +9,6 @@ namespace qm {
 namespace {
 
 const QString kTable = QStringLiteral("XinXiang");
-const QString kWhat = QStringLiteral("数据库");
 
 } // namespace
 
@@ -32,10 +31,10 @@ QString NoteStore::save(int note, const QString& rtf) const
     const DbResult r = DataCycle(m_dbPath).saveByMode(
         kTable, 1, row, {{QStringLiteral("xtext"), mdScramble(rtf, 0).value_or(QString())}});
     if (!r.ok())
-        return dbFailureMessage(FailedAction::Save, kWhat, m_dbPath, r.error, r.sqlError);
+        return dbFailureMessage(FailedAction::Save, FailedFile::MainDatabase, m_dbPath, r.error, r.sqlError);
     if (r.rowsAffected == 0) {
         return failureMessage(FailedAction::Save,
-                              kWhat,
+                              FailedFile::MainDatabase,
                               m_dbPath,
                               FailureReason::fromErrno(0, QStringLiteral("重要资料的第%1行不存在").arg(row)));
     }

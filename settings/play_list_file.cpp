@@ -30,7 +30,7 @@ QString save(const QString& file, const QStringList& paths)
     if (writeWholeFile(file, encode(paths), &reason, &errorNumber))
         return {};
     return failureMessage(
-        FailedAction::Save, QStringLiteral("播放列表文件"), file, FailureReason::fromErrno(errorNumber, reason));
+        FailedAction::Save, FailedFile::PlayList, file, FailureReason::fromErrno(errorNumber, reason));
 }
 
 QList<int> shuffledOrder(int count, Random& random)

@@ -73,10 +73,7 @@ bool ExitRoutine::powerOffAndExit(PowerOff& powerOff, MessageBoxService& message
     compact();
     const PowerOff::Result result = powerOff.request();
     if (!result.accepted) {
-        QString text = QStringLiteral("无法关闭本计算机。");
-        if (!result.error.isEmpty())
-            text += u'\n' + result.error;
-        messages.inform(failureTitle(), text);
+        messages.inform(failureTitle(), powerOffFailureMessage(result.refusal));
         return false;
     }
     end(true);

@@ -488,7 +488,7 @@ void pTongXun::insertPhoto()
     const OutsidePicture::Read picture =
         OutsidePicture::fromFile(path, OutsidePicture::stretchedTo(contacts::editor_rules::kStretchedSize));
     if (picture.failure) {
-        tell(failureMessage(FailedAction::Open, QStringLiteral("图片文件"), path, *picture.failure));
+        tell(failureMessage(FailedAction::Read, FailedFile::Picture, path, *picture.failure));
         return;
     }
     m_editor->setPhoto(editor_rules::photoOf(picture.image));

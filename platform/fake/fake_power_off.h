@@ -13,7 +13,7 @@ public:
         return answer;
     }
 
-    Result answer{true, {}};
+    Result answer{true, Refusal::None};
     int requests = 0;
 };
 

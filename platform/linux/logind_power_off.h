@@ -2,6 +2,8 @@
 
 #include "platform/power_off.h"
 
+class QDBusError;
+
 namespace qm {
 
 // The power-off request of systemd-logind over the system D-Bus.
@@ -9,6 +11,9 @@ class LogindPowerOff final : public PowerOff
 {
 public:
     Result request() override;
+
+    // The kind of a refusal told by the bus or by logind.
+    static Refusal refusalOf(const QDBusError& error);
 };
 
 } // namespace qm

@@ -25,7 +25,7 @@ QString reasonOf(int error)
     case EDQUOT:
         return QStringLiteral("磁盘空间不足");
     case EROFS:
-        return QStringLiteral("所在的文件系统只能读取");
+        return QStringLiteral("磁盘只能读取，不能写入");
     case ENOENT:
     case ENOTDIR:
         return QStringLiteral("所在的文件夹不存在");

@@ -1,10 +1,12 @@
 #include "shell/common/failure_text.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 
 #include <cerrno>
+#include <unistd.h>
 
 namespace qm {
 
@@ -14,6 +16,7 @@ namespace {
 constexpr int SqlitePerm = 3;
 constexpr int SqliteReadOnly = 8;
 constexpr int SqliteFull = 13;
+constexpr int SqliteCantOpen = 14;
 constexpr int SqliteNotADb = 26;
 
 FailureReason::Kind kindOfErrno(int errorNumber)
@@ -46,6 +49,25 @@ int errnoOfText(const QString& systemText)
             return n;
     }
     return 0;
+}
+
+// Why the database file `path` may not be written, as the system says it for the file and for
+// its folder (where SQLite keeps its journal): a disk that can only be read, no permission, or
+// nothing known (0).
+int writeRefusalOf(const QString& path)
+{
+    if (path.isEmpty())
+        return 0;
+    int permission = 0;
+    for (const QString& p : {path, QFileInfo(path).absolutePath()}) {
+        if (::access(QFile::encodeName(p).constData(), W_OK) == 0)
+            continue;
+        if (errno == EROFS)
+            return EROFS;
+        if (errno == EACCES || errno == EPERM)
+            permission = EACCES;
+    }
+    return permission;
 }
 
 } // namespace
@@ -83,7 +105,7 @@ FailureReason FailureReason::fromFile(QFileDevice::FileError error, const QStrin
     return {Kind::Other, systemText};
 }
 
-FailureReason FailureReason::fromSql(const QSqlError& error)
+FailureReason FailureReason::fromSql(const QSqlError& error, const QString& path)
 {
     bool number = false;
     const int code = error.nativeErrorCode().toInt(&number) & 0xff;
@@ -92,7 +114,12 @@ FailureReason FailureReason::fromSql(const QSqlError& error)
         switch (code) {
         case SqlitePerm:
         case SqliteReadOnly:
-            kind = Kind::NoPermission;
+            kind = writeRefusalOf(path) == EROFS ? Kind::ReadOnlyDisk : Kind::NoPermission;
+            break;
+        case SqliteCantOpen:
+            // The file or its journal could not be opened: the state of the disk tells why.
+            if (const int refusal = writeRefusalOf(path))
+                kind = kindOfErrno(refusal);
             break;
         case SqliteFull:
             kind = Kind::NoSpace;
@@ -107,6 +134,18 @@ FailureReason FailureReason::fromSql(const QSqlError& error)
     return {kind, error.text()};
 }
 
+FailureReason FailureReason::ofPicture(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return {Kind::IsFolder, {}};
+    if (!info.exists())
+        return {Kind::Missing, {}};
+    if (!info.isReadable())
+        return {Kind::NoPermission, {}};
+    return {Kind::NotPicture, {}};
+}
+
 QString FailureReason::text() const
 {
     switch (m_kind) {
@@ -118,6 +157,8 @@ QString FailureReason::text() const
         return QStringLiteral("这是一个文件夹，不是文件");
     case Kind::NotDatabase:
         return QStringLiteral("不是有效的数据库文件");
+    case Kind::NotPicture:
+        return QStringLiteral("不是可以读取的图片");
     case Kind::Missing:
         return QStringLiteral("文件不存在");
     case Kind::ReadOnlyDisk:
@@ -128,7 +169,26 @@ QString FailureReason::text() const
     return m_systemText.isEmpty() ? QStringLiteral("原因不明") : m_systemText;
 }
 
-QString failureMessage(FailedAction action, const QString& what, const QString& path, const FailureReason& reason)
+QString failedFileName(FailedFile file)
+{
+    switch (file) {
+    case FailedFile::Settings:
+        return QStringLiteral("设置文件");
+    case FailedFile::MainDatabase:
+        return QStringLiteral("主数据库");
+    case FailedFile::JournalDatabase:
+        return QStringLiteral("日志数据库");
+    case FailedFile::Picture:
+        return QStringLiteral("图片文件");
+    case FailedFile::PlayList:
+        return QStringLiteral("播放列表文件");
+    case FailedFile::ClipboardPicture:
+        return QStringLiteral("剪贴板中的图片");
+    }
+    return {};
+}
+
+QString failureMessage(FailedAction action, FailedFile file, const QString& path, const FailureReason& reason)
 {
     QString verb;
     switch (action) {
@@ -143,8 +203,35 @@ QString failureMessage(FailedAction action, const QString& what, const QString& 
         break;
     }
     if (path.isEmpty())
-        return QStringLiteral("无法%1%2：%3").arg(verb, what, reason.text());
-    return QStringLiteral("无法%1%2“%3”：%4").arg(verb, what, QDir::toNativeSeparators(path), reason.text());
+        return QStringLiteral("无法%1%2：%3").arg(verb, failedFileName(file), reason.text());
+    return QStringLiteral("无法%1%2“%3”：%4")
+        .arg(verb, failedFileName(file), QDir::toNativeSeparators(path), reason.text());
+}
+
+QString pictureFailureMessage(const QString& path)
+{
+    return failureMessage(FailedAction::Read, FailedFile::Picture, path, FailureReason::ofPicture(path));
+}
+
+QString powerOffFailureMessage(PowerOff::Refusal refusal)
+{
+    QString why;
+    switch (refusal) {
+    case PowerOff::Refusal::NoService:
+        why = QStringLiteral("系统的关机服务不可用");
+        break;
+    case PowerOff::Refusal::NotAllowed:
+        why = QStringLiteral("没有关机的权限");
+        break;
+    case PowerOff::Refusal::Busy:
+        why = QStringLiteral("系统正在关机或休眠");
+        break;
+    case PowerOff::Refusal::None:
+    case PowerOff::Refusal::Other:
+        why = QStringLiteral("系统拒绝了关机请求");
+        break;
+    }
+    return QStringLiteral("无法关闭本计算机：%1").arg(why);
 }
 
 } // namespace qm

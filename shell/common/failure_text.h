@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/power_off.h"
+
 #include <QFileDevice>
 #include <QString>
 
@@ -8,9 +10,11 @@ class QSqlError;
 namespace qm {
 
 // The one way a failed store or load is told: a box titled failureTitle() whose text says what
-// could not be done, with which file, and why. Why is told in Chinese for the failures a user can
-// act on (no permission, a full disk, a folder in the file's place, a file that is no database, a
-// missing file), in the system's own words otherwise.
+// could not be done, with which file, and why. Each file has one name (FailedFile) and each cause
+// one reason (FailureReason::Kind), whichever panel tells it. Why is told in Chinese for the
+// failures a user can act on (no permission, a full disk, a disk that can only be read, a folder
+// in the file's place, a file that is no database or no picture, a missing file), in the
+// system's own words otherwise.
 
 // The title of every failure box.
 inline QString failureTitle()
@@ -27,6 +31,7 @@ public:
         NoSpace,
         IsFolder,
         NotDatabase,
+        NotPicture,
         Missing,
         ReadOnlyDisk,
         Other,
@@ -41,8 +46,14 @@ public:
     static FailureReason fromFile(const QFileDevice& file);
     static FailureReason fromFile(QFileDevice::FileError error, const QString& path, const QString& systemText);
 
-    // From a database error (SQLite's result codes).
-    static FailureReason fromSql(const QSqlError& error);
+    // From a database error (SQLite's result codes) on the database file `path`: a database
+    // that may not be written is told apart by the state of the file and its folder (a disk that
+    // can only be read, or no permission).
+    static FailureReason fromSql(const QSqlError& error, const QString& path);
+
+    // Why the picture file `path` gave no picture: missing, a folder, not readable, or no
+    // picture that can be read.
+    static FailureReason ofPicture(const QString& path);
 
     Kind kind() const { return m_kind; }
 
@@ -63,9 +74,28 @@ enum class FailedAction {
     Open,
 };
 
-// The text of the box: "无法保存设置文件“/x/msado32.qrs”：磁盘空间不足". `what` names the file's role
-// ("设置文件", "数据库"); the path is shown with the system's separators. Without a file (an empty
-// path) `what` alone names it: "无法读取剪贴板中的图片：不是可以读取的图片".
-QString failureMessage(FailedAction action, const QString& what, const QString& path, const FailureReason& reason);
+// The files a failure names.
+enum class FailedFile {
+    Settings, // msado32.qrs
+    MainDatabase, // msdao64.dll
+    JournalDatabase, // msjt60.dll
+    Picture, // a picture the user chose
+    PlayList, // a play list of the music page
+    ClipboardPicture, // a picture pasted from the clipboard (no file: no path)
+};
+
+// The one name of each file in the texts: "设置文件", "主数据库", "日志数据库" …
+QString failedFileName(FailedFile file);
+
+// The text of the box: "无法保存设置文件“/x/msado32.qrs”：磁盘空间不足". The path is shown with the
+// system's separators; without one (an empty path) the file's name alone says what failed:
+// "无法读取剪贴板中的图片：不是可以读取的图片".
+QString failureMessage(FailedAction action, FailedFile file, const QString& path, const FailureReason& reason);
+
+// A picture the user chose that gives no picture: "无法读取图片文件“…”：…".
+QString pictureFailureMessage(const QString& path);
+
+// The timed shutdown's refusal: "无法关闭本计算机：…", with the reason in Chinese.
+QString powerOffFailureMessage(PowerOff::Refusal refusal);
 
 } // namespace qm

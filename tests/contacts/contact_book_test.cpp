@@ -297,7 +297,7 @@ TEST_F(ContactBookTest, AnUnreadableDatabaseIsToldAndEmptiesTheList)
     ASSERT_EQ(book.names().size(), 5);
     spoilDatabase();
     const QString failure = book.reset();
-    EXPECT_TRUE(failure.startsWith(QStringLiteral("无法读取数据库"))) << failure.toStdString();
+    EXPECT_TRUE(failure.startsWith(QStringLiteral("无法读取主数据库"))) << failure.toStdString();
     EXPECT_FALSE(book.hasContacts()); // no name of the old list stays to be edited or deleted
     EXPECT_EQ(book.tableRowCount(), 0);
     QString searchFailure;

@@ -131,7 +131,7 @@ TEST_F(ContactCardTest, AnUnreadableDatabaseIsTold)
     spoilDatabase();
     QString failure;
     EXPECT_EQ(readCard(db, id, calendar, &failure), CardTexts{});
-    EXPECT_TRUE(failure.startsWith(QStringLiteral("无法读取数据库")));
+    EXPECT_TRUE(failure.startsWith(QStringLiteral("无法读取主数据库")));
 }
 
 } // namespace

@@ -161,12 +161,12 @@ TEST_F(ContactStoreTest, ADatabaseThatCannotBeUsedIsToldWithItsFileAndReason)
 
     const ContactStore::Outcome saved = store.saveContact(0, 0, sample(), {});
     EXPECT_FALSE(saved.ok());
-    EXPECT_TRUE(saved.failure.startsWith(QStringLiteral("无法保存数据库“") + path)) << saved.failure.toStdString();
+    EXPECT_TRUE(saved.failure.startsWith(QStringLiteral("无法保存主数据库“") + path)) << saved.failure.toStdString();
     EXPECT_TRUE(saved.failure.endsWith(QStringLiteral("不是有效的数据库文件")));
     EXPECT_FALSE(store.deleteContact(id).ok());
     const ContactStore::Loaded loaded = store.loadEditor(id, {});
     EXPECT_FALSE(loaded.ok());
-    EXPECT_TRUE(loaded.failure.startsWith(QStringLiteral("无法读取数据库“")));
+    EXPECT_TRUE(loaded.failure.startsWith(QStringLiteral("无法读取主数据库“")));
 
     QFile::remove(db.path());
     EXPECT_TRUE(store.saveContact(0, 0, sample(), {}).failure.endsWith(QStringLiteral("文件不存在")));

@@ -77,13 +77,13 @@ TEST_F(ExitRoutineTest, PowerOffAcceptedExitsRefusedTellsAndKeepsRunning)
     FakePowerOff powerOff;
     FakeMessageBox messages;
 
-    powerOff.answer = {false, QStringLiteral("Access denied")};
+    powerOff.answer = {false, PowerOff::Refusal::NotAllowed};
     ExitRoutine exit(parts());
     EXPECT_FALSE(exit.powerOffAndExit(powerOff, messages));
     EXPECT_EQ(powerOff.requests, 1);
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].title, "错误");
-    EXPECT_TRUE(messages.shown[0].text.contains("Access denied"));
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("无法关闭本计算机：没有关机的权限"));
     EXPECT_EQ(log, QStringList{"compact (tray 1, hot key 1, connections 0)"})
         << "housekeeping ran; the exit did not finish (its marker stays) and there is no quit";
     EXPECT_TRUE(tray.added);
@@ -91,7 +91,7 @@ TEST_F(ExitRoutineTest, PowerOffAcceptedExitsRefusedTellsAndKeepsRunning)
     EXPECT_EQ(music.log(), (QStringList{"stop", "close"}));
 
     log.clear();
-    powerOff.answer = {true, {}};
+    powerOff.answer = {true, PowerOff::Refusal::None};
     EXPECT_TRUE(exit.powerOffAndExit(powerOff, messages));
     EXPECT_EQ(messages.shown.size(), 1);
     EXPECT_FALSE(tray.added);

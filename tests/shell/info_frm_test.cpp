@@ -162,7 +162,7 @@ TEST(InfoFrmTest, RefusedShutdownIsToldWithTheTimerStoppedAndTheProgramRuns)
 {
     NoticeRig rig;
     InfoFrm& notice = rig.notice;
-    rig.powerOff.answer = {false, QStringLiteral("Interactive authentication required.")};
+    rig.powerOff.answer = {false, PowerOff::Refusal::NotAllowed};
     notice.request(QStringLiteral("11月1日 星期一"), NoticeCountdown::shutdownMessage());
     rig.ticks(NoticeCountdown::EndTick);
     EXPECT_EQ(rig.powerOff.requests, 1);

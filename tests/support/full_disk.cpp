@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+
 namespace qm::test {
 namespace {
 
@@ -75,6 +79,12 @@ void fillDisk(const QString& folder)
     ASSERT_EQ(probe.write("p", 1), -1) << "the disk still takes bytes";
     probe.close();
     ASSERT_TRUE(probe.remove());
+}
+
+void makeDiskReadOnly(const QString& folder)
+{
+    ASSERT_EQ(::mount(nullptr, QFile::encodeName(folder).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0)
+        << std::strerror(errno);
 }
 
 } // namespace qm::test

@@ -26,4 +26,8 @@ void runOnFullDisk();
 // Fills the file system of `folder` with a file until not one more byte fits.
 void fillDisk(const QString& folder);
 
+// In the second copy: makes the small file system a disk that can only be read (what is on it
+// stays readable).
+void makeDiskReadOnly(const QString& folder);
+
 } // namespace qm::test

@@ -18,16 +18,11 @@ QString badNumberMessage(int n)
     return QStringLiteral("设置记录号 %1 无效").arg(n);
 }
 
-QString fileRole()
-{
-    return QStringLiteral("设置文件");
-}
-
 // The text of a failure (a read, or a save, also one that could not even read the file it
 // changes), logged as well: many reads leave their error untold.
 QString failure(FailedAction action, const QString& path, const FailureReason& reason)
 {
-    const QString message = failureMessage(action, fileRole(), path, reason);
+    const QString message = failureMessage(action, FailedFile::Settings, path, reason);
     qCWarning(qmStorage).noquote() << message;
     return message;
 }

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -207,7 +208,7 @@ TEST_F(PTongXunTest, SaveChecksAndAFailedSaveKeepsTheEditorWithEverythingTyped)
     click(*panel, 7);
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("错误"));
-    EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("无法保存数据库")))
+    EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("无法保存主数据库")))
         << messages.shown[0].text.toStdString();
     EXPECT_TRUE(panel->editorShown());
     EXPECT_EQ(editor->tMdTxt(0)->text(), QStringLiteral("李四"));
@@ -226,7 +227,9 @@ TEST_F(PTongXunTest, AnUnreadablePictureInsertsNothingAndACancelChangesNothing)
     click(*panel, 5);
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("错误"));
-    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("notes.jpg")));
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral("无法读取图片文件“%1”：不是可以读取的图片").arg(QDir::toNativeSeparators(notAPicture)))
+        << "the words every panel uses for a picture it cannot read";
     EXPECT_FALSE(panel->editor()->tMdRtb()->isVisible());
     EXPECT_TRUE(panel->editor()->tMdRtb()->document()->isEmpty());
 

@@ -1,3 +1,4 @@
+#include "platform/linux/logind_power_off.h"
 #include "platform/linux/qt_shell_open.h"
 #include "platform/linux/single_instance.h"
 #include "platform/linux/system_random.h"
@@ -7,6 +8,8 @@
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_program_folder.h"
 
+#include <QDBusError>
+#include <QDBusMessage>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -183,6 +186,33 @@ TEST(XdgAutostartTest, OnAFullDiskAWriteFailsAndLeavesTheEntryByteForByte)
     EXPECT_EQ(autostart.read(), QStringLiteral("/opt/QmOrbel/QmOrbel"));
     EXPECT_EQ(QDir(disk + QStringLiteral("/autostart")).entryList(QDir::Files), QStringList{"QmOrbel.desktop"})
         << "no temporary file is left behind";
+}
+
+// What the bus or logind answers a refused power-off with, sorted into the refusals the user is
+// told of in Chinese (the system's own words only go to the log).
+TEST(LogindPowerOffTest, RefusalsOfTheBusAndOfLogindAreSorted)
+{
+    using Refusal = PowerOff::Refusal;
+    const struct
+    {
+        const char* name;
+        Refusal refusal;
+    } cases[] = {
+        {"org.freedesktop.DBus.Error.AccessDenied", Refusal::NotAllowed},
+        {"org.freedesktop.DBus.Error.InteractiveAuthorizationRequired", Refusal::NotAllowed},
+        {"org.freedesktop.DBus.Error.ServiceUnknown", Refusal::NoService},
+        {"org.freedesktop.DBus.Error.NameHasNoOwner", Refusal::NoService},
+        {"org.freedesktop.DBus.Error.NoReply", Refusal::NoService},
+        {"org.freedesktop.DBus.Error.Disconnected", Refusal::NoService},
+        {"org.freedesktop.DBus.Error.UnknownMethod", Refusal::NoService},
+        {"org.freedesktop.login1.OperationInProgress", Refusal::Busy},
+        {"org.freedesktop.DBus.Error.Failed", Refusal::Other},
+        {"org.example.Unheard", Refusal::Other},
+    };
+    for (const auto& c : cases) {
+        const QDBusError error(QDBusMessage::createError(QString::fromLatin1(c.name), QStringLiteral("words")));
+        EXPECT_EQ(LogindPowerOff::refusalOf(error), c.refusal) << c.name;
+    }
 }
 
 TEST(XcbHotKeyTest, WithoutAnX11DisplayTheProgramRunsWithoutTheKey)

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -81,14 +82,15 @@ TEST(FailureText, AFileThatIsNoDatabaseIsToldAsSuch)
         error = query.lastError();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("failure-text"));
-    EXPECT_EQ(FailureReason::fromSql(error).kind(), Kind::NotDatabase) << error.nativeErrorCode().toStdString();
-    EXPECT_EQ(FailureReason::fromSql(error).text(), QStringLiteral("不是有效的数据库文件"));
+    EXPECT_EQ(FailureReason::fromSql(error, path).kind(), Kind::NotDatabase) << error.nativeErrorCode().toStdString();
+    EXPECT_EQ(FailureReason::fromSql(error, path).text(), QStringLiteral("不是有效的数据库文件"));
 
-    const auto sql = [](const char* code) {
+    const auto sql = [&path](const char* code) {
         return FailureReason::fromSql(QSqlError(QStringLiteral("driver"),
                                                 QStringLiteral("database says"),
                                                 QSqlError::StatementError,
-                                                QString::fromLatin1(code)));
+                                                QString::fromLatin1(code)),
+                                      path);
     };
     EXPECT_EQ(sql("13").kind(), Kind::NoSpace); // SQLITE_FULL
     EXPECT_EQ(sql("8").kind(), Kind::NoPermission); // SQLITE_READONLY
@@ -102,12 +104,95 @@ TEST(FailureText, TheMessageSaysWhatWhichFileAndWhy)
     const FailureReason full = FailureReason::fromErrno(ENOSPC);
     const QString path = QStringLiteral("/tmp/%1 和 %2/msado32.qrs");
     EXPECT_EQ(failureTitle(), QStringLiteral("错误"));
-    EXPECT_EQ(failureMessage(FailedAction::Save, QStringLiteral("设置文件"), path, full),
+    EXPECT_EQ(failureMessage(FailedAction::Save, FailedFile::Settings, path, full),
               QStringLiteral("无法保存设置文件“/tmp/%1 和 %2/msado32.qrs”：磁盘空间不足"));
-    EXPECT_EQ(failureMessage(FailedAction::Read, QStringLiteral("设置文件"), path, full),
+    EXPECT_EQ(failureMessage(FailedAction::Read, FailedFile::Settings, path, full),
               QStringLiteral("无法读取设置文件“/tmp/%1 和 %2/msado32.qrs”：磁盘空间不足"));
-    EXPECT_EQ(failureMessage(FailedAction::Open, QStringLiteral("数据库"), path, full),
-              QStringLiteral("无法打开数据库“/tmp/%1 和 %2/msado32.qrs”：磁盘空间不足"));
+    EXPECT_EQ(failureMessage(FailedAction::Open, FailedFile::MainDatabase, path, full),
+              QStringLiteral("无法打开主数据库“/tmp/%1 和 %2/msado32.qrs”：磁盘空间不足"));
+}
+
+// The one table of the words: one name for each file, one reason for each cause, one verb for each
+// action. Every failure text the helpers can make is walked and must be made of exactly these
+// words; no two files share a name, no two causes a reason.
+TEST(FailureText, EveryTextIsMadeOfTheOneTableOfWords)
+{
+    const std::pair<FailedFile, QString> files[] = {
+        {FailedFile::Settings, QStringLiteral("设置文件")},
+        {FailedFile::MainDatabase, QStringLiteral("主数据库")},
+        {FailedFile::JournalDatabase, QStringLiteral("日志数据库")},
+        {FailedFile::Picture, QStringLiteral("图片文件")},
+        {FailedFile::PlayList, QStringLiteral("播放列表文件")},
+    };
+    const std::pair<int, QString> causes[] = {
+        {EACCES, QStringLiteral("没有权限")},
+        {ENOSPC, QStringLiteral("磁盘空间不足")},
+        {EISDIR, QStringLiteral("这是一个文件夹，不是文件")},
+        {ENOENT, QStringLiteral("文件不存在")},
+        {EROFS, QStringLiteral("磁盘只能读取，不能写入")},
+    };
+    const std::pair<FailedAction, QString> actions[] = {
+        {FailedAction::Save, QStringLiteral("保存")},
+        {FailedAction::Read, QStringLiteral("读取")},
+        {FailedAction::Open, QStringLiteral("打开")},
+    };
+    const QString path = QStringLiteral("/p/f");
+    QSet<QString> names;
+    QSet<QString> reasons;
+    for (const auto& [file, name] : files) {
+        EXPECT_EQ(failedFileName(file), name);
+        names.insert(failedFileName(file));
+        for (const auto& [number, reason] : causes) {
+            reasons.insert(FailureReason::fromErrno(number).text());
+            for (const auto& [action, verb] : actions)
+                EXPECT_EQ(failureMessage(action, file, path, FailureReason::fromErrno(number)),
+                          QStringLiteral("无法") + verb + name + QStringLiteral("“/p/f”：") + reason);
+        }
+    }
+    EXPECT_EQ(names.size(), std::size(files));
+
+    // Causes told by a database or a picture, in the same words.
+    QSqlError readOnly(QStringLiteral("driver"),
+                       QStringLiteral("attempt to write a readonly database"),
+                       QSqlError::StatementError,
+                       QStringLiteral("8"));
+    QSqlError notDb(QStringLiteral("driver"),
+                    QStringLiteral("file is not a database"),
+                    QSqlError::StatementError,
+                    QStringLiteral("26"));
+    QSqlError full(QStringLiteral("driver"),
+                   QStringLiteral("database or disk is full"),
+                   QSqlError::StatementError,
+                   QStringLiteral("13"));
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("msdao64.dll"));
+    EXPECT_EQ(FailureReason::fromSql(readOnly, db).text(), QStringLiteral("没有权限"));
+    EXPECT_EQ(FailureReason::fromSql(full, db).text(), QStringLiteral("磁盘空间不足"));
+    EXPECT_EQ(FailureReason::fromSql(notDb, db).text(), QStringLiteral("不是有效的数据库文件"));
+    reasons.insert(FailureReason::fromSql(notDb, db).text());
+    const QString notPicture = dir.filePath(QStringLiteral("a.jpg"));
+    QFile text(notPicture);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("text");
+    text.close();
+    EXPECT_EQ(pictureFailureMessage(notPicture),
+              QStringLiteral("无法读取图片文件“%1”：不是可以读取的图片").arg(notPicture));
+    EXPECT_EQ(pictureFailureMessage(dir.filePath(QStringLiteral("gone.jpg"))),
+              QStringLiteral("无法读取图片文件“%1”：文件不存在").arg(dir.filePath(QStringLiteral("gone.jpg"))));
+    EXPECT_EQ(pictureFailureMessage(dir.path()),
+              QStringLiteral("无法读取图片文件“%1”：这是一个文件夹，不是文件").arg(dir.path()));
+    reasons.insert(FailureReason::ofPicture(notPicture).text());
+    EXPECT_EQ(reasons.size(), std::size(causes) + 2) << "one reason for one cause";
+
+    // The timed shutdown's refusals, each in Chinese.
+    const std::pair<PowerOff::Refusal, QString> refusals[] = {
+        {PowerOff::Refusal::NotAllowed, QStringLiteral("没有关机的权限")},
+        {PowerOff::Refusal::NoService, QStringLiteral("系统的关机服务不可用")},
+        {PowerOff::Refusal::Busy, QStringLiteral("系统正在关机或休眠")},
+        {PowerOff::Refusal::Other, QStringLiteral("系统拒绝了关机请求")},
+    };
+    for (const auto& [refusal, why] : refusals)
+        EXPECT_EQ(powerOffFailureMessage(refusal), QStringLiteral("无法关闭本计算机：") + why);
 }
 
 } // namespace

@@ -83,7 +83,7 @@ RichTextFormatBar::RichTextFormatBar(
 
     connect(&m_editor, &RichTextBox::pictureUnreadable, this, [this](const FailureReason& reason) {
         m_messages.inform(failureTitle(),
-                          failureMessage(FailedAction::Read, QStringLiteral("剪贴板中的图片"), QString(), reason));
+                          failureMessage(FailedAction::Read, FailedFile::ClipboardPicture, QString(), reason));
     });
     connect(&m_editor, &QTextEdit::cursorPositionChanged, this, &RichTextFormatBar::follow);
     connect(&m_editor, &QTextEdit::selectionChanged, this, &RichTextFormatBar::follow);
@@ -218,7 +218,7 @@ void RichTextFormatBar::insertPicture()
     const OutsidePicture::Read picture = OutsidePicture::fromFile(path, &FormatBarRules::pictureSize);
     if (picture.failure) {
         m_messages.inform(failureTitle(),
-                          failureMessage(FailedAction::Read, QStringLiteral("图片文件"), path, *picture.failure));
+                          failureMessage(FailedAction::Read, FailedFile::Picture, path, *picture.failure));
         return;
     }
     m_editor.insertPicture(picture.image);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -239,15 +240,17 @@ TEST(RichTextFormatBarTest, PictureButtonInsertsAtTheCaretAndTellsWhatItCannotRe
     EXPECT_EQ(e.box.plainText(), "abcd");
     EXPECT_TRUE(e.messages.shown.isEmpty());
 
-    for (const QString& bad : {notPicture, dir.filePath("missing.bmp")}) {
+    // The words every panel uses for a picture it cannot read.
+    for (const auto& [bad, why] : {std::pair{notPicture, QStringLiteral("不是可以读取的图片")},
+                                   std::pair{dir.filePath("missing.bmp"), QStringLiteral("文件不存在")}}) {
         e.pictures.answer = bad;
         e.click(6);
         EXPECT_EQ(e.box.plainText(), "abcd");
         ASSERT_FALSE(e.messages.shown.isEmpty());
         EXPECT_EQ(e.messages.shown.last().title, "错误");
-        EXPECT_TRUE(e.messages.shown.last().text.contains(bad)) << e.messages.shown.last().text.toStdString();
+        EXPECT_EQ(e.messages.shown.last().text,
+                  QStringLiteral("无法读取图片文件“%1”：%2").arg(QDir::toNativeSeparators(bad), why));
     }
-    EXPECT_TRUE(e.messages.shown.last().text.contains("文件不存在"));
 
     e.messages.shown.clear();
     e.pictures.answer = widePath;
