@@ -42,14 +42,18 @@ double cpuMs()
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-// Resident memory in kilobytes.
-long rssKb()
+// Resident memory in kilobytes: all of it, or only the process's own (not pages of files it maps,
+// such as fonts and libraries, which other processes share).
+long rssKb(bool ownOnly = false)
 {
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
         return -1;
     const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+    if (fields.size() < 3)
+        return -1;
+    const long pages = fields.at(1).toLong() - (ownOnly ? fields.at(2).toLong() : 0);
+    return pages * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 void settle()
@@ -115,6 +119,7 @@ int main(int argc, char** argv)
     settle();
 
     const long rssBefore = rssKb();
+    const long ownBefore = rssKb(true);
     const double cpuBefore = cpuMs();
     QElapsedTimer wall;
     wall.start();
@@ -178,11 +183,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "unknown step %s\n", qPrintable(step));
         return 2;
     }
-    std::printf("%s cpu_ms=%.0f wall_ms=%lld rss_growth_kb=%ld listed=%lld\n",
+    std::printf("%s cpu_ms=%.0f wall_ms=%lld rss_growth_kb=%ld own_growth_kb=%ld listed=%lld\n",
                 qPrintable(step),
                 cpuMs() - cpuBefore,
                 wall.elapsed(),
                 rssKb() - rssBefore,
+                rssKb(true) - ownBefore,
                 static_cast<long long>(listed));
     return 0;
 }

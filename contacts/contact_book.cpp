@@ -7,8 +7,6 @@
 #include "shell/common/text/search_words.h"
 #include "shell/common/text/text_order.h"
 
-#include <QSqlRecord>
-
 #include <algorithm>
 #include <numeric>
 
@@ -27,13 +25,13 @@ const std::array<QString, 6> kSearchFields{QStringLiteral("tname"),
                                            QStringLiteral("tdanwei"),
                                            QStringLiteral("tinfo")};
 
-QString sexText(const QString& code)
+QStringView sexText(QByteArrayView code)
 {
-    if (code == QLatin1String("1"))
-        return QStringLiteral("男");
-    if (code == QLatin1String("2"))
-        return QStringLiteral("女");
-    return QStringLiteral("另类");
+    if (code == "1")
+        return u"男";
+    if (code == "2")
+        return u"女";
+    return u"另类";
 }
 
 QString readFailure(const DataCycle& db, const QString& error, const QSqlError& sqlError = {})
@@ -75,21 +73,18 @@ ContactBook::Loaded readContacts(const DataCycle& db,
     AsciiCaseWords matcher(words);
     ContactList read;
     qint64 seen = 0;
-    const DbResult result = db.forEachRow(sql, binds, [&](const QSqlRecord& r) {
+    const DbResult result = db.forEachRow(sql, binds, [&](const DbRow& r) {
         // A search to be dropped looks at its flag once per batch of rows.
         if (stop && ++seen % 256 == 0 && stop->load(std::memory_order_relaxed))
             return false;
-        if (searched > 0) {
-            // A missing field (NULL) is the empty text, which holds no word.
-            if (!matcher.foundIn(r.value(searched).toString()))
-                return true;
-        }
-        const QString name = r.value(1).toString();
-        const QString sex = sexText(r.value(2).toString());
-        const QString phone = r.value(3).toString();
-        const QString qq = r.value(4).toString();
-        const QString city = r.value(5).toString();
-        read.append(r.value(0).toLongLong(), {name, sex, phone, qq, city});
+        // A missing field (NULL) is the empty text, which holds no word.
+        if (searched > 0 && !matcher.foundIn(r.text(searched)))
+            return true;
+        read.beginRow(r.integer(0));
+        read.addCellUtf8(r.utf8(1));
+        read.addCell(sexText(r.utf8(2)));
+        for (int field = 3; field < kListedFields; ++field)
+            read.addCellUtf8(r.utf8(field));
         return true;
     });
     ContactBook::Loaded loaded;

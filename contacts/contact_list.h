@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -23,14 +24,23 @@ public:
     QStringView name(qsizetype row) const { return cell(row, 0); }
 
     void append(qint64 id, const std::array<QStringView, ColumnCount>& cells);
-    // The same contacts in the order of `order` (positions of this list).
+    // A contact added cell by cell, as the database hands them over: its id, then its
+    // ColumnCount cells in order, as text or as UTF-8.
+    void beginRow(qint64 id);
+    void addCell(QStringView cell);
+    void addCellUtf8(QByteArrayView cell);
+    // The same contacts in the order of `order` (positions of this list); they share the text.
     ContactList reordered(const std::vector<qsizetype>& order) const;
     void clear();
 
 private:
+    // Room for `more` further characters, growing the text's capacity by doubling.
+    void makeRoom(qsizetype more);
+
     QString m_text;
     std::vector<qint64> m_ids;
-    std::vector<quint32> m_starts; // ColumnCount per row, then the end of the text
+    std::vector<quint32> m_starts; // ColumnCount per row: where each cell starts in the text
+    std::vector<quint32> m_ends; // per row: where its last cell ends
 };
 
 } // namespace qm::contacts

@@ -19,7 +19,7 @@ QVariant DiaryLineModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_panel.lineList().size())
         return {};
-    return m_panel.lineList().at(index.row()).text;
+    return m_panel.lineList().text(index.row()).toString();
 }
 
 void DiaryLineModel::refresh()

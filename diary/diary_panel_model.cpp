@@ -84,8 +84,8 @@ QStringList DiaryPanelModel::lines() const
 {
     QStringList texts;
     texts.reserve(m_lines.size());
-    for (const JournalStore::Line& line : m_lines)
-        texts.append(line.text);
+    for (qsizetype i = 0; i < m_lines.size(); ++i)
+        texts.append(m_lines.text(i).toString());
     return texts;
 }
 
@@ -93,8 +93,8 @@ QStringList DiaryPanelModel::lineIds() const
 {
     QStringList ids;
     ids.reserve(m_lines.size());
-    for (const JournalStore::Line& line : m_lines)
-        ids.append(QString::number(line.id));
+    for (qsizetype i = 0; i < m_lines.size(); ++i)
+        ids.append(QString::number(m_lines.id(i)));
     return ids;
 }
 
@@ -178,7 +178,7 @@ void DiaryPanelModel::rShowRecord()
 
 qint64 DiaryPanelModel::currentId() const
 {
-    return m_current >= 0 && m_current < m_lines.size() ? m_lines.at(m_current).id : 0;
+    return m_current >= 0 && m_current < m_lines.size() ? m_lines.id(m_current) : 0;
 }
 
 void DiaryPanelModel::chooseSelector(int index)
@@ -265,8 +265,9 @@ void DiaryPanelModel::addCommand()
         // One entry a day: search results may not list today's, so the journal is asked.
         const QDate today = m_s.clock.today();
         const QString todayLine = dayLineOf(digitsOfDay(today));
-        bool written = std::any_of(
-            m_lines.cbegin(), m_lines.cend(), [&](const JournalStore::Line& line) { return line.text == todayLine; });
+        bool written = false;
+        for (qsizetype i = 0; i < m_lines.size() && !written; ++i)
+            written = m_lines.text(i) == todayLine;
         if (!written) {
             QString error;
             const std::optional<bool> found = m_store.hasDiaryOf(today, &error);
@@ -406,11 +407,9 @@ void DiaryPanelModel::dropGoneLine(qint64 id)
 {
     // The row is gone from the journal: its line goes from the list, the line after it (or the
     // last) is chosen in its place.
-    const auto it =
-        std::find_if(m_lines.cbegin(), m_lines.cend(), [id](const JournalStore::Line& line) { return line.id == id; });
-    if (it == m_lines.cend())
+    const int at = int(m_lines.indexOfId(id));
+    if (at < 0)
         return;
-    const int at = int(it - m_lines.cbegin());
     m_lines.removeAt(at);
     ++m_linesSerial;
     if (m_current > at) {

@@ -108,7 +108,7 @@ public:
 
     QStringList lines() const;
     QStringList lineIds() const;
-    const QList<JournalStore::Line>& lineList() const { return m_lines; }
+    const JournalLines& lineList() const { return m_lines; }
     // Grows each time the lines change, so a form refills its list only then.
     quint64 linesSerial() const { return m_linesSerial; }
     int currentLine() const { return m_current; }
@@ -157,7 +157,7 @@ private:
     QStringList m_selectorIds;
     int m_selectorIndex = -1;
     bool m_selectorEnabled = true;
-    QList<JournalStore::Line> m_lines;
+    JournalLines m_lines;
     quint64 m_linesSerial = 0;
     int m_current = -1;
     JournalSort m_sort = JournalSort::ByTime;

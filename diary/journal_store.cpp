@@ -9,13 +9,13 @@
 #include "shell/common/storage/list_indexes.h"
 #include "shell/common/text/gb_text.h"
 #include "shell/common/text/search_words.h"
+#include "shell/common/text/text_order.h"
 
-#include <QCollator>
 #include <QDir>
-#include <QLocale>
 
 #include <algorithm>
-#include <numeric>
+#include <array>
+#include <vector>
 
 namespace qm {
 
@@ -26,24 +26,41 @@ QString field(const QSqlRecord& row, const char* name)
     return row.value(QLatin1String(name)).toString();
 }
 
-// A line with what orders it: the numeric value of a date or time, or a title's collation key.
+// A listed row with what orders it: the numeric value of its date or time, or (for titles) its
+// position among the collation keys. The line's text is made once the order is known.
 struct Ordered
 {
-    JournalStore::Line line;
     qint64 number = 0;
-    QString title;
+    qint64 id = 0;
+    qsizetype row = 0; // position of its text among the texts read
 };
 
-// The visible text a search tests.
-QString searchedText(SearchField searched, const QSqlRecord& row)
+// The numeric value of a short text (a date or a time) as the database holds it.
+qint64 numberOf(QByteArrayView utf8)
+{
+    std::array<char16_t, 32> units{};
+    if (utf8.size() <= qsizetype(units.size())) {
+        bool ascii = true;
+        for (qsizetype i = 0; i < utf8.size() && ascii; ++i) {
+            ascii = static_cast<unsigned char>(utf8[i]) < 0x80;
+            units[std::size_t(i)] = char16_t(static_cast<unsigned char>(utf8[i]));
+        }
+        if (ascii)
+            return textAsNumber(QStringView(units.data(), utf8.size()));
+    }
+    return textAsNumber(QString::fromUtf8(utf8));
+}
+
+// The visible text a search tests, from its column in the search's query (search()).
+QString searchedText(SearchField searched, const DbRow& row)
 {
     switch (searched) {
     case SearchField::Title:
-        return field(row, "wtitle");
+        return row.text(1);
     case SearchField::Body:
-        return rich_text::plainText(field(row, "wtext"));
+        return rich_text::plainText(row.text(3));
     case SearchField::Diary: {
-        const QString stored = field(row, "dtext");
+        const QString stored = row.text(2);
         if (stored.isEmpty())
             return {};
         return rich_text::plainText(mdScramble(stored, 1).value_or(QString()));
@@ -52,36 +69,27 @@ QString searchedText(SearchField searched, const QSqlRecord& row)
     return {};
 }
 
-void sortLines(QList<Ordered>& rows, JournalKind kind, JournalSort sort)
+void sortLines(std::vector<Ordered>& rows, const JournalLines& read, JournalKind kind, JournalSort sort)
 {
     if (kind == JournalKind::Article && sort == JournalSort::ByTitle) {
-        // Titles in the order a Chinese reader expects (pinyin, Latin letters by the alphabet),
+        // Titles in the order the program lists texts in (pinyin, Latin letters by the alphabet),
         // equal titles by id.
-        QCollator collator{QLocale(QLocale::Chinese, QLocale::China)};
-        collator.setNumericMode(true);
-        QList<QCollatorSortKey> keys;
-        keys.reserve(rows.size());
-        for (const Ordered& row : std::as_const(rows))
-            keys.append(collator.sortKey(row.title));
-        QList<qsizetype> order(rows.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-            const int c = keys.at(a).compare(keys.at(b));
-            return c != 0 ? c < 0 : rows.at(a).line.id < rows.at(b).line.id;
-        });
-        QList<Ordered> sorted;
+        std::stable_sort(rows.begin(), rows.end(), [](const Ordered& a, const Ordered& b) { return a.id < b.id; });
+        const std::vector<qsizetype> order = textOrder(
+            qsizetype(rows.size()), [&](qsizetype i) { return read.text(rows[std::size_t(i)].row); }, true);
+        std::vector<Ordered> sorted;
         sorted.reserve(rows.size());
         for (const qsizetype i : order)
-            sorted.append(rows.at(i));
+            sorted.push_back(rows[std::size_t(i)]);
         rows = std::move(sorted);
         return;
     }
     // Dates and times by their numeric value; equal ones by id in the same direction.
     const bool ascending = sort == JournalSort::ByTitle;
-    std::stable_sort(rows.begin(), rows.end(), [ascending](const Ordered& a, const Ordered& b) {
+    std::sort(rows.begin(), rows.end(), [ascending](const Ordered& a, const Ordered& b) {
         if (a.number != b.number)
             return ascending ? a.number < b.number : a.number > b.number;
-        return ascending ? a.line.id < b.line.id : a.line.id > b.line.id;
+        return ascending ? a.id < b.id : a.id > b.id;
     });
 }
 
@@ -154,37 +162,41 @@ JournalStore::Lines JournalStore::collect(JournalKind kind,
                                           const QStringList& words,
                                           const std::atomic_bool* stop) const
 {
-    QList<Ordered> rows;
+    // Every query reads the id, the line's field (the date, or the title and the time), then the
+    // searched field where it is not one of them.
+    std::vector<Ordered> rows;
+    JournalLines read; // the line fields as they are stored, in the order read
     qint64 seen = 0;
-    const DbResult read = m_journal.forEachRow(sql, binds, [&](const QSqlRecord& row) {
+    const DbResult done = m_journal.forEachRow(sql, binds, [&](const DbRow& row) {
         // A search to be dropped looks at its flag once per batch of rows.
         if (stop && ++seen % 32 == 0 && stop->load(std::memory_order_relaxed))
             return false;
         if (searched && !words.isEmpty() && !containsAllWords(searchedText(*searched, row), words))
             return true;
+        if (rows.capacity() == rows.size())
+            rows.reserve(std::max<std::size_t>(1024, 2 * rows.size()));
         Ordered o;
-        o.line.id = row.value(0).toLongLong();
-        if (kind == JournalKind::Diary) {
-            const QString date = field(row, "ddate");
-            o.line.text = dayLineOf(date);
-            o.number = textAsNumber(date);
-        } else {
-            o.line.text = field(row, "wtitle");
-            o.title = o.line.text;
-            o.number = textAsNumber(field(row, "wtime"));
-        }
-        rows.append(std::move(o));
+        o.id = row.integer(0);
+        o.row = read.size();
+        o.number = numberOf(row.utf8(kind == JournalKind::Diary ? 1 : 2));
+        read.appendUtf8(o.id, row.utf8(1));
+        rows.push_back(o);
         return true;
     });
     Lines result;
-    if (!read.ok()) {
-        result.error = failure(FailedAction::Read, read.error, read.sqlError);
+    if (!done.ok()) {
+        result.error = failure(FailedAction::Read, done.error, done.sqlError);
         return result;
     }
-    sortLines(rows, kind, sort);
-    result.lines.reserve(rows.size());
-    for (Ordered& row : rows)
-        result.lines.append(std::move(row.line));
+    sortLines(rows, read, kind, sort);
+    result.lines.reserve(qsizetype(rows.size()), qsizetype(rows.size()) * (kind == JournalKind::Diary ? 11 : 16));
+    for (const Ordered& o : rows) {
+        const QStringView text = read.text(o.row);
+        if (kind == JournalKind::Diary)
+            result.lines.append(o.id, dayLineOf(text));
+        else
+            result.lines.append(o.id, text);
+    }
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diary/journal_kinds.h"
+#include "diary/journal_lines.h"
 #include "shell/common/failure_text.h"
 
 #include <QDate>
@@ -28,16 +29,11 @@ class DataCycle;
 class JournalStore
 {
 public:
-    // One line of the record list and the id of its row.
-    struct Line
-    {
-        qint64 id = 0;
-        QString text;
-    };
+    using Line = JournalLine;
 
     struct Lines
     {
-        QList<Line> lines;
+        JournalLines lines;
         QString error;
     };
 

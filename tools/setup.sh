@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
     build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-multimedia-dev libqt6sql6-sqlite libsqlite3-dev
+    qt6-base-dev qt6-multimedia-dev libqt6sql6-sqlite libsqlite3-dev libicu-dev
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-plugins-bad timgm6mb-soundfont
     qt6-translations-l10n

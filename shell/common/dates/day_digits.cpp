@@ -29,10 +29,18 @@ bool allDigits(const QString& text)
 
 } // namespace
 
-QString dayLineOf(const QString& digits)
+QString dayLineOf(QStringView digits)
 {
-    const DayCut c = cut(digits);
-    return c.year + QStringLiteral("年") + c.month + QStringLiteral("月") + c.day + QStringLiteral("日");
+    // One allocation: the diary's list makes a line for each of its entries.
+    QString line;
+    line.reserve(digits.size() + 5);
+    line.append(digits.left(4));
+    line.append(u'年');
+    line.append(digits.mid(4, 2));
+    line.append(u'月');
+    line.append(digits.right(2));
+    line.append(u'日');
+    return line;
 }
 
 QString dayHyphensOf(const QString& digits)

@@ -10,7 +10,7 @@ namespace qm {
 // another length is cut the same way.
 
 // "yyyy年mm月dd日".
-QString dayLineOf(const QString& digits);
+QString dayLineOf(QStringView digits);
 // "yyyy-mm-dd".
 QString dayHyphensOf(const QString& digits);
 // The calendar date the cut names; invalid when it names none.

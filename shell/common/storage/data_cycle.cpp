@@ -15,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace qm {
@@ -87,11 +88,49 @@ Result withDatabase(const QString& path, DbInterrupt* interrupt, Work work)
     return result;
 }
 
+// The connection's last error as the driver would report it (its code as the native code).
+template <class Result>
+void failNative(Result& result, sqlite3* connection, const QString& driverText, const QString& path)
+{
+    const QSqlError error(driverText,
+                          QString::fromUtf8(sqlite3_errmsg(connection)),
+                          QSqlError::StatementError,
+                          QString::number(sqlite3_extended_errcode(connection)));
+    fail(result, error, path);
+}
+
 QVariant bindable(const QVariant& value)
 {
     if (value.metaType().id() == QMetaType::QString && value.toString().isNull())
         return QStringLiteral("");
     return value;
+}
+
+// Binds `value` (as bindable() made it) to parameter `position` of `statement`.
+int bindNative(sqlite3_stmt* statement, int position, const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return sqlite3_bind_null(statement, position);
+    switch (value.metaType().id()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return sqlite3_bind_int64(statement, position, value.toLongLong());
+    case QMetaType::Double:
+        return sqlite3_bind_double(statement, position, value.toDouble());
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return sqlite3_bind_blob64(
+            statement, position, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+    }
+    default: {
+        const QByteArray text = value.toString().toUtf8();
+        return sqlite3_bind_text64(
+            statement, position, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    }
 }
 
 // Prepares `sql`, binds `binds` in order and runs it; false (and the error in `result`) when it
@@ -200,28 +239,42 @@ DbResult DataCycle::exec(const QString& sql, const QVariantList& binds) const
     });
 }
 
-DbResult DataCycle::forEachRow(const QString& sql,
-                               const QVariantList& binds,
-                               const std::function<bool(const QSqlRecord&)>& row) const
+DbResult
+DataCycle::forEachRow(const QString& sql, const QVariantList& binds, const std::function<bool(const DbRow&)>& row) const
 {
     return withDatabase<DbResult>(m_path, m_interrupt, [&](QSqlDatabase& db) {
         DbResult result;
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!run(result, q, sql, binds, m_path))
+        sqlite3* connection = handleOf(db);
+        if (!connection) {
+            result.error = QStringLiteral("no SQLite connection for %1").arg(m_path);
             return result;
-        // One record for all rows: its fields are looked up once, its values refilled per row.
-        QSqlRecord record = q.record();
-        const int fields = record.count();
-        while (q.next()) {
+        }
+        // Straight on SQLite: a list or a search reads every row, and the driver's record and
+        // QVariant per field would cost more than the reading itself.
+        const QByteArray statementText = sql.toUtf8();
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(connection, statementText.constData(), int(statementText.size()), &statement, nullptr) !=
+            SQLITE_OK) {
+            failNative(result, connection, QStringLiteral("Unable to execute statement"), m_path);
+            sqlite3_finalize(statement);
+            return result;
+        }
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+        for (qsizetype i = 0; i < binds.size(); ++i) {
+            if (bindNative(statement, int(i) + 1, bindable(binds.at(i))) != SQLITE_OK) {
+                failNative(result, connection, QStringLiteral("Unable to bind parameters"), m_path);
+                return result;
+            }
+        }
+        const DbRow current(statement);
+        int step = SQLITE_ROW;
+        while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
             ++result.rowsAffected;
-            for (int i = 0; i < fields; ++i)
-                record.setValue(i, q.value(i));
-            if (!row(record))
+            if (!row(current))
                 return result;
         }
-        if (q.lastError().isValid())
-            fail(result, q.lastError(), m_path);
+        if (step != SQLITE_DONE)
+            failNative(result, connection, QStringLiteral("Unable to fetch row"), m_path);
         return result;
     });
 }

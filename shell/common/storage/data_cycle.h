@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/common/storage/db_row.h"
+
 #include <QList>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -58,7 +60,7 @@ public:
     // The rows of a query handed to `row` one at a time, in query order, none of them kept;
     // `row` returns false to stop early. rowsAffected counts the rows handed over.
     DbResult
-    forEachRow(const QString& sql, const QVariantList& binds, const std::function<bool(const QSqlRecord&)>& row) const;
+    forEachRow(const QString& sql, const QVariantList& binds, const std::function<bool(const DbRow&)>& row) const;
 
     // Adds a row; `id` of the result is the id the database gave it.
     DbResult insert(const QString& table, const QVariantMap& values) const;

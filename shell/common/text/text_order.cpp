@@ -3,13 +3,96 @@
 #include <QCollator>
 #include <QLocale>
 
+#include <unicode/ucol.h>
+
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <numeric>
 #include <vector>
 
 namespace qm {
 
-std::vector<qsizetype> textOrder(qsizetype count, const std::function<QStringView(qsizetype)>& text, bool ascending)
+namespace {
+
+using Collator = std::unique_ptr<UCollator, void (*)(UCollator*)>;
+
+// The Chinese collator with the settings QCollator gives it for the same locale and numeric mode
+// (normalisation on, the locale's strength, punctuation not ignored), so that its keys order
+// texts as QCollator does. None when the system's ICU has no such collator.
+Collator openCollator()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    Collator collator(ucol_open("zh_CN", &status), ucol_close);
+    if (U_FAILURE(status))
+        return Collator(nullptr, ucol_close);
+    ucol_setAttribute(collator.get(), UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
+    ucol_setAttribute(collator.get(), UCOL_STRENGTH, UCOL_DEFAULT_STRENGTH, &status);
+    ucol_setAttribute(collator.get(), UCOL_NUMERIC_COLLATION, UCOL_ON, &status);
+    ucol_setAttribute(collator.get(), UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
+    if (U_FAILURE(status))
+        return Collator(nullptr, ucol_close);
+    return collator;
+}
+
+// A text's place in the sort: the first bytes of its collation key as a number (the keys'
+// byte order), where its whole key starts, and its position among the texts.
+struct Keyed
+{
+    quint64 prefix = 0;
+    std::size_t key = 0;
+    qsizetype position = 0;
+};
+
+// The order by collation keys written into one buffer: no allocation per text, and most
+// comparisons settled by the prefixes alone.
+std::vector<qsizetype>
+keyOrder(const UCollator* collator, qsizetype count, const std::function<QStringView(qsizetype)>& text, bool ascending)
+{
+    std::vector<uint8_t> keys;
+    keys.reserve(std::size_t(count) * 16);
+    std::vector<Keyed> keyed(static_cast<std::size_t>(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        const QStringView t = text(i);
+        const auto* units = reinterpret_cast<const UChar*>(t.utf16());
+        const auto length = int32_t(t.size());
+        const std::size_t at = keys.size();
+        // A key (with its closing zero byte) is rarely longer than this; when it is, it is made again.
+        std::size_t room = 16 + std::size_t(t.size()) * 4;
+        keys.resize(at + room);
+        auto size = std::size_t(ucol_getSortKey(collator, units, length, keys.data() + at, int32_t(room)));
+        if (size > room) {
+            room = size;
+            keys.resize(at + room);
+            size = std::size_t(ucol_getSortKey(collator, units, length, keys.data() + at, int32_t(room)));
+        }
+        keys.resize(at + size);
+        Keyed& k = keyed[std::size_t(i)];
+        k.key = at;
+        k.position = i;
+        for (std::size_t b = 0; b < 8; ++b)
+            k.prefix = (k.prefix << 8) | (b < size ? keys[at + b] : 0);
+    }
+    const auto before = [&keys](const Keyed& a, const Keyed& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        return std::strcmp(reinterpret_cast<const char*>(keys.data() + a.key),
+                           reinterpret_cast<const char*>(keys.data() + b.key)) < 0;
+    };
+    if (ascending)
+        std::stable_sort(keyed.begin(), keyed.end(), before);
+    else
+        std::stable_sort(
+            keyed.begin(), keyed.end(), [&before](const Keyed& a, const Keyed& b) { return before(b, a); });
+    std::vector<qsizetype> order;
+    order.reserve(keyed.size());
+    for (const Keyed& k : keyed)
+        order.push_back(k.position);
+    return order;
+}
+
+// The same through QCollator, where ICU has no Chinese collator of its own.
+std::vector<qsizetype> collatorOrder(qsizetype count, const std::function<QStringView(qsizetype)>& text, bool ascending)
 {
     QCollator collator{QLocale(QLocale::Chinese, QLocale::China)};
     collator.setNumericMode(true);
@@ -24,6 +107,16 @@ std::vector<qsizetype> textOrder(qsizetype count, const std::function<QStringVie
         return ascending ? c < 0 : c > 0;
     });
     return order;
+}
+
+} // namespace
+
+std::vector<qsizetype> textOrder(qsizetype count, const std::function<QStringView(qsizetype)>& text, bool ascending)
+{
+    const Collator collator = openCollator();
+    if (!collator)
+        return collatorOrder(count, text, ascending);
+    return keyOrder(collator.get(), count, text, ascending);
 }
 
 QList<qsizetype> textOrder(const QStringList& texts, bool ascending)

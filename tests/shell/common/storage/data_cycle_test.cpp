@@ -195,8 +195,8 @@ TEST_F(DataCycleTest, RowByRowReadHandsEachRowOnceAndCanStop)
     QStringList seen;
     const DbResult all = mainDb.forEachRow(QStringLiteral("SELECT mclass FROM Class WHERE mfp = ? ORDER BY id"),
                                            {QStringLiteral("1")},
-                                           [&](const QSqlRecord& row) {
-                                               seen.append(row.value(0).toString());
+                                           [&](const DbRow& row) {
+                                               seen.append(row.text(0));
                                                return true;
                                            });
     EXPECT_TRUE(all.ok());
@@ -205,13 +205,13 @@ TEST_F(DataCycleTest, RowByRowReadHandsEachRowOnceAndCanStop)
 
     int handed = 0;
     const DbResult stopped =
-        mainDb.forEachRow(QStringLiteral("SELECT * FROM Class"), {}, [&](const QSqlRecord&) { return ++handed < 2; });
+        mainDb.forEachRow(QStringLiteral("SELECT * FROM Class"), {}, [&](const DbRow&) { return ++handed < 2; });
     EXPECT_TRUE(stopped.ok());
     EXPECT_EQ(handed, 2);
     EXPECT_FALSE(DataCycle::hasOpenConnection(mainDb.path()));
 
     const DbResult bad =
-        mainDb.forEachRow(QStringLiteral("SELECT nothing FROM nowhere"), {}, [](const QSqlRecord&) { return true; });
+        mainDb.forEachRow(QStringLiteral("SELECT nothing FROM nowhere"), {}, [](const DbRow&) { return true; });
     EXPECT_FALSE(bad.ok());
     EXPECT_TRUE(bad.sqlError.isValid());
 }

@@ -1,0 +1,36 @@
+#include "shell/common/storage/db_row.h"
+
+#include <sqlite3.h>
+
+namespace qm {
+
+int DbRow::columnCount() const
+{
+    return sqlite3_column_count(m_statement);
+}
+
+bool DbRow::isNull(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+qint64 DbRow::integer(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+QString DbRow::text(int column) const
+{
+    const QByteArrayView bytes = utf8(column);
+    return bytes.isEmpty() ? QString(QLatin1String("")) : QString::fromUtf8(bytes);
+}
+
+QByteArrayView DbRow::utf8(int column) const
+{
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    if (!data)
+        return {};
+    return QByteArrayView(data, sqlite3_column_bytes(m_statement, column));
+}
+
+} // namespace qm

@@ -1,0 +1,86 @@
+#include "shell/common/text/text_order.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+using namespace qm;
+
+namespace {
+
+// The order of QCollator's sort keys for the same texts (Chinese, numbers by value), equal ones as
+// given. (Its compare() is not used: with numbers by value it is not always transitive.)
+QList<qsizetype> collatorOrder(const QStringList& texts, bool ascending)
+{
+    QCollator collator{QLocale(QLocale::Chinese, QLocale::China)};
+    collator.setNumericMode(true);
+    QList<QCollatorSortKey> keys;
+    for (const QString& text : texts)
+        keys.append(collator.sortKey(text));
+    QList<qsizetype> order(texts.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const int c = keys.at(a).compare(keys.at(b));
+        return ascending ? c < 0 : c > 0;
+    });
+    return order;
+}
+
+QStringList ordered(const QStringList& texts, const QList<qsizetype>& order)
+{
+    QStringList out;
+    for (const qsizetype i : order)
+        out.append(texts.at(i));
+    return out;
+}
+
+} // namespace
+
+TEST(TextOrderTest, ChineseByReadingThenLatinWithoutCaseNumbersByValue)
+{
+    const QStringList texts{QStringLiteral("张三"), QStringLiteral("b"), QStringLiteral("阿姨"), QStringLiteral("a10"),
+                            QStringLiteral("B"),    QStringLiteral("a2"), QStringLiteral("李四"), QStringLiteral("")};
+    EXPECT_EQ(ordered(texts, textOrder(texts)),
+              (QStringList{QStringLiteral(""),
+                           QStringLiteral("阿姨"),
+                           QStringLiteral("李四"),
+                           QStringLiteral("张三"),
+                           QStringLiteral("a2"),
+                           QStringLiteral("a10"),
+                           QStringLiteral("b"),
+                           QStringLiteral("B")}));
+}
+
+TEST(TextOrderTest, SameOrderAsTheSystemCollatorAndStableForEqualTexts)
+{
+    // Hand-picked hard cases, then many made-up names and codes with repeats.
+    QStringList texts{QStringLiteral("长城"),  QStringLiteral("重庆"),   QStringLiteral("银行"),   QStringLiteral("行走"),
+                      QStringLiteral("ＡＢＣ"), QStringLiteral("abc"),    QStringLiteral("ABC"),    QStringLiteral("Ａ1"),
+                      QStringLiteral("1０"),   QStringLiteral("010"),    QStringLiteral("10"),     QStringLiteral("9"),
+                      QStringLiteral(" x"),    QStringLiteral("x "),     QStringLiteral("-5"),     QStringLiteral("é"),
+                      QStringLiteral("e"),     QStringLiteral("（注）"), QStringLiteral("(注)"),   QStringLiteral("😀"),
+                      QStringLiteral("ß"),     QStringLiteral("ss"),     QStringLiteral("绿"),     QStringLiteral("吕"),
+                      QStringLiteral("女"),    QStringLiteral("另类"),   QStringLiteral("a\u0301"), QStringLiteral("\u00e1"),
+                      QStringLiteral("12345678901234567890"), QStringLiteral("12345678901234567891"), QString()};
+    const QString pool = QStringLiteral("张王李赵刘陈杨黄周吴徐孙马朱胡郭何林高罗郑梁谢宋唐许韩冯邓曹彭曾肖田董潘袁蔡蒋余于杜叶程苏魏吕丁任沈姚卢姜崔钟谭陆汪范金石廖贾夏韦付方白邹孟熊秦邱江尹薛闫段雷侯龙史陶黎贺顾毛郝龚邵万钱严覃武戴莫孔向汤aAbBzZ019 ");
+    QRandomGenerator random(7);
+    for (int i = 0; i < 3000; ++i) {
+        QString name;
+        const int length = int(random.bounded(1, 6));
+        for (int c = 0; c < length; ++c)
+            name.append(pool.at(int(random.bounded(pool.size()))));
+        texts.append(name);
+    }
+    for (const bool ascending : {true, false}) {
+        const QList<qsizetype> expected = collatorOrder(texts, ascending);
+        const QList<qsizetype> got = textOrder(texts, ascending);
+        ASSERT_EQ(got.size(), expected.size());
+        for (qsizetype i = 0; i < got.size(); ++i)
+            ASSERT_EQ(got.at(i), expected.at(i)) << "at " << i << " ascending " << ascending;
+    }
+}
