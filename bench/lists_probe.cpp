@@ -15,6 +15,7 @@
 #include "platform/fake/fake_message_box.h"
 #include "platform/fake/fake_picture_file_dialog.h"
 #include "shell/common/app_paths.h"
+#include "shell/common/forms/fonts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -95,6 +96,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    qm::installFontSubstitutions();
     const QStringList args = app.arguments();
     if (args.size() < 3) {
         std::fprintf(stderr, "usage: lists_probe <program folder> <step> [words]\n");
@@ -116,6 +118,18 @@ int main(int argc, char** argv)
     const auto contactsPanel = [&] {
         return std::make_unique<qm::contacts::pTongXun>(paths, clock, messages, calendar, pictures);
     };
+    // The real program's main window shows Chinese text in its fonts (宋体 and 黑体) long before a
+    // panel opens, so those fonts are mapped already; two labels do the same here, and the figures
+    // are the panel's own.
+    QWidget mainText;
+    QLabel song(QStringLiteral("通讯录 日记 农历腊月初八"), &mainText);
+    song.setFont(qm::pixelFont(qm::FontName::Song, 12));
+    QLabel hei(QStringLiteral("星期五"), &mainText);
+    hei.setFont(qm::pointFont(qm::FontName::Hei, 21.75, true));
+    hei.move(0, 20);
+    mainText.show();
+    settle();
+    mainText.hide();
     settle();
 
     const long rssBefore = rssKb();
