@@ -7,9 +7,6 @@
 #include "shell/common/text/search_words.h"
 #include "shell/common/text/text_order.h"
 
-#include <algorithm>
-#include <numeric>
-
 namespace qm::contacts {
 
 namespace {
@@ -92,17 +89,11 @@ ContactBook::Loaded readContacts(const DataCycle& db,
         loaded.failure = readFailure(db, result.error, result.sqlError);
         return loaded;
     }
-    // The rows come in the index's order: by id first, so equal names keep the order of their ids.
-    std::vector<qsizetype> byId(static_cast<std::size_t>(read.size()));
-    std::iota(byId.begin(), byId.end(), qsizetype(0));
-    std::sort(byId.begin(), byId.end(), [&read](qsizetype a, qsizetype b) { return read.id(a) < read.id(b); });
+    // The rows come in the index's order (by group, then by the bytes of the name): the list's
+    // order is the names' collation, equal names by id.
     const std::vector<qsizetype> order = textOrder(
-        read.size(), [&](qsizetype i) { return read.name(byId[std::size_t(i)]); }, true);
-    std::vector<qsizetype> positions;
-    positions.reserve(order.size());
-    for (const qsizetype i : order)
-        positions.push_back(byId[std::size_t(i)]);
-    loaded.contacts = read.reordered(positions);
+        read.size(), [&read](qsizetype i) { return read.name(i); }, [&read](qsizetype i) { return read.id(i); });
+    loaded.contacts = read.reordered(order);
     return loaded;
 }
 

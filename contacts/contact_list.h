@@ -11,15 +11,15 @@ namespace qm::contacts {
 
 // Listed contacts: each one's id and the five cells of its table row (name, sex, telephone,
 // QQ/MSN, place), in one text buffer instead of a string per cell, so a list of 100,000 contacts
-// costs a few megabytes.
+// costs a few megabytes: per contact its id, where its cells start and where each ends.
 class ContactList
 {
 public:
     static constexpr int ColumnCount = 5;
 
-    qsizetype size() const { return qsizetype(m_ids.size()); }
-    bool isEmpty() const { return m_ids.empty(); }
-    qint64 id(qsizetype row) const { return m_ids[std::size_t(row)]; }
+    qsizetype size() const { return qsizetype(m_rows.size()); }
+    bool isEmpty() const { return m_rows.empty(); }
+    qint64 id(qsizetype row) const { return m_rows[std::size_t(row)].id; }
     QStringView cell(qsizetype row, int column) const;
     QStringView name(qsizetype row) const { return cell(row, 0); }
 
@@ -34,13 +34,28 @@ public:
     void clear();
 
 private:
+    // Where a contact's cells end, counted from where its first one starts. A contact whose
+    // cells take more than fit in 16 bits (a pasted page of text) keeps its ends in m_longRows
+    // instead, and `ends` holds their index there.
+    struct Row
+    {
+        qint64 id = 0;
+        quint32 start = 0;
+        std::array<quint16, ColumnCount> ends{};
+    };
+    using LongEnds = std::array<quint32, ColumnCount>;
+    static constexpr quint16 kLong = 0xFFFF; // ends[ColumnCount - 1] of a contact in m_longRows
+    static constexpr quint32 kShortLimit = kLong - 1;
+
+    quint32 cellEnd(const Row& row, int column) const;
     // Room for `more` further characters, growing the text's capacity by doubling.
-    void makeRoom(qsizetype more);
+    qsizetype makeRoom(qsizetype more);
+    void endCell(qsizetype end);
 
     QString m_text;
-    std::vector<qint64> m_ids;
-    std::vector<quint32> m_starts; // ColumnCount per row: where each cell starts in the text
-    std::vector<quint32> m_ends; // per row: where its last cell ends
+    std::vector<Row> m_rows;
+    std::vector<LongEnds> m_longRows;
+    int m_cells = ColumnCount; // cells of the last row added so far
 };
 
 } // namespace qm::contacts

@@ -96,6 +96,33 @@ TEST_F(ContactBookTest, NamesInNameOrderWithTheirIdTwins)
         EXPECT_EQ(row(book.ids().at(i).toLongLong()).value(QStringLiteral("tname")).toString(), book.names().at(i));
 }
 
+TEST_F(ContactBookTest, EqualNamesAreListedByIdWhicheverGroupTheyAreIn)
+{
+    // The rows come from the index by group, then by the bytes of the name: here the later ids
+    // come first. Names the collation holds equal (the same letter composed or not) are equal too.
+    const qint64 a = add(QStringLiteral("同名"), QStringLiteral("999"), QString(), QString());
+    const qint64 b = add(QStringLiteral("\u00e1"), QStringLiteral("999"), QString(), QString());
+    const qint64 c = add(QStringLiteral("同名"), work, QString(), QString());
+    const qint64 d = add(QStringLiteral("a\u0301"), QStringLiteral("0"), QString(), QString());
+    const qint64 e = add(QStringLiteral("同名"), QStringLiteral("0"), QString(), QString());
+    ASSERT_TRUE(book.loadGroups().isEmpty());
+    QList<qint64> sameName, sameLetter;
+    for (qsizetype i = 0; i < book.count(); ++i) {
+        const QString name = book.name(i);
+        if (name == QStringLiteral("同名"))
+            sameName.append(book.id(i));
+        else if (name == QStringLiteral("\u00e1") || name == QStringLiteral("a\u0301"))
+            sameLetter.append(book.id(i));
+    }
+    EXPECT_EQ(sameName, (QList<qint64>{a, c, e}));
+    EXPECT_EQ(sameLetter, (QList<qint64>{b, d}));
+    // And they stand together in the list, in that order.
+    const int first = book.firstWithName(u"同名");
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(book.id(first + 1), c);
+    EXPECT_EQ(book.id(first + 2), e);
+}
+
 TEST_F(ContactBookTest, SearchWordsAreAllContainedInTheChosenField)
 {
     struct Case

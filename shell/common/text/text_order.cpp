@@ -46,11 +46,25 @@ struct Keyed
 
 // The order by collation keys written into one buffer: no allocation per text, and most
 // comparisons settled by the prefixes alone.
-std::vector<qsizetype>
-keyOrder(const UCollator* collator, qsizetype count, const std::function<QStringView(qsizetype)>& text, bool ascending)
+// The tie-breaker of texts that compare equal, when one is given: the lesser `tie`, then the
+// lesser position. Without it, sorts are stable.
+using Tie = std::function<qint64(qsizetype)>;
+
+bool tieBefore(const Tie& tie, qsizetype a, qsizetype b)
+{
+    const qint64 ta = tie(a), tb = tie(b);
+    return ta != tb ? ta < tb : a < b;
+}
+
+std::vector<qsizetype> keyOrder(const UCollator* collator,
+                                qsizetype count,
+                                const std::function<QStringView(qsizetype)>& text,
+                                bool ascending,
+                                const Tie& tie)
 {
     std::vector<uint8_t> keys;
-    keys.reserve(std::size_t(count) * 16);
+    // Room for a key of a short name without growing.
+    keys.reserve(std::size_t(count) * 24);
     std::vector<Keyed> keyed(static_cast<std::size_t>(count));
     for (qsizetype i = 0; i < count; ++i) {
         const QStringView t = text(i);
@@ -73,17 +87,26 @@ keyOrder(const UCollator* collator, qsizetype count, const std::function<QString
         for (std::size_t b = 0; b < 8; ++b)
             k.prefix = (k.prefix << 8) | (b < size ? keys[at + b] : 0);
     }
-    const auto before = [&keys](const Keyed& a, const Keyed& b) {
+    const auto compare = [&keys](const Keyed& a, const Keyed& b) {
         if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
+            return a.prefix < b.prefix ? -1 : 1;
         return std::strcmp(reinterpret_cast<const char*>(keys.data() + a.key),
-                           reinterpret_cast<const char*>(keys.data() + b.key)) < 0;
+                           reinterpret_cast<const char*>(keys.data() + b.key));
     };
-    if (ascending)
+    const auto before = [&compare](const Keyed& a, const Keyed& b) { return compare(a, b) < 0; };
+    if (tie) {
+        // A total order: nothing for a stable sort to keep.
+        std::sort(keyed.begin(), keyed.end(), [&compare, &tie](const Keyed& a, const Keyed& b) {
+            const int c = compare(a, b);
+            return c != 0 ? c < 0 : tieBefore(tie, a.position, b.position);
+        });
+    } else if (ascending) {
         std::stable_sort(keyed.begin(), keyed.end(), before);
-    else
+    } else {
         std::stable_sort(
             keyed.begin(), keyed.end(), [&before](const Keyed& a, const Keyed& b) { return before(b, a); });
+    }
+    keys = {}; // freed before the order takes its room
     std::vector<qsizetype> order;
     order.reserve(keyed.size());
     for (const Keyed& k : keyed)
@@ -92,7 +115,8 @@ keyOrder(const UCollator* collator, qsizetype count, const std::function<QString
 }
 
 // The same through QCollator, where ICU has no Chinese collator of its own.
-std::vector<qsizetype> collatorOrder(qsizetype count, const std::function<QStringView(qsizetype)>& text, bool ascending)
+std::vector<qsizetype>
+collatorOrder(qsizetype count, const std::function<QStringView(qsizetype)>& text, bool ascending, const Tie& tie)
 {
     QCollator collator{QLocale(QLocale::Chinese, QLocale::China)};
     collator.setNumericMode(true);
@@ -102,8 +126,10 @@ std::vector<qsizetype> collatorOrder(qsizetype count, const std::function<QStrin
         keys.push_back(collator.sortKey(text(i).toString()));
     std::vector<qsizetype> order(static_cast<std::size_t>(count));
     std::iota(order.begin(), order.end(), qsizetype(0));
-    std::stable_sort(order.begin(), order.end(), [&keys, ascending](qsizetype a, qsizetype b) {
+    std::stable_sort(order.begin(), order.end(), [&keys, ascending, &tie](qsizetype a, qsizetype b) {
         const int c = keys[std::size_t(a)].compare(keys[std::size_t(b)]);
+        if (c == 0 && tie)
+            return tieBefore(tie, a, b);
         return ascending ? c < 0 : c > 0;
     });
     return order;
@@ -115,8 +141,18 @@ std::vector<qsizetype> textOrder(qsizetype count, const std::function<QStringVie
 {
     const Collator collator = openCollator();
     if (!collator)
-        return collatorOrder(count, text, ascending);
-    return keyOrder(collator.get(), count, text, ascending);
+        return collatorOrder(count, text, ascending, {});
+    return keyOrder(collator.get(), count, text, ascending, {});
+}
+
+std::vector<qsizetype> textOrder(qsizetype count,
+                                 const std::function<QStringView(qsizetype)>& text,
+                                 const std::function<qint64(qsizetype)>& tie)
+{
+    const Collator collator = openCollator();
+    if (!collator)
+        return collatorOrder(count, text, true, tie);
+    return keyOrder(collator.get(), count, text, true, tie);
 }
 
 QList<qsizetype> textOrder(const QStringList& texts, bool ascending)

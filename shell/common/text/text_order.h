@@ -19,4 +19,10 @@ QList<qsizetype> textOrder(const QStringList& texts, bool ascending = true);
 // The same for `count` texts handed out by `text(i)`, without a list of them.
 std::vector<qsizetype> textOrder(qsizetype count, const std::function<QStringView(qsizetype)>& text, bool ascending);
 
+// The same in ascending order, texts that compare equal ordered by `tie(i)` (a record's id, say)
+// instead of by their position: the order of the records, whatever order they came in.
+std::vector<qsizetype> textOrder(qsizetype count,
+                                 const std::function<QStringView(qsizetype)>& text,
+                                 const std::function<qint64(qsizetype)>& tie);
+
 } // namespace qm

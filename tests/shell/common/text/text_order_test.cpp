@@ -43,8 +43,14 @@ QStringList ordered(const QStringList& texts, const QList<qsizetype>& order)
 
 TEST(TextOrderTest, ChineseByReadingThenLatinWithoutCaseNumbersByValue)
 {
-    const QStringList texts{QStringLiteral("张三"), QStringLiteral("b"), QStringLiteral("阿姨"), QStringLiteral("a10"),
-                            QStringLiteral("B"),    QStringLiteral("a2"), QStringLiteral("李四"), QStringLiteral("")};
+    const QStringList texts{QStringLiteral("张三"),
+                            QStringLiteral("b"),
+                            QStringLiteral("阿姨"),
+                            QStringLiteral("a10"),
+                            QStringLiteral("B"),
+                            QStringLiteral("a2"),
+                            QStringLiteral("李四"),
+                            QStringLiteral("")};
     EXPECT_EQ(ordered(texts, textOrder(texts)),
               (QStringList{QStringLiteral(""),
                            QStringLiteral("阿姨"),
@@ -59,15 +65,40 @@ TEST(TextOrderTest, ChineseByReadingThenLatinWithoutCaseNumbersByValue)
 TEST(TextOrderTest, SameOrderAsTheSystemCollatorAndStableForEqualTexts)
 {
     // Hand-picked hard cases, then many made-up names and codes with repeats.
-    QStringList texts{QStringLiteral("长城"),  QStringLiteral("重庆"),   QStringLiteral("银行"),   QStringLiteral("行走"),
-                      QStringLiteral("ＡＢＣ"), QStringLiteral("abc"),    QStringLiteral("ABC"),    QStringLiteral("Ａ1"),
-                      QStringLiteral("1０"),   QStringLiteral("010"),    QStringLiteral("10"),     QStringLiteral("9"),
-                      QStringLiteral(" x"),    QStringLiteral("x "),     QStringLiteral("-5"),     QStringLiteral("é"),
-                      QStringLiteral("e"),     QStringLiteral("（注）"), QStringLiteral("(注)"),   QStringLiteral("😀"),
-                      QStringLiteral("ß"),     QStringLiteral("ss"),     QStringLiteral("绿"),     QStringLiteral("吕"),
-                      QStringLiteral("女"),    QStringLiteral("另类"),   QStringLiteral("a\u0301"), QStringLiteral("\u00e1"),
-                      QStringLiteral("12345678901234567890"), QStringLiteral("12345678901234567891"), QString()};
-    const QString pool = QStringLiteral("张王李赵刘陈杨黄周吴徐孙马朱胡郭何林高罗郑梁谢宋唐许韩冯邓曹彭曾肖田董潘袁蔡蒋余于杜叶程苏魏吕丁任沈姚卢姜崔钟谭陆汪范金石廖贾夏韦付方白邹孟熊秦邱江尹薛闫段雷侯龙史陶黎贺顾毛郝龚邵万钱严覃武戴莫孔向汤aAbBzZ019 ");
+    QStringList texts{QStringLiteral("长城"),
+                      QStringLiteral("重庆"),
+                      QStringLiteral("银行"),
+                      QStringLiteral("行走"),
+                      QStringLiteral("ＡＢＣ"),
+                      QStringLiteral("abc"),
+                      QStringLiteral("ABC"),
+                      QStringLiteral("Ａ1"),
+                      QStringLiteral("1０"),
+                      QStringLiteral("010"),
+                      QStringLiteral("10"),
+                      QStringLiteral("9"),
+                      QStringLiteral(" x"),
+                      QStringLiteral("x "),
+                      QStringLiteral("-5"),
+                      QStringLiteral("é"),
+                      QStringLiteral("e"),
+                      QStringLiteral("（注）"),
+                      QStringLiteral("(注)"),
+                      QStringLiteral("😀"),
+                      QStringLiteral("ß"),
+                      QStringLiteral("ss"),
+                      QStringLiteral("绿"),
+                      QStringLiteral("吕"),
+                      QStringLiteral("女"),
+                      QStringLiteral("另类"),
+                      QStringLiteral("a\u0301"),
+                      QStringLiteral("\u00e1"),
+                      QStringLiteral("12345678901234567890"),
+                      QStringLiteral("12345678901234567891"),
+                      QString()};
+    const QString pool = QStringLiteral(
+        "张王李赵刘陈杨黄周吴徐孙马朱胡郭何林高罗郑梁谢宋唐许韩冯邓曹彭曾肖田董潘袁蔡蒋余于杜叶程苏魏吕丁任沈姚卢姜崔钟"
+        "谭陆汪范金石廖贾夏韦付方白邹孟熊秦邱江尹薛闫段雷侯龙史陶黎贺顾毛郝龚邵万钱严覃武戴莫孔向汤aAbBzZ019 ");
     QRandomGenerator random(7);
     for (int i = 0; i < 3000; ++i) {
         QString name;
@@ -83,4 +114,41 @@ TEST(TextOrderTest, SameOrderAsTheSystemCollatorAndStableForEqualTexts)
         for (qsizetype i = 0; i < got.size(); ++i)
             ASSERT_EQ(got.at(i), expected.at(i)) << "at " << i << " ascending " << ascending;
     }
+}
+
+TEST(TextOrderTest, EqualTextsByTheirTieWhateverOrderTheyCameIn)
+{
+    // Many repeats (and texts equal only to the collation: composed or not), given in an order
+    // unrelated to their ties: equal texts come by tie, the rest as the collator sorts them.
+    const QStringList pool{QStringLiteral("张三"),
+                           QStringLiteral("李四"),
+                           QStringLiteral("\u00e1"),
+                           QStringLiteral("a\u0301"),
+                           QStringLiteral("A"),
+                           QStringLiteral("a"),
+                           QString(),
+                           QStringLiteral("张"),
+                           QStringLiteral("a10"),
+                           QStringLiteral("a9")};
+    QRandomGenerator random(11);
+    QStringList texts;
+    std::vector<qint64> ties;
+    for (int i = 0; i < 2000; ++i) {
+        texts.append(pool.at(int(random.bounded(pool.size()))));
+        ties.push_back(qint64(random.bounded(1000000)) - 500000);
+    }
+    // The expected order: by tie first, then a stable sort by the collator's keys.
+    QList<qsizetype> byTie(texts.size());
+    std::iota(byTie.begin(), byTie.end(), 0);
+    std::stable_sort(byTie.begin(), byTie.end(), [&](qsizetype a, qsizetype b) { return ties[a] < ties[b]; });
+    QStringList tieOrdered;
+    for (const qsizetype i : byTie)
+        tieOrdered.append(texts.at(i));
+    const QList<qsizetype> collated = collatorOrder(tieOrdered, true);
+
+    const std::vector<qsizetype> got = textOrder(
+        texts.size(), [&](qsizetype i) { return QStringView(texts.at(i)); }, [&](qsizetype i) { return ties[i]; });
+    ASSERT_EQ(qsizetype(got.size()), texts.size());
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        ASSERT_EQ(got[std::size_t(i)], byTie.at(collated.at(i))) << "at " << i;
 }
