@@ -15,7 +15,7 @@ quint32 ContactList::cellEnd(const Row& row, int column) const
 
 QStringView ContactList::cell(qsizetype row, int column) const
 {
-    const Row& r = m_rows[std::size_t(row)];
+    const Row& r = m_rows[row];
     const quint32 begin = column == 0 ? 0 : cellEnd(r, column - 1);
     return QStringView(m_text).sliced(r.start + begin, cellEnd(r, column) - begin);
 }
@@ -29,7 +29,7 @@ void ContactList::append(qint64 id, const std::array<QStringView, ColumnCount>& 
 
 void ContactList::beginRow(qint64 id)
 {
-    m_rows.push_back(Row{.id = id, .start = quint32(m_text.size())});
+    m_rows.append(Row{.id = id, .start = quint32(m_text.size())});
     m_cells = 0;
 }
 
@@ -101,9 +101,9 @@ ContactList ContactList::reordered(const std::vector<qsizetype>& order) const
     ContactList sorted;
     sorted.m_text = m_text;
     sorted.m_longRows = m_longRows;
-    sorted.m_rows.reserve(order.size());
+    sorted.m_rows.reserve(qsizetype(order.size()));
     for (const qsizetype row : order)
-        sorted.m_rows.push_back(m_rows[std::size_t(row)]);
+        sorted.m_rows.append(m_rows[row]);
     return sorted;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -17,9 +18,9 @@ class ContactList
 public:
     static constexpr int ColumnCount = 5;
 
-    qsizetype size() const { return qsizetype(m_rows.size()); }
-    bool isEmpty() const { return m_rows.empty(); }
-    qint64 id(qsizetype row) const { return m_rows[std::size_t(row)].id; }
+    qsizetype size() const { return m_rows.size(); }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    qint64 id(qsizetype row) const { return m_rows[row].id; }
     QStringView cell(qsizetype row, int column) const;
     QStringView name(qsizetype row) const { return cell(row, 0); }
 
@@ -53,7 +54,9 @@ private:
     void endCell(qsizetype end);
 
     QString m_text;
-    std::vector<Row> m_rows;
+    // A QList, not a std::vector: it grows by realloc(), which moves a large block by remapping
+    // its pages instead of copying them.
+    QList<Row> m_rows;
     std::vector<LongEnds> m_longRows;
     int m_cells = ColumnCount; // cells of the last row added so far
 };

@@ -66,8 +66,17 @@ std::vector<qsizetype> keyOrder(const UCollator* collator,
     // Room for a key of a short name without growing.
     keys.reserve(std::size_t(count) * 24);
     std::vector<Keyed> keyed(static_cast<std::size_t>(count));
+    QStringView previous;
     for (qsizetype i = 0; i < count; ++i) {
         const QStringView t = text(i);
+        // A text equal to the one before (names read from an index on them come together)
+        // shares its key.
+        if (i > 0 && t == previous) {
+            keyed[std::size_t(i)] = keyed[std::size_t(i) - 1];
+            keyed[std::size_t(i)].position = i;
+            continue;
+        }
+        previous = t;
         const auto* units = reinterpret_cast<const UChar*>(t.utf16());
         const auto length = int32_t(t.size());
         const std::size_t at = keys.size();
@@ -90,6 +99,8 @@ std::vector<qsizetype> keyOrder(const UCollator* collator,
     const auto compare = [&keys](const Keyed& a, const Keyed& b) {
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix ? -1 : 1;
+        if (a.key == b.key)
+            return 0;
         return std::strcmp(reinterpret_cast<const char*>(keys.data() + a.key),
                            reinterpret_cast<const char*>(keys.data() + b.key));
     };

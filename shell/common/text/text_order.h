@@ -16,7 +16,8 @@ namespace qm {
 // The positions of `texts` in that order, ascending or descending.
 QList<qsizetype> textOrder(const QStringList& texts, bool ascending = true);
 
-// The same for `count` texts handed out by `text(i)`, without a list of them.
+// The same for `count` texts handed out by `text(i)`, without a list of them; the views it hands
+// out must stay valid until the order is made.
 std::vector<qsizetype> textOrder(qsizetype count, const std::function<QStringView(qsizetype)>& text, bool ascending);
 
 // The same in ascending order, texts that compare equal ordered by `tie(i)` (a record's id, say)
