@@ -64,7 +64,7 @@ TEST(TextOrderTest, ChineseByReadingThenLatinWithoutCaseNumbersByValue)
 
 TEST(TextOrderTest, SameOrderAsTheSystemCollatorAndStableForEqualTexts)
 {
-    // Hand-picked hard cases, then many made-up names and codes with repeats.
+    // Hand-picked hard cases, then many made-up names and codes with repeats, some side by side.
     QStringList texts{QStringLiteral("长城"),
                       QStringLiteral("重庆"),
                       QStringLiteral("银行"),
@@ -106,6 +106,8 @@ TEST(TextOrderTest, SameOrderAsTheSystemCollatorAndStableForEqualTexts)
         for (int c = 0; c < length; ++c)
             name.append(pool.at(int(random.bounded(pool.size()))));
         texts.append(name);
+        if (i % 7 == 0)
+            texts.append(name); // the same text twice in a row shares its key
     }
     for (const bool ascending : {true, false}) {
         const QList<qsizetype> expected = collatorOrder(texts, ascending);
