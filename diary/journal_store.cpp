@@ -51,20 +51,21 @@ qint64 numberOf(QByteArrayView utf8)
     return textAsNumber(QString::fromUtf8(utf8));
 }
 
-// The visible text a search tests, from its column in the search's query (search()).
-QString searchedText(SearchField searched, const DbRow& row)
+// The visible text a search tests, from its column in the search's query (search()); `stored`
+// is room for the column's text, kept from row to row.
+QString searchedText(SearchField searched, const DbRow& row, QString& stored)
 {
     switch (searched) {
     case SearchField::Title:
         return row.text(1);
     case SearchField::Body:
-        return rich_text::plainText(row.text(3));
-    case SearchField::Diary: {
-        const QString stored = row.text(2);
+        row.textInto(3, stored);
+        return rich_text::plainText(stored);
+    case SearchField::Diary:
+        row.textInto(2, stored);
         if (stored.isEmpty())
             return {};
         return rich_text::plainText(mdScramble(stored, 1).value_or(QString()));
-    }
     }
     return {};
 }
@@ -166,12 +167,13 @@ JournalStore::Lines JournalStore::collect(JournalKind kind,
     // searched field where it is not one of them.
     std::vector<Ordered> rows;
     JournalLines read; // the line fields as they are stored, in the order read
+    QString stored; // the searched text of the row at hand
     qint64 seen = 0;
     const DbResult done = m_journal.forEachRow(sql, binds, [&](const DbRow& row) {
         // A search to be dropped looks at its flag once per batch of rows.
         if (stop && ++seen % 32 == 0 && stop->load(std::memory_order_relaxed))
             return false;
-        if (searched && !words.isEmpty() && !containsAllWords(searchedText(*searched, row), words))
+        if (searched && !words.isEmpty() && !containsAllWords(searchedText(*searched, row, stored), words))
             return true;
         if (rows.capacity() == rows.size())
             rows.reserve(std::max<std::size_t>(1024, 2 * rows.size()));

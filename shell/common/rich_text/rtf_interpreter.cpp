@@ -269,6 +269,10 @@ void RtfInterpreter::word(const RtfToken& token, RtfTokenizer& tokenizer)
             if (code >= 0 && code <= 0xFFFF)
                 addUnicode(static_cast<char16_t>(code));
             ucSkip_ = g.uc - tokenizer.skipText(g.uc);
+            // Chinese text is one \u after another: in the document's text, with nothing waiting to
+            // be joined to them, the ones that follow go straight into the run.
+            if (ucSkip_ == 0 && g.dest == Dest::Normal && bytes_.isEmpty() && !cellPending_ && highSurrogate_ == 0)
+                tokenizer.takeUnicodeText(g.uc, run_, &ucSkip_);
         }
         return;
     case RtfWord::Character:

@@ -1,7 +1,14 @@
 #include "shell/common/rich_text/rtf_tokenizer.h"
 
+#include <QString>
+
 #include <array>
+#include <bit>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qm::rich_text {
 
@@ -24,6 +31,43 @@ constexpr auto kEndsText = [] {
         ends[c] = true;
     return ends;
 }();
+
+bool endsText(char16_t c, bool highCharsAreBytes)
+{
+    return c < 0x80 ? kEndsText[c] : (highCharsAreBytes && c <= 0xFF);
+}
+
+// The first position from `pos` on whose character ends a run of text, or `size`. Runs are long
+// (the hex digits of a picture are most of an article with a photo), so eight characters are
+// looked at at once where the processor can.
+qsizetype endOfText(const char16_t* data, qsizetype pos, qsizetype size, bool highCharsAreBytes)
+{
+#if defined(__SSE2__)
+    const __m128i open = _mm_set1_epi16('{');
+    const __m128i close = _mm_set1_epi16('}');
+    const __m128i backslash = _mm_set1_epi16('\\');
+    const __m128i cr = _mm_set1_epi16('\r');
+    const __m128i lf = _mm_set1_epi16('\n');
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i highMask = _mm_set1_epi16(static_cast<short>(0xFF80));
+    const __m128i highValue = _mm_set1_epi16(0x0080);
+    while (pos + 8 <= size) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+        __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(chunk, open), _mm_cmpeq_epi16(chunk, close)),
+                                   _mm_or_si128(_mm_cmpeq_epi16(chunk, backslash), _mm_cmpeq_epi16(chunk, cr)));
+        hit = _mm_or_si128(hit, _mm_or_si128(_mm_cmpeq_epi16(chunk, lf), _mm_cmpeq_epi16(chunk, zero)));
+        if (highCharsAreBytes)
+            hit = _mm_or_si128(hit, _mm_cmpeq_epi16(_mm_and_si128(chunk, highMask), highValue));
+        const int mask = _mm_movemask_epi8(hit);
+        if (mask != 0)
+            return pos + std::countr_zero(static_cast<unsigned>(mask)) / 2;
+        pos += 8;
+    }
+#endif
+    while (pos < size && !endsText(data[pos], highCharsAreBytes))
+        ++pos;
+    return pos;
+}
 
 RtfToken tokenOf(RtfToken::Kind kind)
 {
@@ -85,14 +129,7 @@ RtfToken RtfTokenizer::next()
             return token;
         }
         const qsizetype start = pos_;
-        const char16_t* data = in_.utf16();
-        const qsizetype size = in_.size();
-        while (pos_ < size) {
-            const char16_t d = data[pos_];
-            if (d < 0x80 ? kEndsText[d] : (highCharsAreBytes_ && d <= 0xFF))
-                break;
-            ++pos_;
-        }
+        pos_ = endOfText(in_.utf16(), pos_, in_.size(), highCharsAreBytes_);
         RtfToken token = tokenOf(RtfToken::Kind::Text);
         token.text = in_.sliced(start, pos_ - start);
         return token;
@@ -155,12 +192,71 @@ RtfToken RtfTokenizer::controlSymbol()
     return token;
 }
 
+bool RtfTokenizer::takeUnicodeWord(int* param)
+{
+    const char16_t* data = in_.utf16();
+    const qsizetype size = in_.size();
+    qsizetype p = pos_;
+    while (p < size && (data[p] == u'\r' || data[p] == u'\n' || data[p] == 0))
+        ++p;
+    // "\u" and then a digit, or a minus and a digit: anything else is another word or no number.
+    if (p + 2 >= size || data[p] != u'\\' || data[p + 1] != u'u')
+        return false;
+    const bool negative = data[p + 2] == u'-';
+    const qsizetype digits = p + (negative ? 3 : 2);
+    if (digits >= size || !isDigit(data[digits]))
+        return false;
+    constexpr qint64 limit = std::numeric_limits<int>::max();
+    qint64 value = 0;
+    p = digits;
+    // Up to 18 digits cannot overflow; the value is held at the limit once past it, as next() holds it.
+    for (unsigned digit = 0; p < size && (digit = unsigned(data[p]) - u'0') <= 9; ++p) {
+        value = value * 10 + digit;
+        if (value > limit)
+            value = limit;
+    }
+    if (p < size && data[p] == u' ')
+        ++p;
+    pos_ = p;
+    *param = static_cast<int>(negative ? -value : value);
+    return true;
+}
+
+void RtfTokenizer::takeUnicodeText(qint64 fallback, QString& out, qint64* unskipped)
+{
+    *unskipped = 0;
+    std::array<char16_t, 256> chars{};
+    std::size_t held = 0;
+    for (;;) {
+        const qsizetype before = pos_;
+        int param = 0;
+        if (!takeUnicodeWord(&param))
+            break;
+        const int code = param < 0 ? param + 65536 : param;
+        if (code < 0 || code > 0xFFFF || QChar::isSurrogate(char16_t(code))) {
+            pos_ = before; // left to the reader, which knows what to do with it
+            break;
+        }
+        chars[held++] = char16_t(code);
+        if (held == chars.size()) {
+            out.append(reinterpret_cast<const QChar*>(chars.data()), qsizetype(held));
+            held = 0;
+        }
+        const qint64 skipped = skipText(fallback);
+        if (skipped < fallback) {
+            *unskipped = fallback - skipped;
+            break;
+        }
+    }
+    if (held > 0)
+        out.append(reinterpret_cast<const QChar*>(chars.data()), qsizetype(held));
+}
+
 qint64 RtfTokenizer::skipText(qint64 count)
 {
     qint64 skipped = 0;
     while (skipped < count && pos_ < in_.size()) {
-        const char16_t c = in_[pos_].unicode();
-        if (c < 0x80 ? kEndsText[c] : (highCharsAreBytes_ && c <= 0xFF))
+        if (endsText(in_[pos_].unicode(), highCharsAreBytes_))
             break;
         ++pos_;
         ++skipped;

@@ -33,6 +33,18 @@ public:
     // markup; returns how many it skipped.
     qint64 skipText(qint64 count);
 
+    // When the next token is a \u with its number (line ends before it are dropped, as next()
+    // drops them), takes it and gives the number as next() would; otherwise takes nothing.
+    // Chinese text is one \u after another: this reads them without a token each.
+    bool takeUnicodeWord(int* param);
+
+    // Reads on while the next token is a \u whose number gives a character that is no surrogate
+    // half, appending each character to `out` and skipping its `fallback` characters of plain text
+    // (as skipText); stops before any other token, or after a word whose fallback was cut short,
+    // whose part not skipped it gives in `unskipped`. Appends as reading the words one by one
+    // would, without a token each.
+    void takeUnicodeText(qint64 fallback, QString& out, qint64* unskipped);
+
     // The next `count` characters as binary data (\binN), at most what is left.
     QStringView takeBinary(qint64 count);
 

@@ -54,10 +54,18 @@ QString scrambleUndeal(QStringView dealt)
     QString result(dealt.size(), Qt::Uninitialized);
     QChar* out = result.data();
     const QChar* in = dealt.data();
-    for (qsizetype strand = 0; strand < 4; ++strand) {
-        const QChar* from = in + strand * m;
-        for (qsizetype i = 0; i < m; ++i)
-            out[head - 1 - (i * 4 + strand)] = from[i];
+    // Output in order, from its end: four characters a step, one from each strand.
+    const QChar* strand0 = in;
+    const QChar* strand1 = in + m;
+    const QChar* strand2 = in + 2 * m;
+    const QChar* strand3 = in + 3 * m;
+    QChar* to = out + head;
+    for (qsizetype i = 0; i < m; ++i) {
+        to -= 4;
+        to[3] = strand0[i];
+        to[2] = strand1[i];
+        to[1] = strand2[i];
+        to[0] = strand3[i];
     }
     std::copy(in + head, in + dealt.size(), out + head);
     return result;

@@ -1,5 +1,7 @@
 #include "shell/common/storage/db_row.h"
 
+#include <QStringDecoder>
+
 #include <sqlite3.h>
 
 namespace qm {
@@ -23,6 +25,16 @@ QString DbRow::text(int column) const
 {
     const QByteArrayView bytes = utf8(column);
     return bytes.isEmpty() ? QString(QLatin1String("")) : QString::fromUtf8(bytes);
+}
+
+void DbRow::textInto(int column, QString& out) const
+{
+    const QByteArrayView bytes = utf8(column);
+    // UTF-16 never takes more units than UTF-8 takes bytes.
+    out.resize(bytes.size());
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QChar* end = decoder.appendToBuffer(out.data(), bytes);
+    out.resize(end - out.constData());
 }
 
 QByteArrayView DbRow::utf8(int column) const

@@ -24,6 +24,9 @@ public:
     qint64 integer(int column) const;
     // The column as text (NULL is the empty text).
     QString text(int column) const;
+    // The same into `out`, whose room is kept for the next row: a search that reads long texts
+    // one row after another allocates once, not once a row.
+    void textInto(int column, QString& out) const;
     // The column's text in UTF-8, as the database holds it: valid until another column of the row
     // is read as a different type, or the next row.
     QByteArrayView utf8(int column) const;
