@@ -259,6 +259,16 @@ QList<RtfSample> dialectSamples()
          QStringLiteral("{\\rtf1\\ansi\\uc2 A\\u20013\\'d6\\'d0B{\\uc0\\u25991}C\\uc1\\u-10179?\\u-8704?D"
                         "\\uc3\\u26085 xyzE\\uc1\\u-255?F}"),
          QStringLiteral("A中B文C") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("D日E！F")},
+        {"runs of unicode escapes: fallbacks of two, line ends between, a fallback of escaped bytes",
+         QStringLiteral("{\\rtf1\\ansi\\ansicpg936\\uc2 \\u20013??\\u25991??\r\n\\u26085??x"
+                        "\\u20013\\'d6\\'d0\\u25991??y\\par}"),
+         QStringLiteral("中文日x中文y")},
+        {"runs of unicode escapes with values out of range and a surrogate pair inside",
+         QStringLiteral("{\\rtf1 \\u20013?\\u99999?\\u-10179?\\u-8704?\\u25991?\\u-10179?z}"),
+         QStringLiteral("中") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("文z")},
+        {"runs of unicode escapes after code-page bytes and after a table cell",
+         QStringLiteral("{\\rtf1\\ansi\\ansicpg936 \\'d6\\'d0\\u25991?\\u26085? a\\cell \\u20013?\\u25991?\\row}"),
+         QStringLiteral("中文日 a\t中文")},
         {"a surrogate pair with a \\uc switch between its halves",
          QStringLiteral("{\\rtf1\\ansi A\\uc0 \\u55360\\uc1 \\u56320\\'3fB\\par}"),
          QStringLiteral("A") + QString::fromUcs4(U"\U00020000") + QStringLiteral("B")},
