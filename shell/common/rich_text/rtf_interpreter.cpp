@@ -46,41 +46,52 @@ constexpr qsizetype kPictureHeaderBytes = 4096;
 // `cut` telling whether the parts went on beyond them.
 QByteArray RtfInterpreter::pictureData(const QList<PicturePart>& parts, qsizetype limit, bool* cut)
 {
-    QByteArray data;
+    // Room for all of it (or the limit) first, then written in place: a photo is tens of
+    // thousands of bytes, one call per byte would cost more than the decoding.
+    qsizetype room = 0;
+    for (const PicturePart& part : parts)
+        room += part.binary ? part.text.size() : part.text.size() / 2 + 1;
+    if (limit >= 0)
+        room = std::min(room, limit);
+    QByteArray data(room, Qt::Uninitialized);
+    char* out = data.data();
+    qsizetype size = 0;
     *cut = false;
     int nibble = -1;
     const auto full = [&] {
-        if (limit < 0 || data.size() < limit)
+        if (limit < 0 || size < limit)
             return false;
         *cut = true;
         return true;
+    };
+    const auto done = [&] {
+        data.truncate(size);
+        return data;
     };
     for (const PicturePart& part : parts) {
         if (part.binary) {
             for (const QChar c : part.text) {
                 if (full())
-                    return data;
-                data.append(static_cast<char>(c.unicode() & 0xFF));
+                    return done();
+                out[size++] = static_cast<char>(c.unicode() & 0xFF);
             }
             continue;
         }
-        if (limit < 0)
-            data.reserve(data.size() + part.text.size() / 2 + 1);
         for (const QChar c : part.text) {
             const int v = hexValue(c.unicode());
             if (v < 0)
                 continue;
             if (nibble < 0) {
                 if (full())
-                    return data;
+                    return done();
                 nibble = v;
             } else {
-                data.append(static_cast<char>(nibble * 16 + v));
+                out[size++] = static_cast<char>(nibble * 16 + v);
                 nibble = -1;
             }
         }
     }
-    return data;
+    return done();
 }
 
 namespace {
