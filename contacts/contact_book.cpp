@@ -22,18 +22,23 @@ const std::array<QString, 6> kSearchFields{QStringLiteral("tname"),
                                            QStringLiteral("tdanwei"),
                                            QStringLiteral("tinfo")};
 
-QStringView sexText(QByteArrayView code)
+QByteArrayView sexText(QByteArrayView code)
 {
     if (code == "1")
-        return u"男";
+        return "男";
     if (code == "2")
-        return u"女";
-    return u"另类";
+        return "女";
+    return "另类";
 }
 
 QString readFailure(const DataCycle& db, const QString& error, const QSqlError& sqlError = {})
 {
     return dbFailureMessage(FailedAction::Read, FailedFile::MainDatabase, db.path(), error, sqlError);
+}
+
+QByteArrayView utf8(QUtf8StringView text)
+{
+    return QByteArrayView(text.data(), text.size());
 }
 
 // The fields a list line and a table row show, in the order of the query below.
@@ -79,7 +84,7 @@ ContactBook::Loaded readContacts(const DataCycle& db,
             return true;
         read.beginRow(r.integer(0));
         read.addCellUtf8(r.utf8(1));
-        read.addCell(sexText(r.utf8(2)));
+        read.addCellUtf8(sexText(r.utf8(2)));
         for (int field = 3; field < kListedFields; ++field)
             read.addCellUtf8(r.utf8(field));
         return true;
@@ -91,9 +96,10 @@ ContactBook::Loaded readContacts(const DataCycle& db,
     }
     // The rows come in the index's order (by group, then by the bytes of the name): the list's
     // order is the names' collation, equal names by id.
-    const std::vector<qsizetype> order = textOrder(
-        read.size(), [&read](qsizetype i) { return read.name(i); }, [&read](qsizetype i) { return read.id(i); });
-    loaded.contacts = read.reordered(order);
+    const std::vector<qsizetype> order = utf8TextOrder(
+        read.size(), [&read](qsizetype i) { return utf8(read.name(i)); }, [&read](qsizetype i) { return read.id(i); });
+    read.reorder(order);
+    loaded.contacts = std::move(read);
     return loaded;
 }
 
@@ -227,6 +233,11 @@ QString ContactBook::show(Loaded loaded)
     return loaded.failure;
 }
 
+QString ContactBook::name(qsizetype row) const
+{
+    return m_contacts.name(row).toString();
+}
+
 QStringList ContactBook::names() const
 {
     QStringList list;
@@ -256,8 +267,8 @@ void ContactBook::sortTable() const
         m_tableOrder = {};
         return;
     }
-    m_tableOrder = textOrder(
-        m_contacts.size(), [this](qsizetype i) { return m_contacts.cell(i, m_sortColumn); }, m_sortAscending);
+    m_tableOrder = utf8TextOrder(
+        m_contacts.size(), [this](qsizetype i) { return utf8(m_contacts.cell(i, m_sortColumn)); }, m_sortAscending);
 }
 
 qsizetype ContactBook::tableRowContact(qsizetype row) const
@@ -266,7 +277,7 @@ qsizetype ContactBook::tableRowContact(qsizetype row) const
     return m_tableOrder.empty() ? row : m_tableOrder[std::size_t(row)];
 }
 
-QStringView ContactBook::tableCell(qsizetype row, int column) const
+QUtf8StringView ContactBook::tableCell(qsizetype row, int column) const
 {
     return m_contacts.cell(tableRowContact(row), column);
 }
@@ -289,10 +300,10 @@ bool ContactBook::toggleTable()
     return true;
 }
 
-int ContactBook::firstWithName(QStringView name) const
+int ContactBook::firstWithName(QAnyStringView name) const
 {
     for (qsizetype i = 0; i < m_contacts.size(); ++i) {
-        if (m_contacts.name(i) == name)
+        if (QAnyStringView::equal(m_contacts.name(i), name))
             return int(i);
     }
     return -1;

@@ -2,6 +2,7 @@
 
 #include "contacts/contact_list.h"
 
+#include <QAnyStringView>
 #include <QString>
 #include <QStringList>
 
@@ -88,7 +89,7 @@ public:
     const ContactList& contacts() const { return m_contacts; }
     qsizetype count() const { return m_contacts.size(); }
     bool hasContacts() const { return !m_contacts.isEmpty(); }
-    QString name(qsizetype row) const { return m_contacts.name(row).toString(); }
+    QString name(qsizetype row) const;
     qint64 id(qsizetype row) const { return m_contacts.id(row); }
     // All names and all ids as text, for callers that want lists.
     QStringList names() const;
@@ -96,7 +97,7 @@ public:
 
     // The table's rows in its sort order: cell `column` of table row `row`.
     qsizetype tableRowCount() const { return m_contacts.size(); }
-    QStringView tableCell(qsizetype row, int column) const;
+    QUtf8StringView tableCell(qsizetype row, int column) const;
     // The position in the name list of table row `row`.
     qsizetype tableRowContact(qsizetype row) const;
     int sortColumn() const { return m_sortColumn; }
@@ -114,7 +115,7 @@ public:
     int toggleIcon() const { return m_toggled ? (m_tableShown ? 16 : 15) : 0; }
 
     // The first listed contact whose name is exactly `name`, or -1.
-    int firstWithName(QStringView name) const;
+    int firstWithName(QAnyStringView name) const;
 
     // Makes the index the list reads its rows from, where the database lacks it (one made before
     // it was built in); a database that cannot be written is left as it is.

@@ -1,23 +1,28 @@
 #include "contacts/contact_list.h"
 
-#include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <algorithm>
+#include <limits>
 
 namespace qm::contacts {
 
-quint32 ContactList::cellEnd(const Row& row, int column) const
+qint64 ContactList::id(qsizetype row) const
 {
-    if (row.ends[ColumnCount - 1] == kLong)
-        return m_longRows[std::size_t(row.ends[0]) | std::size_t(row.ends[1]) << 16][std::size_t(column)];
-    return row.ends[std::size_t(column)];
+    const Row& r = m_rows[row];
+    return r.isLong ? m_longRows[r.id].id : qint64(r.id);
 }
 
-QStringView ContactList::cell(qsizetype row, int column) const
+quint32 ContactList::cellEnd(const Row& row, int column) const
+{
+    return row.isLong ? m_longRows[row.id].ends[std::size_t(column)] : row.ends[std::size_t(column)];
+}
+
+QUtf8StringView ContactList::cell(qsizetype row, int column) const
 {
     const Row& r = m_rows[row];
     const quint32 begin = column == 0 ? 0 : cellEnd(r, column - 1);
-    return QStringView(m_text).sliced(r.start + begin, cellEnd(r, column) - begin);
+    return QUtf8StringView(m_text.constData() + r.start + begin, cellEnd(r, column) - begin);
 }
 
 void ContactList::append(qint64 id, const std::array<QStringView, ColumnCount>& cells)
@@ -29,7 +34,9 @@ void ContactList::append(qint64 id, const std::array<QStringView, ColumnCount>& 
 
 void ContactList::beginRow(qint64 id)
 {
-    m_rows.append(Row{.id = id, .start = quint32(m_text.size())});
+    m_rows.append(Row{.id = quint32(id), .start = quint32(m_text.size())});
+    if (id < 0 || id > qint64(std::numeric_limits<quint32>::max()))
+        makeLong().id = id;
     m_cells = 0;
 }
 
@@ -41,75 +48,73 @@ qsizetype ContactList::makeRoom(qsizetype more)
     return m_text.size();
 }
 
+ContactList::LongRow& ContactList::makeLong()
+{
+    Row& row = m_rows.back();
+    LongRow& long_ = m_longRows.emplace_back();
+    long_.id = row.id;
+    for (std::size_t c = 0; c < row.ends.size(); ++c)
+        long_.ends[c] = row.ends[c];
+    row.id = quint32(m_longRows.size() - 1);
+    row.isLong = true;
+    return long_;
+}
+
 void ContactList::endCell(qsizetype end)
 {
     Row& row = m_rows.back();
     const auto length = quint32(end - row.start);
     const auto cell = std::size_t(m_cells++);
-    if (row.ends[ColumnCount - 1] == kLong) {
-        m_longRows.back()[cell] = length;
+    if (!row.isLong && length <= std::numeric_limits<quint8>::max()) {
+        row.ends[cell] = quint8(length);
         return;
     }
-    if (length <= kShortLimit) {
-        row.ends[cell] = quint16(length);
-        return;
-    }
-    // The first cell that does not fit: this contact's ends move to a long row.
-    LongEnds ends{};
-    for (std::size_t c = 0; c < cell; ++c)
-        ends[c] = row.ends[c];
-    ends[cell] = length;
-    const std::size_t index = m_longRows.size();
-    m_longRows.push_back(ends);
-    row.ends[0] = quint16(index & 0xFFFF);
-    row.ends[1] = quint16(index >> 16);
-    row.ends[ColumnCount - 1] = kLong;
+    (row.isLong ? m_longRows[row.id] : makeLong()).ends[cell] = length;
 }
 
 void ContactList::addCell(QStringView cell)
+{
+    // UTF-8 takes at most three bytes for a UTF-16 unit: encode into that room, keep what it used.
+    const qsizetype at = makeRoom(3 * cell.size());
+    m_text.resize(at + 3 * cell.size());
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    const char* end = encoder.appendToBuffer(m_text.data() + at, cell);
+    m_text.truncate(end - m_text.constData());
+    endCell(m_text.size());
+}
+
+void ContactList::addCellUtf8(QByteArrayView cell)
 {
     makeRoom(cell.size());
     m_text.append(cell);
     endCell(m_text.size());
 }
 
-void ContactList::addCellUtf8(QByteArrayView cell)
+void ContactList::reorder(const std::vector<qsizetype>& order)
 {
-    const qsizetype at = makeRoom(cell.size());
-    if (!cell.isEmpty()) {
-        // UTF-16 never takes more units than UTF-8 takes bytes: decode into that room, keep what
-        // it used. ASCII (the digits of telephones and QQ numbers) is widened as it is.
-        m_text.resize(at + cell.size());
-        QChar* out = m_text.data() + at;
-        const auto* bytes = reinterpret_cast<const uchar*>(cell.data());
-        qsizetype i = 0;
-        while (i < cell.size() && bytes[i] < 0x80) {
-            out[i] = QChar(char16_t(bytes[i]));
-            ++i;
-        }
-        if (i < cell.size()) {
-            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-            const QChar* end = decoder.appendToBuffer(out + i, cell.sliced(i));
-            m_text.resize(end - m_text.constData());
+    // In place, one cycle of the permutation at a time: no second copy of the records.
+    std::vector<bool> placed(order.size());
+    for (std::size_t first = 0; first < order.size(); ++first) {
+        if (placed[first])
+            continue;
+        const Row kept = m_rows[qsizetype(first)];
+        std::size_t at = first;
+        for (;;) {
+            placed[at] = true;
+            const auto from = std::size_t(order[at]);
+            if (from == first) {
+                m_rows[qsizetype(at)] = kept;
+                break;
+            }
+            m_rows[qsizetype(at)] = m_rows[qsizetype(from)];
+            at = from;
         }
     }
-    endCell(m_text.size());
-}
-
-ContactList ContactList::reordered(const std::vector<qsizetype>& order) const
-{
-    ContactList sorted;
-    sorted.m_text = m_text;
-    sorted.m_longRows = m_longRows;
-    sorted.m_rows.reserve(qsizetype(order.size()));
-    for (const qsizetype row : order)
-        sorted.m_rows.append(m_rows[row]);
-    return sorted;
 }
 
 void ContactList::clear()
 {
-    m_text = QString();
+    m_text = QByteArray();
     m_rows = {};
     m_longRows = {};
     m_cells = ColumnCount;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace qm::contacts {
@@ -17,7 +18,7 @@ struct Contact
 
 // Contacts with every kind of cell the list must give back exactly: empty ones, Chinese, symbols
 // outside the basic plane, mixed ASCII and Chinese, and cells too long for short bookkeeping
-// (alone, after short ones, and several in one contact).
+// (alone, after short ones, and several in one contact), ids that do not fit in 32 bits.
 std::vector<Contact> samples()
 {
     const QString longCell(70000, QChar(u'长'));
@@ -36,6 +37,9 @@ std::vector<Contact> samples()
         {5, {QStringLiteral("长"), QString(), longCell, QString(), QStringLiteral("后")}},
         {6, {longer, longer, QStringLiteral("中"), longer, QString()}},
         {7, {QString(), QString(), QString(), QString(), longCell}},
+        // 255 bytes in all, and one more: the most a contact's short bookkeeping holds.
+        {qint64(1) << 40, {QString(85, QChar(u'满')), QString(), QString(), QString(), QString()}},
+        {9, {QString(85, QChar(u'满')), QString(), QString(), QString(), QStringLiteral("1")}},
         {-8,
          {QStringLiteral("最后"), QStringLiteral("男"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}},
     };
@@ -71,7 +75,7 @@ TEST(ContactListTest, CellsReadBackExactlyAsTextOrAsUtf8)
 
 TEST(ContactListTest, Utf8IsDecodedAsQtDecodesIt)
 {
-    // Broken sequences become replacement characters, as QString::fromUtf8 makes them, and
+    // Broken sequences are shown as replacement characters, as QString::fromUtf8 makes them, and
     // never disturb the cells around them.
     const QByteArray cells[] = {"ok",
                                 "\xE5\xBC",
@@ -95,32 +99,32 @@ TEST(ContactListTest, Utf8IsDecodedAsQtDecodesIt)
     EXPECT_EQ(list.cell(1, 4).toString(), QStringLiteral("after"));
 }
 
-TEST(ContactListTest, AReorderedListSharesTheTextAndLeavesTheOriginalAsItWas)
+TEST(ContactListTest, AReorderedListHoldsEveryContactAtItsNewPlace)
 {
     const std::vector<Contact> contacts = samples();
-    ContactList list;
-    for (const Contact& contact : contacts) {
-        std::array<QStringView, ContactList::ColumnCount> cells;
-        for (std::size_t c = 0; c < cells.size(); ++c)
-            cells[c] = contact.cells[c];
-        list.append(contact.id, cells);
+    // The same order, reversed, one cycle through all, and cycles of one, two and more.
+    const std::vector<std::vector<qsizetype>> orders{
+        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+        {9, 8, 7, 6, 5, 4, 3, 2, 1, 0},
+        {1, 2, 3, 4, 5, 6, 7, 8, 9, 0},
+        {0, 2, 1, 5, 3, 4, 6, 9, 7, 8},
+    };
+    for (const std::vector<qsizetype>& order : orders) {
+        ContactList list;
+        for (const Contact& contact : contacts) {
+            std::array<QStringView, ContactList::ColumnCount> cells;
+            for (std::size_t c = 0; c < cells.size(); ++c)
+                cells[c] = contact.cells[c];
+            list.append(contact.id, cells);
+        }
+        const char* text = list.cell(0, 0).data();
+        list.reorder(order);
+        ASSERT_EQ(list.size(), qsizetype(contacts.size()));
+        for (std::size_t i = 0; i < order.size(); ++i)
+            expectCells(list, qsizetype(i), contacts[std::size_t(order[i])]);
+        // The cells stay where they were: only the records moved.
+        EXPECT_EQ(list.cell(qsizetype(std::find(order.begin(), order.end(), 0) - order.begin()), 0).data(), text);
     }
-    const std::vector<qsizetype> order{6, 0, 5, 2, 7, 4, 1, 3};
-    const ContactList sorted = list.reordered(order);
-    ASSERT_EQ(sorted.size(), list.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        expectCells(sorted, qsizetype(i), contacts[std::size_t(order[i])]);
-    EXPECT_EQ(sorted.cell(0, 0).utf16(), list.cell(6, 0).utf16()); // the same text, not a copy
-    for (std::size_t i = 0; i < contacts.size(); ++i)
-        expectCells(list, qsizetype(i), contacts[i]);
-
-    // A part of the list, and the list cleared: the reordered one keeps its contacts.
-    const ContactList some = list.reordered({5, 5});
-    list.clear();
-    EXPECT_TRUE(list.isEmpty());
-    ASSERT_EQ(some.size(), 2);
-    expectCells(some, 1, contacts[5]);
-    expectCells(sorted, 2, contacts[5]);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QStringDecoder>
 
 #include <unicode/ucol.h>
 
@@ -42,23 +43,41 @@ struct Keyed
     quint64 prefix = 0;
     std::size_t key = 0;
     qsizetype position = 0;
+    qint64 tie = 0; // when a tie-breaker is given: its value, read once
 };
 
-// The order by collation keys written into one buffer: no allocation per text, and most
-// comparisons settled by the prefixes alone.
 // The tie-breaker of texts that compare equal, when one is given: the lesser `tie`, then the
 // lesser position. Without it, sorts are stable.
 using Tie = std::function<qint64(qsizetype)>;
 
-bool tieBefore(const Tie& tie, qsizetype a, qsizetype b)
+bool tieBefore(qint64 ta, qsizetype a, qint64 tb, qsizetype b)
 {
-    const qint64 ta = tie(a), tb = tie(b);
     return ta != tb ? ta < tb : a < b;
 }
 
+// A text as the collator reads it: UTF-16 as it is, UTF-8 decoded into `buffer` (valid until
+// the next text is decoded there).
+QStringView units(QStringView text, QString&)
+{
+    return text;
+}
+
+QStringView units(QByteArrayView text, QString& buffer)
+{
+    // UTF-16 never takes more units than UTF-8 takes bytes.
+    if (buffer.size() < text.size())
+        buffer.resize(text.size());
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QChar* end = decoder.appendToBuffer(buffer.data(), text);
+    return QStringView(buffer.constData(), end - buffer.constData());
+}
+
+// The order by collation keys written into one buffer: no allocation per text, and most
+// comparisons settled by the prefixes alone.
+template <typename View>
 std::vector<qsizetype> keyOrder(const UCollator* collator,
                                 qsizetype count,
-                                const std::function<QStringView(qsizetype)>& text,
+                                const std::function<View(qsizetype)>& text,
                                 bool ascending,
                                 const Tie& tie)
 {
@@ -66,17 +85,21 @@ std::vector<qsizetype> keyOrder(const UCollator* collator,
     // Room for a key of a short name without growing.
     keys.reserve(std::size_t(count) * 24);
     std::vector<Keyed> keyed(static_cast<std::size_t>(count));
-    QStringView previous;
+    View previous;
+    QString buffer;
     for (qsizetype i = 0; i < count; ++i) {
-        const QStringView t = text(i);
+        const View given = text(i);
         // A text equal to the one before (names read from an index on them come together)
         // shares its key.
-        if (i > 0 && t == previous) {
-            keyed[std::size_t(i)] = keyed[std::size_t(i) - 1];
-            keyed[std::size_t(i)].position = i;
+        if (i > 0 && given == previous) {
+            Keyed& k = keyed[std::size_t(i)];
+            k = keyed[std::size_t(i) - 1];
+            k.position = i;
+            k.tie = tie ? tie(i) : 0;
             continue;
         }
-        previous = t;
+        previous = given;
+        const QStringView t = units(given, buffer);
         const auto* units = reinterpret_cast<const UChar*>(t.utf16());
         const auto length = int32_t(t.size());
         const std::size_t at = keys.size();
@@ -93,6 +116,7 @@ std::vector<qsizetype> keyOrder(const UCollator* collator,
         Keyed& k = keyed[std::size_t(i)];
         k.key = at;
         k.position = i;
+        k.tie = tie ? tie(i) : 0;
         for (std::size_t b = 0; b < 8; ++b)
             k.prefix = (k.prefix << 8) | (b < size ? keys[at + b] : 0);
     }
@@ -109,7 +133,7 @@ std::vector<qsizetype> keyOrder(const UCollator* collator,
         // A total order: nothing for a stable sort to keep.
         std::sort(keyed.begin(), keyed.end(), [&compare, &tie](const Keyed& a, const Keyed& b) {
             const int c = compare(a, b);
-            return c != 0 ? c < 0 : tieBefore(tie, a.position, b.position);
+            return c != 0 ? c < 0 : tieBefore(a.tie, a.position, b.tie, b.position);
         });
     } else if (ascending) {
         std::stable_sort(keyed.begin(), keyed.end(), before);
@@ -126,44 +150,65 @@ std::vector<qsizetype> keyOrder(const UCollator* collator,
 }
 
 // The same through QCollator, where ICU has no Chinese collator of its own.
+template <typename View>
 std::vector<qsizetype>
-collatorOrder(qsizetype count, const std::function<QStringView(qsizetype)>& text, bool ascending, const Tie& tie)
+collatorOrder(qsizetype count, const std::function<View(qsizetype)>& text, bool ascending, const Tie& tie)
 {
     QCollator collator{QLocale(QLocale::Chinese, QLocale::China)};
     collator.setNumericMode(true);
     std::vector<QCollatorSortKey> keys;
     keys.reserve(std::size_t(count));
+    QString buffer;
     for (qsizetype i = 0; i < count; ++i)
-        keys.push_back(collator.sortKey(text(i).toString()));
+        keys.push_back(collator.sortKey(units(text(i), buffer).toString()));
     std::vector<qsizetype> order(static_cast<std::size_t>(count));
     std::iota(order.begin(), order.end(), qsizetype(0));
     std::stable_sort(order.begin(), order.end(), [&keys, ascending, &tie](qsizetype a, qsizetype b) {
         const int c = keys[std::size_t(a)].compare(keys[std::size_t(b)]);
         if (c == 0 && tie)
-            return tieBefore(tie, a, b);
+            return tieBefore(tie(a), a, tie(b), b);
         return ascending ? c < 0 : c > 0;
     });
     return order;
+}
+
+template <typename View>
+std::vector<qsizetype>
+anyOrder(qsizetype count, const std::function<View(qsizetype)>& text, bool ascending, const Tie& tie)
+{
+    if (count < 2)
+        return std::vector<qsizetype>(std::size_t(std::max(count, qsizetype(0))), 0);
+    const Collator collator = openCollator();
+    if (!collator)
+        return collatorOrder(count, text, ascending, tie);
+    return keyOrder(collator.get(), count, text, ascending, tie);
 }
 
 } // namespace
 
 std::vector<qsizetype> textOrder(qsizetype count, const std::function<QStringView(qsizetype)>& text, bool ascending)
 {
-    const Collator collator = openCollator();
-    if (!collator)
-        return collatorOrder(count, text, ascending, {});
-    return keyOrder(collator.get(), count, text, ascending, {});
+    return anyOrder(count, text, ascending, {});
 }
 
 std::vector<qsizetype> textOrder(qsizetype count,
                                  const std::function<QStringView(qsizetype)>& text,
                                  const std::function<qint64(qsizetype)>& tie)
 {
-    const Collator collator = openCollator();
-    if (!collator)
-        return collatorOrder(count, text, true, tie);
-    return keyOrder(collator.get(), count, text, true, tie);
+    return anyOrder(count, text, true, tie);
+}
+
+std::vector<qsizetype>
+utf8TextOrder(qsizetype count, const std::function<QByteArrayView(qsizetype)>& text, bool ascending)
+{
+    return anyOrder(count, text, ascending, {});
+}
+
+std::vector<qsizetype> utf8TextOrder(qsizetype count,
+                                     const std::function<QByteArrayView(qsizetype)>& text,
+                                     const std::function<qint64(qsizetype)>& tie)
+{
+    return anyOrder(count, text, true, tie);
 }
 
 QList<qsizetype> textOrder(const QStringList& texts, bool ascending)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QStringList>
 #include <QStringView>
@@ -25,5 +26,12 @@ std::vector<qsizetype> textOrder(qsizetype count, const std::function<QStringVie
 std::vector<qsizetype> textOrder(qsizetype count,
                                  const std::function<QStringView(qsizetype)>& text,
                                  const std::function<qint64(qsizetype)>& tie);
+
+// The same two for texts in UTF-8, as a database holds them.
+std::vector<qsizetype>
+utf8TextOrder(qsizetype count, const std::function<QByteArrayView(qsizetype)>& text, bool ascending);
+std::vector<qsizetype> utf8TextOrder(qsizetype count,
+                                     const std::function<QByteArrayView(qsizetype)>& text,
+                                     const std::function<qint64(qsizetype)>& tie);
 
 } // namespace qm

@@ -109,12 +109,19 @@ TEST(TextOrderTest, SameOrderAsTheSystemCollatorAndStableForEqualTexts)
         if (i % 7 == 0)
             texts.append(name); // the same text twice in a row shares its key
     }
+    QList<QByteArray> utf8;
+    for (const QString& text : texts)
+        utf8.append(text.toUtf8());
     for (const bool ascending : {true, false}) {
         const QList<qsizetype> expected = collatorOrder(texts, ascending);
         const QList<qsizetype> got = textOrder(texts, ascending);
         ASSERT_EQ(got.size(), expected.size());
         for (qsizetype i = 0; i < got.size(); ++i)
             ASSERT_EQ(got.at(i), expected.at(i)) << "at " << i << " ascending " << ascending;
+        // The same texts in UTF-8.
+        const std::vector<qsizetype> fromUtf8 = utf8TextOrder(
+            utf8.size(), [&utf8](qsizetype i) { return QByteArrayView(utf8.at(i)); }, ascending);
+        ASSERT_EQ(QList<qsizetype>(fromUtf8.begin(), fromUtf8.end()), expected) << "ascending " << ascending;
     }
 }
 
@@ -148,9 +155,18 @@ TEST(TextOrderTest, EqualTextsByTheirTieWhateverOrderTheyCameIn)
         tieOrdered.append(texts.at(i));
     const QList<qsizetype> collated = collatorOrder(tieOrdered, true);
 
-    const std::vector<qsizetype> got = textOrder(
-        texts.size(), [&](qsizetype i) { return QStringView(texts.at(i)); }, [&](qsizetype i) { return ties[i]; });
-    ASSERT_EQ(qsizetype(got.size()), texts.size());
-    for (qsizetype i = 0; i < texts.size(); ++i)
-        ASSERT_EQ(got[std::size_t(i)], byTie.at(collated.at(i))) << "at " << i;
+    QList<QByteArray> utf8;
+    for (const QString& text : texts)
+        utf8.append(text.toUtf8());
+    const std::vector<qsizetype> orders[] = {
+        textOrder(
+            texts.size(), [&](qsizetype i) { return QStringView(texts.at(i)); }, [&](qsizetype i) { return ties[i]; }),
+        utf8TextOrder(
+            utf8.size(), [&](qsizetype i) { return QByteArrayView(utf8.at(i)); }, [&](qsizetype i) { return ties[i]; }),
+    };
+    for (const std::vector<qsizetype>& got : orders) {
+        ASSERT_EQ(qsizetype(got.size()), texts.size());
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            ASSERT_EQ(got[std::size_t(i)], byTie.at(collated.at(i))) << "at " << i;
+    }
 }
