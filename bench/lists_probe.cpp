@@ -2,8 +2,9 @@
 // (a panel's first open is what a user waits for once per run). bench/lists.sh runs it.
 //
 //   lists_probe <program folder> articles|diary|contacts
-//       the panel made, shown and painted (the diary then switched to its entries; the address
-//       book with its table shown): CPU time of the process, and its resident memory growth.
+//       the panel made, shown and painted (for "diary", the panel open on its articles first and
+//       then, measured, switched to the diary's entries; the address book with its table shown):
+//       CPU time of the process, and its resident memory growth.
 //   lists_probe <program folder> search-diary|search-articles|search-contacts <words>
 //       the panel open, then one keyword search through its controls until the result is shown:
 //       CPU time of all threads, the time until the result, and the longest gap between two ticks
@@ -132,6 +133,15 @@ int main(int argc, char** argv)
     mainText.hide();
     settle();
 
+    std::unique_ptr<qm::pRiZhi> diary;
+    if (step == QLatin1String("diary")) {
+        // The panel opens on its articles (the step "articles"); what is measured is the diary's
+        // own list, opened by choosing it.
+        diary = diaryPanel();
+        diary->show();
+        settle();
+    }
+
     const long rssBefore = rssKb();
     const long ownBefore = rssKb(true);
     const double cpuBefore = cpuMs();
@@ -139,13 +149,14 @@ int main(int argc, char** argv)
     wall.start();
     qsizetype listed = 0;
     qint64 gap = -1;
-    std::unique_ptr<qm::pRiZhi> diary;
     std::unique_ptr<qm::contacts::pTongXun> contacts;
     if (step == QLatin1String("articles") || step == QLatin1String("diary")) {
-        diary = diaryPanel();
-        diary->show();
-        if (step == QLatin1String("diary"))
+        if (step == QLatin1String("diary")) {
             diary->rCmb()->setCurrentIndex(1);
+        } else {
+            diary = diaryPanel();
+            diary->show();
+        }
         settle();
         listed = diary->model().lineList().size();
     } else if (step == QLatin1String("contacts")) {
