@@ -5,6 +5,9 @@
 # each figure. See bench/README.md.
 #
 #   bench/lists.sh <lists_probe> <runs> <folder>...
+#
+# PIN_CPU=n runs every probe on CPU n (taskset): on a shared virtual machine some CPUs are slower
+# than others at times, which otherwise shows as runs a third slower than the rest.
 set -euo pipefail
 probe=$1
 runs=$2
@@ -17,7 +20,7 @@ for ((run = 1; run <= runs; run++)); do
     for folder in "$@"; do
         for step in "${steps[@]}"; do
             # shellcheck disable=SC2086
-            line=$("$probe" "$folder" $step 2>/dev/null | tail -1)
+            line=$(${PIN_CPU:+taskset -c "$PIN_CPU"} "$probe" "$folder" $step 2>/dev/null | tail -1)
             echo "$(basename "$folder") $line" | tee -a "$out"
         done
     done
