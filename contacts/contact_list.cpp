@@ -40,14 +40,6 @@ void ContactList::beginRow(qint64 id)
     m_cells = 0;
 }
 
-qsizetype ContactList::makeRoom(qsizetype more)
-{
-    const qsizetype needed = m_text.size() + more;
-    if (m_text.capacity() < needed)
-        m_text.reserve(std::max(needed, 2 * m_text.capacity()));
-    return m_text.size();
-}
-
 ContactList::LongRow& ContactList::makeLong()
 {
     Row& row = m_rows.back();
@@ -75,7 +67,7 @@ void ContactList::endCell(qsizetype end)
 void ContactList::addCell(QStringView cell)
 {
     // UTF-8 takes at most three bytes for a UTF-16 unit: encode into that room, keep what it used.
-    const qsizetype at = makeRoom(3 * cell.size());
+    const qsizetype at = m_text.size();
     m_text.resize(at + 3 * cell.size());
     QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     const char* end = encoder.appendToBuffer(m_text.data() + at, cell);
@@ -85,7 +77,6 @@ void ContactList::addCell(QStringView cell)
 
 void ContactList::addCellUtf8(QByteArrayView cell)
 {
-    makeRoom(cell.size());
     m_text.append(cell);
     endCell(m_text.size());
 }

@@ -57,8 +57,6 @@ private:
     };
 
     quint32 cellEnd(const Row& row, int column) const;
-    // Room for `more` further bytes, growing the text's capacity by doubling.
-    qsizetype makeRoom(qsizetype more);
     void endCell(qsizetype end);
     // Makes the last row a long one.
     LongRow& makeLong();

@@ -1,6 +1,6 @@
 #include "diary/journal_lines.h"
 
-#include <QStringDecoder>
+#include "shell/common/text/utf8_text.h"
 
 #include <algorithm>
 
@@ -25,19 +25,11 @@ void JournalLines::reserve(qsizetype lines, qsizetype characters)
     m_text.reserve(characters);
 }
 
-void JournalLines::makeRoom(qsizetype more)
-{
-    const qsizetype needed = m_text.size() + more;
-    if (m_text.capacity() < needed)
-        m_text.reserve(std::max(needed, 2 * m_text.capacity()));
-}
-
 void JournalLines::append(qint64 id, QStringView text)
 {
     m_ids.push_back(id);
     m_starts.push_back(quint32(m_text.size()));
     m_lengths.push_back(quint32(text.size()));
-    makeRoom(text.size());
     m_text.append(text);
 }
 
@@ -46,12 +38,7 @@ void JournalLines::appendUtf8(qint64 id, QByteArrayView text)
     m_ids.push_back(id);
     const qsizetype at = m_text.size();
     m_starts.push_back(quint32(at));
-    // UTF-16 never takes more units than UTF-8 takes bytes: decode into that room, keep what it used.
-    makeRoom(text.size());
-    m_text.resize(at + text.size());
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QChar* end = decoder.appendToBuffer(m_text.data() + at, text);
-    m_text.resize(end - m_text.constData());
+    appendDecoded(m_text, text);
     m_lengths.push_back(quint32(m_text.size() - at));
 }
 

@@ -64,9 +64,6 @@ public:
     Iterator end() const { return {*this, size()}; }
 
 private:
-    // Room for `more` further characters, growing the buffer's capacity by doubling.
-    void makeRoom(qsizetype more);
-
     QString m_text;
     std::vector<qint64> m_ids;
     std::vector<quint32> m_starts;

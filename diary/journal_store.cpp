@@ -75,9 +75,10 @@ void sortLines(std::vector<Ordered>& rows, const JournalLines& read, JournalKind
     if (kind == JournalKind::Article && sort == JournalSort::ByTitle) {
         // Titles in the order the program lists texts in (pinyin, Latin letters by the alphabet),
         // equal titles by id.
-        std::stable_sort(rows.begin(), rows.end(), [](const Ordered& a, const Ordered& b) { return a.id < b.id; });
         const std::vector<qsizetype> order = textOrder(
-            qsizetype(rows.size()), [&](qsizetype i) { return read.text(rows[std::size_t(i)].row); }, true);
+            qsizetype(rows.size()),
+            [&](qsizetype i) { return read.text(rows[std::size_t(i)].row); },
+            [&](qsizetype i) { return rows[std::size_t(i)].id; });
         std::vector<Ordered> sorted;
         sorted.reserve(rows.size());
         for (const qsizetype i : order)
@@ -175,8 +176,6 @@ JournalStore::Lines JournalStore::collect(JournalKind kind,
             return false;
         if (searched && !words.isEmpty() && !containsAllWords(searchedText(*searched, row, stored), words))
             return true;
-        if (rows.capacity() == rows.size())
-            rows.reserve(std::max<std::size_t>(1024, 2 * rows.size()));
         Ordered o;
         o.id = row.integer(0);
         o.row = read.size();

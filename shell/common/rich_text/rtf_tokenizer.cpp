@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <limits>
@@ -67,6 +68,17 @@ qsizetype endOfText(const char16_t* data, qsizetype pos, qsizetype size, bool hi
     while (pos < size && !endsText(data[pos], highCharsAreBytes))
         ++pos;
     return pos;
+}
+
+// The digits of a control word's parameter from `p` on, `p` moved past them; a value beyond the
+// range of int is held at its limit.
+qint64 readDigits(const char16_t* data, qsizetype size, qsizetype& p)
+{
+    constexpr qint64 limit = std::numeric_limits<int>::max();
+    qint64 value = 0;
+    for (unsigned digit = 0; p < size && (digit = unsigned(data[p]) - u'0') <= 9; ++p)
+        value = std::min(limit, value * 10 + digit);
+    return value;
 }
 
 RtfToken tokenOf(RtfToken::Kind kind)
@@ -150,12 +162,7 @@ RtfToken RtfTokenizer::controlWord()
         ++pos_;
     }
     if (pos_ < in_.size() && isDigit(in_[pos_].unicode())) {
-        constexpr qint64 limit = std::numeric_limits<int>::max();
-        qint64 value = 0;
-        while (pos_ < in_.size() && isDigit(in_[pos_].unicode())) {
-            value = std::min(limit, value * 10 + (in_[pos_].unicode() - u'0'));
-            ++pos_;
-        }
+        const qint64 value = readDigits(in_.utf16(), in_.size(), pos_);
         token.hasParam = true;
         token.param = static_cast<int>(negative ? -value : value);
     }
@@ -206,15 +213,8 @@ bool RtfTokenizer::takeUnicodeWord(int* param)
     const qsizetype digits = p + (negative ? 3 : 2);
     if (digits >= size || !isDigit(data[digits]))
         return false;
-    constexpr qint64 limit = std::numeric_limits<int>::max();
-    qint64 value = 0;
     p = digits;
-    // Up to 18 digits cannot overflow; the value is held at the limit once past it, as next() holds it.
-    for (unsigned digit = 0; p < size && (digit = unsigned(data[p]) - u'0') <= 9; ++p) {
-        value = value * 10 + digit;
-        if (value > limit)
-            value = limit;
-    }
+    const qint64 value = readDigits(data, size, p);
     if (p < size && data[p] == u' ')
         ++p;
     pos_ = p;

@@ -1,6 +1,6 @@
 #include "shell/common/storage/db_row.h"
 
-#include <QStringDecoder>
+#include "shell/common/text/utf8_text.h"
 
 #include <sqlite3.h>
 
@@ -23,18 +23,13 @@ qint64 DbRow::integer(int column) const
 
 QString DbRow::text(int column) const
 {
-    const QByteArrayView bytes = utf8(column);
-    return bytes.isEmpty() ? QString(QLatin1String("")) : QString::fromUtf8(bytes);
+    return QString::fromUtf8(utf8(column));
 }
 
 void DbRow::textInto(int column, QString& out) const
 {
-    const QByteArrayView bytes = utf8(column);
-    // UTF-16 never takes more units than UTF-8 takes bytes.
-    out.resize(bytes.size());
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QChar* end = decoder.appendToBuffer(out.data(), bytes);
-    out.resize(end - out.constData());
+    out.resize(0); // keeps its room
+    appendDecoded(out, utf8(column));
 }
 
 QByteArrayView DbRow::utf8(int column) const

@@ -1,8 +1,9 @@
 #include "shell/common/text/text_order.h"
 
+#include "shell/common/text/utf8_text.h"
+
 #include <QCollator>
 #include <QLocale>
-#include <QStringDecoder>
 
 #include <unicode/ucol.h>
 
@@ -64,12 +65,9 @@ QStringView units(QStringView text, QString&)
 
 QStringView units(QByteArrayView text, QString& buffer)
 {
-    // UTF-16 never takes more units than UTF-8 takes bytes.
-    if (buffer.size() < text.size())
-        buffer.resize(text.size());
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QChar* end = decoder.appendToBuffer(buffer.data(), text);
-    return QStringView(buffer.constData(), end - buffer.constData());
+    buffer.resize(0); // keeps its room
+    appendDecoded(buffer, text);
+    return buffer;
 }
 
 // The order by collation keys written into one buffer: no allocation per text, and most
