@@ -10,6 +10,7 @@
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_message_box.h"
 #include "shell/common/app_paths.h"
+#include "tests/support/private_home.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,8 +27,7 @@ int main(int argc, char** argv)
         return 2;
     }
     QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path() + QStringLiteral("/.cache")));
+    qm::test::usePrivateHome(home.path());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const qm::AppPaths built(QString::fromLocal8Bit(argv[1]));

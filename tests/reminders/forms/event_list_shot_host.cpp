@@ -12,6 +12,7 @@
 #include "shell/common/app_paths.h"
 #include "shell/common/sound/sound_queue.h"
 #include "shell/common/storage/data_cycle.h"
+#include "tests/support/private_home.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,8 +42,7 @@ int main(int argc, char** argv)
         return 2;
     }
     QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path() + QStringLiteral("/.cache")));
+    qm::test::usePrivateHome(home.path());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
