@@ -31,8 +31,6 @@ void ExitRoutine::compact()
     // A database is only compacted with no connection open on it: the searches and the other
     // work that reads on threads of their own are stopped first (their connections are theirs
     // to close), then the GUI thread's connections are closed.
-    if (m_parts.finishSearches)
-        m_parts.finishSearches();
     if (m_parts.workers)
         m_parts.workers->stopAll();
     for (const QString& name : QSqlDatabase::connectionNames()) {

@@ -26,9 +26,7 @@ public:
         TrayIcon* tray = nullptr;
         std::array<MediaPlayer*, 3> players{}; // music, alarm sounds, game sounds (all three or none)
         GlobalHotKey* hotKey = nullptr;
-        // Drops the searches under way and waits until their own database connections are closed.
-        std::function<void()> finishSearches;
-        DbWorkers* workers = nullptr; // the other work off the GUI thread, stopped before the compaction
+        DbWorkers* workers = nullptr; // the work off the GUI thread, stopped before the compaction
         std::function<void()> compactDatabases;
         std::function<void()> finished; // the exit's work is done (just before quit)
         std::function<void()> quit;

@@ -405,8 +405,6 @@ void MainApp::loadStep()
     m_blitters = std::make_unique<XcbScreenBlitterSource>();
     m_powerOff = std::make_unique<LogindPowerOff>();
     m_autostart = std::make_unique<XdgAutostart>();
-    // A write killed halfway may have left its temporary file beside the file it replaces.
-    removeWriteLeftovers({m_paths.setFilePath(), m_autostart->location()});
     m_shellOpen = std::make_unique<QtShellOpen>();
     m_folderBrowser = std::make_unique<QtFolderBrowser>();
     m_verifier = std::make_unique<PasswordVerifier>(InitialPassword::read(m_paths));
@@ -440,6 +438,8 @@ void MainApp::loadStep()
         .initialPassword = m_verifier->initialPassword(),
         .blitters = m_blitters.get(),
     });
+    // The panels' searches read on threads of their own: the exit drops them and waits.
+    m_searches = m_dbWorkers.add([this] { m_panels->cancelSearches(); });
     m_main = std::make_unique<QmMain>(QmMain::Services{
         .clock = *m_clock,
         .lockFlags = *m_lockFlags,
@@ -461,7 +461,6 @@ void MainApp::loadStep()
     parts.tray = m_tray.get();
     parts.players = {&m_ziYuan->MMc1(), &m_ziYuan->MMc2(), &m_ziYuan->MMc3()};
     parts.hotKey = m_hotKey.get();
-    parts.finishSearches = [this] { m_panels->cancelSearches(); };
     parts.workers = &m_dbWorkers;
     parts.compactDatabases = [this] { m_compactions = DbCompactor::compactAllOnExit(m_paths); };
     parts.finished = [this] {
@@ -504,6 +503,9 @@ void MainApp::finishStart(const QIcon& icon)
     FirstPaintReport::mark("tray-and-hot-key");
     m_main->MInitRest();
     FirstPaintReport::mark("settled");
+    // A write killed halfway may have left its temporary file beside the file it replaces: nothing
+    // before the first paint needs them gone.
+    removeWriteLeftovers({m_paths.setFilePath(), m_autostart->location()});
     checkDatabasesLater();
 }
 

@@ -194,6 +194,7 @@ private:
     std::unique_ptr<PasswordCheck> m_passwordCheck;
     std::unique_ptr<QmZiYuan> m_ziYuan;
     std::unique_ptr<MainPanels> m_panels;
+    DbWorkers::Job m_searches; // the panels' searches, stopped by the exit (ends before m_panels)
     std::unique_ptr<QmMain> m_main;
     std::unique_ptr<NoticeWindowSink> m_noticeSink;
     std::unique_ptr<ExitRoutine> m_exit;

@@ -34,15 +34,6 @@ void DbLaterCheck::start()
                 },
                 Qt::QueuedConnection);
         }
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (m_stopped)
-                    return;
-                join();
-                emit finished();
-            },
-            Qt::QueuedConnection);
     });
 }
 

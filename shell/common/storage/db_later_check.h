@@ -26,13 +26,10 @@ public:
     void start();
     // Ends the check where it is and waits for its thread; no result comes after this.
     void stop();
-    bool running() const { return m_thread.joinable(); }
 
 signals:
     // One database checked: Unusable (with the message for the user) or NothingToDo.
     void checked(const qm::DbCompactor::Recovery& result);
-    // Every database was checked.
-    void finished();
 
 private:
     void join();

@@ -1,8 +1,9 @@
 #include "shell/common/storage/run_marker.h"
 
+#include "platform/whole_file_write.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace qm {
 
@@ -19,11 +20,7 @@ bool RunMarker::found() const
 
 bool RunMarker::set() const
 {
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const QByteArray text("QmOrbel is running, or its last run did not finish its exit.\n");
-    return file.write(text) == text.size() && file.commit();
+    return writeWholeFile(m_path, QByteArrayLiteral("QmOrbel is running, or its last run did not finish its exit.\n"));
 }
 
 bool RunMarker::clear() const
