@@ -57,10 +57,8 @@ DiaryPanelModel::DiaryPanelModel(Services services, QObject* parent)
     connect(m_search, &SearchRunner::runningChanged, this, [this] { Action action(*this); });
 }
 
-DiaryPanelModel::~DiaryPanelModel()
-{
-    m_search->cancelAndWait();
-}
+// The search runner, a child, stops a running search and waits for it as it goes.
+DiaryPanelModel::~DiaryPanelModel() = default;
 
 bool DiaryPanelModel::searching() const
 {

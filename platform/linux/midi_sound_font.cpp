@@ -41,9 +41,13 @@ std::optional<QString> MidiSoundFont::dataDirsWithFont(const QString& xdgDataDir
 QString MidiSoundFont::prepare()
 {
     const QString current = qEnvironmentVariable("XDG_DATA_DIRS");
-    if (const auto fixed = dataDirsWithFont(current, {u"/usr/local/share"_s, u"/usr/share"_s}))
-        qputenv("XDG_DATA_DIRS", fixed->toLocal8Bit());
-    const QString font = find(dataFolders(qEnvironmentVariable("XDG_DATA_DIRS")));
+    QString font = find(dataFolders(current));
+    if (font.isEmpty()) {
+        if (const auto fixed = dataDirsWithFont(current, {u"/usr/local/share"_s, u"/usr/share"_s})) {
+            qputenv("XDG_DATA_DIRS", fixed->toLocal8Bit());
+            font = find(dataFolders(*fixed));
+        }
+    }
     if (font.isEmpty())
         qCWarning(qmPlatform) << "no General MIDI sound font (Debian: timgm6mb-soundfont): MIDI songs stay silent";
     return font;

@@ -11,6 +11,24 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace qm {
 
+namespace {
+
+// The types of picture the image plugins read, the lossless, common PNG first (a clipboard that
+// offers several converts from one); made once, as a drag asks on every move.
+const QList<QByteArray>& pictureTypes()
+{
+    static const QList<QByteArray> types = [] {
+        QList<QByteArray> found = QImageReader::supportedMimeTypes();
+        std::stable_sort(found.begin(), found.end(), [](const QByteArray& a, const QByteArray& b) {
+            return (a == "image/png") > (b == "image/png");
+        });
+        return found;
+    }();
+    return types;
+}
+
+} // namespace
+
 OutsidePicture::ShownSize OutsidePicture::stretchedTo(QSize size)
 {
     return [size](QSize) { return size; };
@@ -80,7 +98,7 @@ bool OutsidePicture::offersPicture(const QMimeData& data)
 {
     if (data.hasImage())
         return true;
-    const QList<QByteArray> types = QImageReader::supportedMimeTypes();
+    const QList<QByteArray>& types = pictureTypes();
     return std::any_of(types.begin(), types.end(), [&data](const QByteArray& type) {
         return data.hasFormat(QString::fromLatin1(type));
     });
@@ -88,13 +106,8 @@ bool OutsidePicture::offersPicture(const QMimeData& data)
 
 OutsidePicture::Read OutsidePicture::fromMimeData(const QMimeData& data, const ShownSize& shown)
 {
-    QList<QByteArray> types = QImageReader::supportedMimeTypes();
-    // The lossless, common types first: a clipboard that offers several converts from one.
-    std::stable_sort(types.begin(), types.end(), [](const QByteArray& a, const QByteArray& b) {
-        return (a == "image/png") > (b == "image/png");
-    });
     bool offered = false;
-    for (const QByteArray& type : std::as_const(types)) {
+    for (const QByteArray& type : pictureTypes()) {
         const QString name = QString::fromLatin1(type);
         if (!data.hasFormat(name))
             continue;

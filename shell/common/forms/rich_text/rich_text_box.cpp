@@ -175,8 +175,9 @@ QMimeData* RichTextBox::createMimeDataFromSelection() const
 
 bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const
 {
-    return source->hasFormat(rtfFormat) || source->hasFormat(otherRtfFormat) ||
-           OutsidePicture::offersPicture(*source) || source->hasHtml() || source->hasText();
+    // Asked on every move of a drag: the cheap questions first.
+    return source->hasFormat(rtfFormat) || source->hasFormat(otherRtfFormat) || source->hasHtml() ||
+           source->hasText() || OutsidePicture::offersPicture(*source);
 }
 
 void RichTextBox::insertFromMimeData(const QMimeData* source)
