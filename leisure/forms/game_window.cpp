@@ -6,14 +6,6 @@
 
 namespace qm {
 
-void fillBackground(QWidget* widget, const QColor& colour)
-{
-    widget->setAutoFillBackground(true);
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, colour);
-    widget->setPalette(pal);
-}
-
 void setUpGameWindow(QWidget* window, const QString& name)
 {
     window->setObjectName(name);

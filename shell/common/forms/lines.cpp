@@ -9,11 +9,16 @@ QWidget* makeLine(QWidget* parent, const QRect& geometry, const QColor& colour)
 {
     auto* line = new QWidget(parent);
     line->setGeometry(geometry);
-    line->setAutoFillBackground(true);
-    QPalette pal = line->palette();
-    pal.setColor(QPalette::Window, colour);
-    line->setPalette(pal);
+    fillBackground(line, colour);
     return line;
+}
+
+void fillBackground(QWidget* widget, const QColor& colour)
+{
+    widget->setAutoFillBackground(true);
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, colour);
+    widget->setPalette(pal);
 }
 
 } // namespace qm

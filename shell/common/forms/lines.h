@@ -12,4 +12,7 @@ namespace qm {
 // and keeps its colour when the parent's palette changes.
 QWidget* makeLine(QWidget* parent, const QRect& geometry, const QColor& colour);
 
+// Fills a widget's background with one colour, from its palette.
+void fillBackground(QWidget* widget, const QColor& colour);
+
 } // namespace qm
