@@ -8,7 +8,7 @@
 #include "reminders/reminder_settings.h"
 #include "shell/common/app_paths.h"
 #include "shell/common/sound/sound_queue.h"
-#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/database/data_cycle.h"
 
 #include <QCoreApplication>
 #include <QFile>

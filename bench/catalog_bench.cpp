@@ -3,7 +3,7 @@
 #include "platform/fake/fake_message_box.h"
 #include "platform/fake/fake_shell_open.h"
 #include "settings/favorites_page.h"
-#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/database/data_cycle.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -8,7 +8,7 @@
 #include "platform/fake/fake_picture_file_dialog.h"
 #include "shell/common/app_paths.h"
 #include "shell/common/forms/rich_text/rich_text_box.h"
-#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/database/data_cycle.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "shell/common/app_paths.h"
-#include "shell/common/storage/data_cycle.h"
-#include "shell/common/storage/db_compactor.h"
+#include "shell/common/storage/database/data_cycle.h"
+#include "shell/common/storage/upkeep/db_compactor.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -4,8 +4,8 @@
 #include "shell/common/app_paths.h"
 #include "shell/common/rich_text/rtf_codec.h"
 #include "shell/common/security/scramble.h"
-#include "shell/common/storage/data_cycle.h"
-#include "shell/common/storage/data_group_ref.h"
+#include "shell/common/storage/database/data_cycle.h"
+#include "shell/common/storage/database/data_group_ref.h"
 #include "tests/shell/common/rich_text/rich_text_samples.h"
 
 #include <QFile>

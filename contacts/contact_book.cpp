@@ -1,9 +1,9 @@
 #include "contacts/contact_book.h"
 
-#include "shell/common/storage/data_cycle.h"
-#include "shell/common/storage/data_group_ref.h"
-#include "shell/common/storage/db_failure.h"
-#include "shell/common/storage/list_indexes.h"
+#include "shell/common/storage/database/data_cycle.h"
+#include "shell/common/storage/database/data_group_ref.h"
+#include "shell/common/storage/database/db_failure.h"
+#include "shell/common/storage/database/list_indexes.h"
 #include "shell/common/text/search_words.h"
 #include "shell/common/text/text_order.h"
 

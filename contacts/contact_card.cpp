@@ -3,9 +3,9 @@
 #include "shell/common/dates/day_digits.h"
 #include "shell/common/dates/lunar_date.h"
 #include "shell/common/rich_text/rtf_codec.h"
-#include "shell/common/storage/data_cycle.h"
-#include "shell/common/storage/data_group_ref.h"
-#include "shell/common/storage/db_failure.h"
+#include "shell/common/storage/database/data_cycle.h"
+#include "shell/common/storage/database/data_group_ref.h"
+#include "shell/common/storage/database/db_failure.h"
 #include "shell/common/text/gb_text.h"
 
 #include <QDate>

@@ -1,8 +1,8 @@
 #include "contacts/contact_store.h"
 
 #include "platform/clock.h"
-#include "shell/common/storage/data_cycle.h"
-#include "shell/common/storage/db_failure.h"
+#include "shell/common/storage/database/data_cycle.h"
+#include "shell/common/storage/database/db_failure.h"
 #include "shell/common/text/gb_text.h"
 
 #include <QSqlRecord>

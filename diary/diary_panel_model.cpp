@@ -4,10 +4,10 @@
 #include "platform/message_box.h"
 #include "shell/common/dates/day_digits.h"
 #include "shell/common/failure_text.h"
-#include "shell/common/storage/data_cycle.h"
-#include "shell/common/storage/data_group_ref.h"
-#include "shell/common/storage/db_failure.h"
-#include "shell/common/storage/search_runner.h"
+#include "shell/common/storage/database/data_cycle.h"
+#include "shell/common/storage/database/data_group_ref.h"
+#include "shell/common/storage/database/db_failure.h"
+#include "shell/common/storage/workers/search_runner.h"
 #include "shell/common/text/search_words.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "shell/common/dates/day_digits.h"
 #include "shell/common/security/scramble.h"
-#include "shell/common/storage/data_group_ref.h"
+#include "shell/common/storage/database/data_group_ref.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "leisure/leisure_records.h"
-#include "shell/common/storage/set_file.h"
+#include "shell/common/storage/records/set_file.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "lookups/city_search.h"
 
-#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/database/data_cycle.h"
 #include "shell/common/text/province_names.h"
 
 #include <QSqlRecord>

@@ -2,7 +2,7 @@
 
 #include "calendar_control/engine/lunar_calendar.h"
 #include "shell/common/rich_text/rtf_codec.h"
-#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/database/data_cycle.h"
 
 #include <QSqlRecord>
 #include <QTextDocument>

@@ -1,8 +1,8 @@
 #include "reminders/event_sources_reader.h"
 
 #include "shell/common/app_paths.h"
-#include "shell/common/storage/data_cycle.h"
-#include "shell/common/storage/set_file.h"
+#include "shell/common/storage/database/data_cycle.h"
+#include "shell/common/storage/records/set_file.h"
 
 namespace qm {
 

@@ -5,8 +5,8 @@
 #include "shell/common/app_paths.h"
 #include "shell/common/dates/lunar_date.h"
 #include "shell/common/dates/week_name.h"
-#include "shell/common/storage/data_cycle.h"
-#include "shell/common/storage/set_rec.h"
+#include "shell/common/storage/database/data_cycle.h"
+#include "shell/common/storage/records/set_rec.h"
 #include "shell/common/text/gb_text.h"
 
 #include <QFileInfo>

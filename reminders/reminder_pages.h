@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reminders/reminder_settings.h"
-#include "shell/common/storage/set_file.h"
+#include "shell/common/storage/records/set_file.h"
 
 #include <QDate>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/common/storage/set_rec.h"
+#include "shell/common/storage/records/set_rec.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/common/storage/set_file.h"
+#include "shell/common/storage/records/set_file.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "settings/favorite_store.h"
 
-#include "shell/common/storage/data_cycle.h"
-#include "shell/common/storage/data_group_ref.h"
-#include "shell/common/storage/db_failure.h"
+#include "shell/common/storage/database/data_cycle.h"
+#include "shell/common/storage/database/data_group_ref.h"
+#include "shell/common/storage/database/db_failure.h"
 #include "shell/common/text/text_order.h"
 
 #include <QSqlRecord>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/common/storage/data_group_ref.h"
+#include "shell/common/storage/database/data_group_ref.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "settings/favorite_store.h"
-#include "shell/common/storage/data_group_ref.h"
+#include "shell/common/storage/database/data_group_ref.h"
 
 #include <QStringList>
 #include <QUrl>

@@ -2,7 +2,7 @@
 
 #include "platform/message_box.h"
 #include "shell/common/failure_text.h"
-#include "shell/common/storage/db_failure.h"
+#include "shell/common/storage/database/db_failure.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/common/storage/data_cycle.h"
-#include "shell/common/storage/data_group_ref.h"
+#include "shell/common/storage/database/data_cycle.h"
+#include "shell/common/storage/database/data_group_ref.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "settings/note_store.h"
 
 #include "shell/common/security/scramble.h"
-#include "shell/common/storage/data_cycle.h"
-#include "shell/common/storage/db_failure.h"
+#include "shell/common/storage/database/data_cycle.h"
+#include "shell/common/storage/database/db_failure.h"
 
 namespace qm {
 

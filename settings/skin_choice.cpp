@@ -3,7 +3,7 @@
 #include "platform/autostart.h"
 #include "platform/random.h"
 #include "shell/common/app_paths.h"
-#include "shell/common/storage/set_file.h"
+#include "shell/common/storage/records/set_file.h"
 #include "shell/common/text/gb_text.h"
 
 #include <QDir>

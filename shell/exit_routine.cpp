@@ -7,7 +7,7 @@
 #include "platform/tray_icon.h"
 #include "shell/common/failure_text.h"
 #include "shell/common/sound/sound_exit.h"
-#include "shell/common/storage/db_workers.h"
+#include "shell/common/storage/workers/db_workers.h"
 
 #include <QSqlDatabase>
 #include <QStringList>

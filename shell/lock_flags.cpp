@@ -1,6 +1,6 @@
 #include "shell/lock_flags.h"
 
-#include "shell/common/storage/set_file.h"
+#include "shell/common/storage/records/set_file.h"
 
 namespace qm {
 

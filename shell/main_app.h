@@ -2,9 +2,9 @@
 
 #include "platform/message_box.h"
 #include "shell/common/app_paths.h"
-#include "shell/common/storage/db_compactor.h"
-#include "shell/common/storage/db_workers.h"
-#include "shell/common/storage/run_marker.h"
+#include "shell/common/storage/upkeep/db_compactor.h"
+#include "shell/common/storage/upkeep/run_marker.h"
+#include "shell/common/storage/workers/db_workers.h"
 #include "shell/no_calendar.h"
 #include "shell/panel_registry.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/automation.h"
 #include "shell/common/forms/edit_menu_state.h"
-#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/database/data_cycle.h"
 #include "shell/panel.h"
 
 #include <QObject>

@@ -16,7 +16,7 @@
 #include "shell/common/forms/text_select_all.h"
 #include "shell/common/image_list.h"
 #include "shell/common/outside_picture.h"
-#include "shell/common/storage/search_runner.h"
+#include "shell/common/storage/workers/search_runner.h"
 
 #include <QComboBox>
 #include <QHeaderView>

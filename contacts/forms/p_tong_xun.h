@@ -4,7 +4,7 @@
 #include "contacts/contact_models.h"
 #include "contacts/contact_store.h"
 #include "shell/common/forms/panel_page.h"
-#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/database/data_cycle.h"
 
 #include <QStringList>
 

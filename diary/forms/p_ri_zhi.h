@@ -4,7 +4,7 @@
 #include "diary/diary_panel_model.h"
 #include "shell/common/forms/edit_menu_state.h"
 #include "shell/common/forms/panel_page.h"
-#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/database/data_cycle.h"
 
 #include <QStringList>
 

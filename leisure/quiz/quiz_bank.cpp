@@ -1,6 +1,6 @@
 #include "leisure/quiz/quiz_bank.h"
 
-#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/database/data_cycle.h"
 #include "shell/common/text/gb_text.h"
 
 #include <QFileInfo>

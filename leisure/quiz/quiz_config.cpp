@@ -1,6 +1,6 @@
 #include "leisure/quiz/quiz_config.h"
 
-#include "shell/common/storage/set_rec.h"
+#include "shell/common/storage/records/set_rec.h"
 
 namespace qm {
 

@@ -11,8 +11,8 @@
 #include "shell/common/forms/lines.h"
 #include "shell/common/image_list.h"
 #include "shell/common/outside_picture.h"
-#include "shell/common/storage/data_cycle.h"
-#include "shell/common/storage/set_file.h"
+#include "shell/common/storage/database/data_cycle.h"
+#include "shell/common/storage/records/set_file.h"
 
 #include <QFontMetrics>
 #include <QFrame>

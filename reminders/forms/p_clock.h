@@ -5,7 +5,7 @@
 #include "shell/common/forms/animation_label.h"
 #include "shell/common/forms/live_label.h"
 #include "shell/common/forms/panel_page.h"
-#include "shell/common/storage/set_file.h"
+#include "shell/common/storage/records/set_file.h"
 
 #include <QHash>
 #include <QStringList>

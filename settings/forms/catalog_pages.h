@@ -2,7 +2,7 @@
 
 #include "settings/forms/personal_pages.h"
 #include "settings/forms/personal_services.h"
-#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/database/data_cycle.h"
 
 #include <memory>
 

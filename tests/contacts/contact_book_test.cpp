@@ -1,6 +1,6 @@
 #include "contacts/contact_book.h"
 #include "contacts/contact_models.h"
-#include "shell/common/storage/list_indexes.h"
+#include "shell/common/storage/database/list_indexes.h"
 #include "shell/common/text/search_words.h"
 #include "tests/contacts/contacts_fixture.h"
 

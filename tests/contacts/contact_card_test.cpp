@@ -1,7 +1,7 @@
 #include "calendar_control/widget/selvane1.h"
 #include "contacts/contact_card.h"
 #include "platform/fake/fake_clock.h"
-#include "shell/common/storage/data_group_ref.h"
+#include "shell/common/storage/database/data_group_ref.h"
 #include "shell/no_calendar.h"
 #include "tests/contacts/contacts_fixture.h"
 

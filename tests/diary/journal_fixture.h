@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/fake/fake_clock.h"
-#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/database/data_cycle.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QString>

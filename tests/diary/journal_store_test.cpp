@@ -1,7 +1,7 @@
 #include "diary/journal_store.h"
 
 #include "shell/common/security/scramble.h"
-#include "shell/common/storage/list_indexes.h"
+#include "shell/common/storage/database/list_indexes.h"
 #include "tests/diary/journal_fixture.h"
 #include "tests/support/ordinary_user.h"
 

@@ -1,5 +1,5 @@
 #include "lookups/city_search.h"
-#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/database/data_cycle.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QFile>

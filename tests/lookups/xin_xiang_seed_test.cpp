@@ -2,7 +2,7 @@
 #include "lookups/xin_xiang_seed.h"
 #include "lookups/xin_xiang_text.h"
 #include "shell/common/rich_text/rtf_codec.h"
-#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/database/data_cycle.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "calendar_control/engine/lunar_calendar.h"
 #include "lookups/xin_xiang_text.h"
-#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/database/data_cycle.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QFile>

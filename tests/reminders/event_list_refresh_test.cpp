@@ -5,8 +5,8 @@
 #include "reminders/event_list_refresh.h"
 #include "reminders/reminder_settings.h"
 #include "shell/common/sound/sound_queue.h"
-#include "shell/common/storage/data_cycle.h"
-#include "shell/common/storage/set_file.h"
+#include "shell/common/storage/database/data_cycle.h"
+#include "shell/common/storage/records/set_file.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QFile>

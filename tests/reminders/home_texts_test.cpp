@@ -1,7 +1,7 @@
 #include "reminders/clock_hands.h"
 #include "reminders/home_texts.h"
-#include "shell/common/storage/data_cycle.h"
-#include "shell/common/storage/set_rec.h"
+#include "shell/common/storage/database/data_cycle.h"
+#include "shell/common/storage/records/set_rec.h"
 #include "tests/support/temp_program_folder.h"
 
 #include "platform/automation.h"

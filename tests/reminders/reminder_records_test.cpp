@@ -1,6 +1,6 @@
 #include "reminders/reminder_pages.h"
 #include "reminders/reminder_records.h"
-#include "shell/common/storage/set_file.h"
+#include "shell/common/storage/records/set_file.h"
 #include "tests/support/ordinary_user.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "platform/fake/fake_autostart.h"
 #include "settings/environment_store.h"
-#include "shell/common/storage/set_file.h"
+#include "shell/common/storage/records/set_file.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "settings/note_store.h"
 #include "shell/common/security/scramble.h"
-#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/database/data_cycle.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QSqlRecord>

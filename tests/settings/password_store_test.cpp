@@ -2,7 +2,7 @@
 #include "shell/common/security/password_check.h"
 #include "shell/common/security/password_hash.h"
 #include "shell/common/security/scramble.h"
-#include "shell/common/storage/set_file.h"
+#include "shell/common/storage/records/set_file.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QFile>

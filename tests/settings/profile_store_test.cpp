@@ -1,5 +1,5 @@
 #include "settings/profile_store.h"
-#include "shell/common/storage/set_file.h"
+#include "shell/common/storage/records/set_file.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "platform/fake/fake_autostart.h"
 #include "platform/fake/fake_random.h"
 #include "settings/skin_choice.h"
-#include "shell/common/storage/set_file.h"
+#include "shell/common/storage/records/set_file.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QDir>

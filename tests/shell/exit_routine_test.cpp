@@ -3,7 +3,7 @@
 #include "platform/fake/fake_message_box.h"
 #include "platform/fake/fake_power_off.h"
 #include "platform/fake/fake_tray_icon.h"
-#include "shell/common/storage/db_workers.h"
+#include "shell/common/storage/workers/db_workers.h"
 #include "shell/exit_routine.h"
 
 #include <QSqlDatabase>

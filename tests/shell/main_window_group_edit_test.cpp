@@ -4,7 +4,7 @@
 #include "reminders/forms/alarm_panel_driver.h"
 #include "shell/common/forms/rich_text/rich_text_box.h"
 #include "shell/common/forms/skin_button.h"
-#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/database/data_cycle.h"
 #include "tests/shell/main_window_rig.h"
 #include "tests/support/item_views.h"
 

@@ -16,7 +16,7 @@
 #include "settings/forms/p_set_up.h"
 #include "shell/common/security/password_check.h"
 #include "shell/common/security/password_hash.h"
-#include "shell/common/storage/set_file.h"
+#include "shell/common/storage/records/set_file.h"
 #include "shell/lock_flags.h"
 #include "shell/main_app.h"
 #include "shell/qm_main.h"

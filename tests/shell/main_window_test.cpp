@@ -4,7 +4,7 @@
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/image_list.h"
 #include "shell/common/sound/music_player.h"
-#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/database/data_cycle.h"
 #include "shell/info_frm.h"
 #include "shell/uncover_rule.h"
 #include "tests/shell/main_window_rig.h"

@@ -1,4 +1,4 @@
-#include "shell/common/storage/set_file.h"
+#include "shell/common/storage/records/set_file.h"
 #include "shell/lock_flags.h"
 #include "shell/main_state.h"
 #include "shell/panel_host.h"

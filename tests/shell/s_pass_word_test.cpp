@@ -1,7 +1,7 @@
 #include "platform/fake/fake_message_box.h"
 #include "shell/common/security/password_check.h"
 #include "shell/common/security/password_hash.h"
-#include "shell/common/storage/set_file.h"
+#include "shell/common/storage/records/set_file.h"
 #include "shell/main_state.h"
 #include "shell/s_pass_word.h"
 #include "tests/support/temp_program_folder.h"

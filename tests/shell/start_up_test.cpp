@@ -2,7 +2,7 @@
 #include "platform/linux/single_instance.h"
 #include "reminders/forms/alarm_panel_driver.h"
 #include "reminders/forms/p_clock.h"
-#include "shell/common/storage/run_marker.h"
+#include "shell/common/storage/upkeep/run_marker.h"
 #include "shell/info_frm.h"
 #include "shell/main_app.h"
 #include "shell/program_folder_check.h"

@@ -6,7 +6,7 @@
 #include "settings/group_editor.h"
 #include "shell/common/rich_text/rtf_codec.h"
 #include "shell/common/rich_text/rtf_picture.h"
-#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/database/data_cycle.h"
 #include "tools/qmfill/sample_text.h"
 
 #include <QImage>

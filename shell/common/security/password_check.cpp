@@ -1,7 +1,7 @@
 #include "shell/common/security/password_check.h"
 
 #include "shell/common/security/password_hash.h"
-#include "shell/common/storage/set_file.h"
+#include "shell/common/storage/records/set_file.h"
 
 namespace qm {
 

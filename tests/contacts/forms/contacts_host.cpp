@@ -15,7 +15,7 @@
 #include "platform/fake/fake_picture_file_dialog.h"
 #include "shell/common/app_paths.h"
 #include "shell/common/forms/fonts.h"
-#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/database/data_cycle.h"
 #include "tests/support/item_views.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "shell/common/forms/rich_text/rich_text_box.h"
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/security/scramble.h"
-#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/database/data_cycle.h"
 #include "shell/main_app.h"
 #include "shell/panel_registry.h"
 #include "shell/qm_main.h"

@@ -6,7 +6,7 @@
 #include "platform/fake/fake_message_box.h"
 #include "platform/fake/fake_random.h"
 #include "shell/common/sound/sound_queue.h"
-#include "shell/common/storage/set_file.h"
+#include "shell/common/storage/records/set_file.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QCoreApplication>

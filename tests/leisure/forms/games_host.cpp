@@ -22,7 +22,7 @@
 #include "platform/random.h"
 #include "shell/common/app_paths.h"
 #include "shell/common/forms/fonts.h"
-#include "shell/common/storage/set_file.h"
+#include "shell/common/storage/records/set_file.h"
 #include "tests/leisure/forms/row_levels.h"
 #include "tools/box_levels/box_solver.h"
 

@@ -20,7 +20,7 @@
 #include "platform/fake/fake_random.h"
 #include "shell/common/app_paths.h"
 #include "shell/common/forms/fonts.h"
-#include "shell/common/storage/set_file.h"
+#include "shell/common/storage/records/set_file.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -12,7 +12,7 @@
 #include "platform/fake/fake_random.h"
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/sound/sound_queue.h"
-#include "shell/common/storage/set_file.h"
+#include "shell/common/storage/records/set_file.h"
 #include "tests/leisure/record_bytes.h"
 #include "tests/support/temp_program_folder.h"
 

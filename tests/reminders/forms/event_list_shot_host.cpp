@@ -11,7 +11,7 @@
 #include "reminders/notice_sink.h"
 #include "shell/common/app_paths.h"
 #include "shell/common/sound/sound_queue.h"
-#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/database/data_cycle.h"
 #include "tests/support/private_home.h"
 
 #include <QApplication>

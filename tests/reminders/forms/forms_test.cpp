@@ -11,7 +11,7 @@
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/image_list.h"
 #include "shell/common/sound/sound_queue.h"
-#include "shell/common/storage/set_file.h"
+#include "shell/common/storage/records/set_file.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/temp_program_folder.h"
 

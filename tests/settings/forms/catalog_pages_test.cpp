@@ -5,7 +5,7 @@
 #include "settings/forms/personal_pages_set.h"
 #include "settings/forms/settings_host.h"
 #include "shell/common/forms/skin_button.h"
-#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/database/data_cycle.h"
 #include "tests/settings/forms/set_up_rig.h"
 
 #include <QApplication>

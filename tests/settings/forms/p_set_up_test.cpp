@@ -12,7 +12,7 @@
 #include "shell/common/image_list.h"
 #include "shell/common/sound/music_player.h"
 #include "shell/common/sound/sound_queue.h"
-#include "shell/common/storage/set_file.h"
+#include "shell/common/storage/records/set_file.h"
 #include "shell/exit_routine.h"
 #include "shell/info_frm.h"
 #include "shell/notice_window_sink.h"

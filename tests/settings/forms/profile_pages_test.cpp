@@ -8,8 +8,8 @@
 #include "shell/common/forms/rich_text/rich_text_box.h"
 #include "shell/common/image_list.h"
 #include "shell/common/security/scramble.h"
-#include "shell/common/storage/data_cycle.h"
-#include "shell/common/storage/set_file.h"
+#include "shell/common/storage/database/data_cycle.h"
+#include "shell/common/storage/records/set_file.h"
 #include "tests/settings/forms/set_up_rig.h"
 
 #include <QApplication>

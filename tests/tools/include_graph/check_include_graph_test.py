@@ -17,11 +17,11 @@ CHECK = None
 CLEAN_TREE = {
     "platform/clock.h": "#include <QDateTime>\n",
     "platform/linux/x11_tray.h": '#include "platform/clock.h"\n#include <QWidget>\n',
-    "shell/common/storage/set_file.h": '#include "platform/clock.h"\n',
-    "shell/common/forms/skin_button.h": '#include "shell/common/storage/set_file.h"\n#include <QtWidgets/QPushButton>\n',
-    "reminders/alarm_engine.h": '#include "shell/common/storage/set_file.h"\n#include <QImage>\n',
+    "shell/common/storage/records/set_file.h": '#include "platform/clock.h"\n',
+    "shell/common/forms/skin_button.h": '#include "shell/common/storage/records/set_file.h"\n#include <QtWidgets/QPushButton>\n',
+    "reminders/alarm_engine.h": '#include "shell/common/storage/records/set_file.h"\n#include <QImage>\n',
     "reminders/forms/p_clock.h": '#include "reminders/alarm_engine.h"\n#include "shell/common/forms/skin_button.h"\n#include <QLabel>\n',
-    "leisure/leisure_store.h": '#include "shell/common/storage/set_file.h"\n',
+    "leisure/leisure_store.h": '#include "shell/common/storage/records/set_file.h"\n',
     "leisure/cycle_draw.h": "",
     "leisure/quiz/quiz_engine.h": '#include "leisure/cycle_draw.h"\n#include "leisure/leisure_store.h"\n',
     "leisure/puzzle/puzzle_game.h": '#include "leisure/cycle_draw.h"\n',
@@ -121,8 +121,8 @@ PLANTED = [
     (
         "the colour picker including the main program",
         "colour_picker/colour_texts.cpp",
-        '#include "shell/common/storage/set_file.h"',
-        'colour_picker/colour_texts.cpp:1: layer-order: "shell/common/storage/set_file.h"',
+        '#include "shell/common/storage/records/set_file.h"',
+        'colour_picker/colour_texts.cpp:1: layer-order: "shell/common/storage/records/set_file.h"',
     ),
 ]
 

@@ -2,7 +2,7 @@
 #include "diary/journal_store.h"
 #include "platform/fake/fake_clock.h"
 #include "shell/common/rich_text/rtf_codec.h"
-#include "shell/common/storage/data_cycle.h"
+#include "shell/common/storage/database/data_cycle.h"
 #include "tests/support/temp_program_folder.h"
 #include "tools/qmfill/folder_copy.h"
 #include "tools/qmfill/user_data_filler.h"

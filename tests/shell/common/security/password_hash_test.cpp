@@ -1,6 +1,6 @@
 #include "shell/common/security/password_hash.h"
 #include "shell/common/security/scramble.h"
-#include "shell/common/storage/set_file.h"
+#include "shell/common/storage/records/set_file.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "shell/common/storage/upkeep/db_health.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace qm {
+
+class AppPaths;
+class DbInterrupt;
+
+// Compaction of the databases the user writes, at exit, and the mending of an interrupted one
+// at the next start. No path through either loses a committed row: the database file is only
+// ever replaced by a complete, checked and synced copy, in one atomic rename, and a temporary
+// copy is only deleted while the database beside it is healthy.
+class DbCompactor
+{
+public:
+    struct Compaction
+    {
+        enum Status {
+            Compacted,
+            NothingToGain, // too little free space to be worth a rewrite: left as it is
+            SkippedMissing,
+            Failed,
+        };
+        QString dbPath;
+        Status status = Failed;
+        QString error; // for a log; may be set even when compacted (the folder was not synced)
+    };
+
+    struct Recovery
+    {
+        enum Status {
+            NothingToDo, // a healthy database and no temporary file
+            Restored, // the database was missing or unusable; its healthy temporary copy took its name
+            StaleTempRemoved, // a leftover copy beside a healthy database was removed
+            Unusable, // the database is missing or unusable and has no healthy copy; nothing changed
+            LeftAlone, // a step could not be done (a rename or removal failed); nothing was lost
+        };
+        QString dbPath;
+        Status status = NothingToDo;
+        DbHealth health; // of the database as it was found
+        QString keptAside; // Restored: where the unusable file now lies (empty when there was none)
+        QString error; // for a log
+        QString message; // for the user (title "错误"); empty when there is nothing to tell
+    };
+
+    // Compacts `dbPath` through the temporary file `tempPath` (in the same folder) when its free
+    // pages are worth giving back (worthCompacting): a stale temporary file is removed first
+    // (only when the database passes its check; otherwise both are left as they are and the
+    // compaction fails), the database is copied compacted into it, the copy is checked and
+    // synced, renamed over the database, and the folder is synced. A database with too little
+    // free space is left as it is. A missing database is skipped (a temporary file beside it is
+    // kept: it may be the only copy). On any failure the database is left as it was and a
+    // temporary file this call made is removed. Must run while no connection to the database is
+    // open; otherwise it fails and changes nothing.
+    static Compaction compactOnExit(const QString& dbPath, const QString& tempPath);
+
+    // Whether a database of `pages` pages of `pageSize` bytes, `freePages` of them free, is worth
+    // rewriting: its free pages are at least a tenth of it, or at least 8 MB.
+    static bool worthCompacting(qint64 pages, qint64 freePages, qint64 pageSize);
+
+    // At start-up, for one database and its temporary file:
+    // - a healthy database beside a temporary file: the file is a leftover and is removed;
+    // - a missing database beside a healthy copy: the copy takes its name (nothing to tell: it
+    //   is how an exit cut short between its steps looks);
+    // - an unusable database (a folder, empty, no database, damaged) beside a healthy copy: the
+    //   unusable file is kept aside in the same folder as "<name>.damaged-<yyyyMMdd-HHmmss>"
+    //   (`now`; never over an existing file), the copy takes its name, and the user is told;
+    // - a database missing or unusable with no healthy copy: nothing changes, the user is told.
+    // It reads the database through (the quick check), so the start runs it only where there is
+    // reason to doubt the file (checkAtStart).
+    static Recovery recoverInterruptedCompaction(const QString& dbPath,
+                                                 const QString& tempPath,
+                                                 const QDateTime& now = QDateTime::currentDateTime());
+
+    // What the start found of the program's two databases the user writes (main, then journal).
+    struct StartCheck
+    {
+        QList<Recovery> recoveries; // of the databases checked before the first paint
+        QStringList later; // databases with no reason for doubt: checked after the first paint
+    };
+
+    // The start-up check. A database is read through now (recoverInterruptedCompaction) only
+    // where there is reason to doubt it: `doubt` (the last run did not finish its exit, or that
+    // cannot be known), a temporary copy beside it, or a file that does not open as a database
+    // with tables. The others are only opened, and left for checkLater().
+    static StartCheck
+    checkAtStart(const AppPaths& paths, bool doubt, const QDateTime& now = QDateTime::currentDateTime());
+    // The quick check of a database the start had no reason to doubt, run off the GUI thread
+    // while the user goes on: it changes nothing; a database that fails is Unusable with its
+    // message. None when `interrupt` ended it first.
+    static std::optional<Recovery> checkLater(const QString& dbPath, DbInterrupt& interrupt);
+
+    // The exit's compaction of both databases.
+    static QList<Compaction> compactAllOnExit(const AppPaths& paths);
+};
+
+} // namespace qm

@@ -1,0 +1,59 @@
+#include "shell/common/storage/workers/search_runner.h"
+
+namespace qm {
+
+SearchRunner::SearchRunner(QObject* parent)
+    : QObject(parent)
+{
+    // One search at a time: a cancelled one that has not yet noticed its flag delays the next by
+    // at most one batch of rows.
+    m_pool.setMaxThreadCount(1);
+}
+
+SearchRunner::~SearchRunner()
+{
+    if (m_stop)
+        m_stop->store(true);
+    m_pool.waitForDone();
+}
+
+quint64 SearchRunner::begin(std::shared_ptr<StopFlag>* flag)
+{
+    if (m_stop)
+        m_stop->store(true);
+    m_stop = std::make_shared<StopFlag>(false);
+    *flag = m_stop;
+    return ++m_generation;
+}
+
+bool SearchRunner::finish(quint64 generation)
+{
+    if (generation != m_generation || !m_running)
+        return false;
+    setRunning(false);
+    return true;
+}
+
+void SearchRunner::setRunning(bool running)
+{
+    if (running == m_running)
+        return;
+    m_running = running;
+    emit runningChanged(running);
+}
+
+void SearchRunner::cancel()
+{
+    if (m_stop)
+        m_stop->store(true);
+    ++m_generation;
+    setRunning(false);
+}
+
+void SearchRunner::cancelAndWait()
+{
+    cancel();
+    m_pool.waitForDone();
+}
+
+} // namespace qm
