@@ -4,6 +4,7 @@
 #   source tests/support/shot_checks.sh
 #   expect_size shot.png 941x562
 #   expect_pixel shot.png 10 20 '#FFFFFF' "the form's background"
+#   expect_saturation shot.png 156x30+320+318 15 "the flowers in colour"
 #   shot_verdict
 
 shot_failures=0
@@ -34,6 +35,13 @@ shot_colours() {
     fi
 }
 
+# shot_saturation <png> <WxH+X+Y>: the mean saturation (HSL, whole per cent) of the region; 0 for
+# a region drawn in greys only
+shot_saturation() {
+    convert "$1" -crop "$2" +repage -alpha off -colorspace HSL -channel G -separate \
+        -format '%[fx:int(100 * mean + 0.5)]' info:
+}
+
 # expect_size <png> <WxH>
 expect_size() {
     local size
@@ -59,6 +67,13 @@ expect_share() {
     got=$(shot_share "$1" "$2" "$3" "${7:-0}")
     [ "$got" -ge "$4" ] && [ "$got" -le "$5" ] ||
         shot_fail "$1: $6: $3 covers $got % of $2, not $4-$5 %"
+}
+
+# expect_saturation <png> <WxH+X+Y> <least %> <what>: the region is in colour, not greyed
+expect_saturation() {
+    local got
+    got=$(shot_saturation "$1" "$2")
+    [ "$got" -ge "$3" ] || shot_fail "$1: $4: mean saturation $got % in $2, less than $3 %"
 }
 
 # expect_colours <png> <WxH+X+Y> <least> <what>: the region is no blank (holds that many colours)

@@ -5,7 +5,8 @@
 # chores (as it opens, after a stop with some cards turned, inside the centre); roulette_host
 # plays a scripted roulette round.
 # Each picture must be there at its size and hold more than a few colours; the quiz's wrong answer
-# and the wheel after its stop are checked for what they show.
+# and the wheel after its stop are checked for what they show, and so are the roulette's flower
+# strips while the ball runs (in their colours: a disabled strip is drawn grey).
 # Usage: screenshots.sh <host> <out folder> [--cards <card folder>] [picture names the host must save]
 # (without names: the centre's and the quizzes' pictures, and the wheel's when cards are given)
 set -euo pipefail
@@ -49,6 +50,12 @@ fi
 if [ -s "$out/wheel_stopped.png" ]; then
     expect_share "$out/wheel_stopped.png" 60x80+300+32 '#1F4E9E' 40 100 "a card face down (blue back)" 30
     expect_share "$out/wheel_stopped.png" 60x80+228+32 '#1F4E9E' 0 5 "the card turned up" 30
+fi
+if [ -s "$out/roulette_wheel_spinning.png" ]; then
+    # The tab strip's two flower strips, at (118, 318) and (280, 318) of the window at x 202.
+    for strip in 156x30+320+318 156x30+482+318; do
+        expect_saturation "$out/roulette_wheel_spinning.png" $strip 15 "a flower strip in its colours while the ball runs"
+    done
 fi
 [ ! -s "$out/roulette_wheel_stop.png" ] ||
     expect_colours "$out/roulette_wheel_stop.png" 200x200+210+40 1000 "the roulette wheel drawn in the centre"
