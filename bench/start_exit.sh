@@ -13,8 +13,8 @@
 #      kill  kill -9, as a crash;
 #    the time runs from the key of the exit item (or the signal; xdotool's and kill's own start
 #    included) until every window of the program (the main window, the menu, the tray icon and
-#    any other) is off the screen, asked of the X server (polled about every 10 ms), and until the
-#    process has ended.
+#    any other) is off the screen, asked of the X server by windows_off (built with the project:
+#    build/bench/windows_off, or WINDOWS_OFF), and until the process has ended.
 # With COLD=1 the page cache is dropped before each start (sync; echo 3 >
 # /proc/sys/vm/drop_caches), as after a reboot; this needs root, and the script stops when it is
 # not run as root or when the program's files are still in the cache afterwards.
@@ -42,6 +42,8 @@ fi
 folders=()
 for f in "$@"; do folders+=("$(cd "$f" && pwd -P)"); done
 exit_after=${EXIT_AFTER:-3}
+windows_off=$(realpath "${WINDOWS_OFF:-$(dirname "$0")/../build/bench/windows_off}")
+[ -x "$windows_off" ] || { echo "start_exit: build windows_off first (cmake --build build --target windows_off)" >&2; exit 2; }
 end=${END:-menu}
 case $end in
 menu | term | kill) ;;
@@ -109,16 +111,6 @@ free_journal_pages() {
 
 free_share() { sqlite3 "$1" 'SELECT freelist_count * 100.0 / page_count FROM pragma_freelist_count, pragma_page_count'; }
 
-# Writes the time (microseconds) when no window of process <pid> is viewable any more to <file>.
-watch_windows_off() {
-    local watched=$1 file=$2
-    for ((i = 0; i < 12000; i++)); do
-        xdotool search --onlyvisible --pid "$watched" >/dev/null 2>&1 || break
-        sleep 0.005
-    done
-    now_us >"$file"
-}
-
 # run_once <folder> <results folder, or empty for a warm-up run>
 run_once() {
     local folder=$1 results=$2 t0 t_seen t_paint t_exit t_off t_end win db status
@@ -142,27 +134,25 @@ run_once() {
     sleep "$exit_after"
     win=$(visible | head -1)
     [ -n "$win" ] || fail "the window went away"
-    rm -f "$work/off"
-    case $end in
-    menu)
+    if [ "$end" = menu ]; then
         eval "$(xdotool getwindowgeometry --shell "$win")"
         xdotool mousemove $((X + 878)) $((Y + 14)) click 3
         sleep 0.5
-        t_exit=$(now_us)
-        xdotool key x
-        ;;
-    term | kill)
-        t_exit=$(now_us)
-        kill -"${end^^}" "$pid"
-        ;;
-    esac
-    watch_windows_off "$pid" "$work/off" &
+    fi
+    "$windows_off" "$pid" 120000 >"$work/off" &
     watch_pid=$!
+    sleep 0.2
+    t_exit=$(now_us)
+    if [ "$end" = menu ]; then
+        xdotool key x
+    else
+        kill -"${end^^}" "$pid"
+    fi
     status=0
     wait "$pid" || status=$?
     t_end=$(now_us)
     pid=""
-    wait "$watch_pid" || true
+    wait "$watch_pid" || fail "a window of the program stayed on the screen after its end"
     watch_pid=""
     t_off=$(cat "$work/off")
     case $end in
