@@ -1,17 +1,26 @@
 #!/usr/bin/env python3
 """Checks the source tree's include graph against the layering rules of docs/ARCHITECTURE.md.
 
-Usage: check_include_graph.py [--widgets-include DIR] SOURCE_ROOT
+Usage: check_include_graph.py [--widgets-include DIR] [--widget-folders FILE] SOURCE_ROOT
 
-Every #include in the sources is read (includes are written from the source root) and each of
-these is refused, one line per fault, "file:line: rule: what":
+Every #include in the sources is read and resolved as the compiler resolves it: a quoted name
+first beside the including file, then from the source root (the one include folder of the build);
+a name in angle brackets from the source root. A name found nowhere in the tree is an outside
+header (Qt's, the system's), whichever way it is written. Each of these is refused, one line per
+fault, "file:line: rule: what":
 
   widget-in-logic   a logic folder includes a Qt Widgets header or a header of a widget folder.
-                    Widget folders: every */forms/, shell/ outside shell/common/ (whose forms/
-                    is the form kit), calendar_control/widget/, platform/linux/ and
-                    colour_picker/app/ (the picker's entry, its composition root).
+                    The widget folders are listed in widget_folders.txt beside this script (the
+                    one list, which cmake/QmTesting.cmake reads too): every */forms/, shell/
+                    outside shell/common/ (whose forms/ is the form kit),
+                    calendar_control/widget/, platform/linux/ and colour_picker/app/ (the
+                    picker's entry, its composition root).
   shell-from-outside
                     a file outside shell/ includes shell/ other than shell/common/.
+  panel-to-panel    one panel's folder (reminders/, settings/, diary/, contacts/, lookups/,
+                    leisure/, each with its subfolders) includes another panel's, beyond the
+                    links PANEL_LINKS allows: the panels talk through the shell's small
+                    interfaces. A link allows the panel's own folder (its logic), never its forms.
   game-to-game      one game's folder (leisure/<game>/) includes another game's folder.
   folder-cycle      folders that include each other, directly or round a ring.
   font-by-name      a font built by family name (QFont("..."), QFont f("..."), setFamily or
@@ -24,8 +33,8 @@ these is refused, one line per fault, "file:line: rule: what":
                     calendar_control/ and the colour picker colour_picker/ (programs of their
                     own) only themselves and platform/.
 
-tests/, bench/ and tools/ may include anything. A Qt header is a widget header when it is named
-QtWidgets/... or is found in the Qt Widgets include folder given by --widgets-include.
+tests/, bench/ and tools/ may include anything. An outside header is a widget header when it is
+named QtWidgets/... or is found in the Qt Widgets include folder given by --widgets-include.
 Exit status: 0 when the tree keeps every rule, 1 when it does not, 2 on a usage error.
 """
 
@@ -43,6 +52,10 @@ LOWER_LAYERS = (
     ("calendar_control", ("platform",)),
     ("colour_picker", ("platform",)),
 )
+# The panels' folders, and the links between them that are allowed: settings/ uses the alarm
+# panel's box rules and sends its notices.
+PANELS = ("reminders", "settings", "diary", "contacts", "lookups", "leisure")
+PANEL_LINKS = {"settings": ("reminders",)}
 GAMES_ROOT = "leisure"
 GAMES_SHARED = ("forms",)  # leisure/forms/ holds every game's window, not a game of its own
 
@@ -53,6 +66,7 @@ FONT_BY_NAME = re.compile(
     r"\bQFont\s*(?:\w+\s*)?[({]\s*" + LITERAL
     + r"|\bsetFamil(?:y|ies)\s*\(\s*(?:\{\s*)?" + LITERAL
 )
+WIDGET_FOLDERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "widget_folders.txt")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
@@ -64,15 +78,36 @@ def is_free(folder):
     return any(under(folder, root) for root in FREE_ROOTS)
 
 
-def is_widget_folder(folder):
-    parts = folder.split("/")
-    if "forms" in parts:
-        return True
-    if under(folder, "shell") and not under(folder, "shell/common"):
-        return True
-    return any(
-        under(folder, f) for f in ("calendar_control/widget", "platform/linux", "colour_picker/app")
-    )
+def read_widget_folders(path):
+    """The lines of widget_folders.txt: (folder pattern, whether it is a widget folder)."""
+    rules = []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            widget = not line.startswith("-")
+            rules.append((line.lstrip("-"), widget))
+    return rules
+
+
+def matches(folder, pattern):
+    if pattern.startswith("*/"):
+        return pattern[2:] in folder.split("/")
+    return under(folder, pattern)
+
+
+def is_widget_folder(folder, rules):
+    widget = False
+    for pattern, is_widget in rules:
+        if matches(folder, pattern):
+            widget = is_widget
+    return widget
+
+
+def panel_of(folder):
+    top = folder.split("/")[0]
+    return top if top in PANELS else None
 
 
 def game_of(folder):
@@ -108,6 +143,33 @@ def widget_headers(widgets_include):
     return {n for n in os.listdir(widgets_include) if not n.endswith((".h", ".cpp"))}
 
 
+def inside(path):
+    """path normalised, or None when it leaves the tree."""
+    path = os.path.normpath(path).replace(os.sep, "/")
+    return None if path == ".." or path.startswith(("../", "/")) else path
+
+
+def resolve(root, folder, name, quoted):
+    """The tree file an include names, from the source root, or None for an outside header.
+
+    As the compiler looks: a quoted name beside the including file first, then any name from the
+    source root. A name found in neither place (a header the build makes, or a tree written for a
+    test) is the including folder's when it begins with "./" or "../", the root's when quoted
+    and in a folder of the tree, and an outside header otherwise."""
+    beside = inside(os.path.join(folder, name)) if quoted else None
+    from_root = inside(name)
+    for path in (beside, from_root):
+        if path and os.path.isfile(os.path.join(root, path)):
+            return path
+    if not quoted:
+        return None
+    if name.startswith(("./", "../")):
+        return beside
+    if from_root and "/" in from_root and os.path.isdir(os.path.join(root, from_root.split("/")[0])):
+        return from_root
+    return None
+
+
 def find_cycles(edges):
     """Strongly connected components of more than one folder (Tarjan), each sorted."""
     index, low, on_stack, stack, result = {}, {}, set(), [], []
@@ -141,9 +203,10 @@ def find_cycles(edges):
     return sorted(result)
 
 
-def check(root, widgets_include=None):
+def check(root, widgets_include=None, widget_folders=None):
     """Returns the faults found under root, each a line "file:line: rule: what"."""
     qt_widgets = widget_headers(widgets_include)
+    rules = read_widget_folders(widget_folders or WIDGET_FOLDERS)
     faults = []
     edges = {}  # folder -> {folder: first "file:line" that includes it}
     for folder, path in source_files(root):
@@ -166,20 +229,22 @@ def check(root, widgets_include=None):
             if not match:
                 continue
             quoted, name = match.group(1) == '"', match.group(2).strip()
-            if not quoted:
+            written = f'"{name}"' if quoted else f"<{name}>"
+            resolved = resolve(root, folder, name, quoted)
+            if resolved is None:
                 widget = name.startswith("QtWidgets/") or name == "QtWidgets" or name in qt_widgets
-                if widget and not is_widget_folder(folder):
+                if widget and not is_widget_folder(folder, rules):
                     faults.append(
-                        f"{where}: widget-in-logic: <{name}> is a widget header and {folder}/ "
+                        f"{where}: widget-in-logic: {written} is a widget header and {folder}/ "
                         f"is a logic folder"
                     )
                 continue
-            target = os.path.dirname(name)
-            if not target:
-                continue
-            if is_widget_folder(target) and not is_widget_folder(folder):
+            if resolved != name:
+                written += f" ({resolved})"
+            target = os.path.dirname(resolved)
+            if is_widget_folder(target, rules) and not is_widget_folder(folder, rules):
                 faults.append(
-                    f'{where}: widget-in-logic: "{name}" belongs to the widget folder {target}/ '
+                    f"{where}: widget-in-logic: {written} belongs to the widget folder {target}/ "
                     f"and {folder}/ is a logic folder"
                 )
             if (
@@ -188,13 +253,21 @@ def check(root, widgets_include=None):
                 and not under(folder, "shell")
             ):
                 faults.append(
-                    f'{where}: shell-from-outside: "{name}" is the shell\'s and {folder}/ is '
+                    f"{where}: shell-from-outside: {written} is the shell's and {folder}/ is "
                     f"outside shell/"
+                )
+            mine, theirs = panel_of(folder), panel_of(target)
+            if mine and theirs and mine != theirs and target not in PANEL_LINKS.get(mine, ()):
+                links = ", ".join(f"{t}/" for t in PANEL_LINKS.get(mine, ()))
+                may = f"only {links}" if links else "no other panel's folder"
+                faults.append(
+                    f"{where}: panel-to-panel: {written} belongs to the panel {theirs}/ and "
+                    f"{folder}/ is the panel {mine}/, which may include {may}"
                 )
             mine, theirs = game_of(folder), game_of(target)
             if mine and theirs and mine != theirs:
                 faults.append(
-                    f'{where}: game-to-game: "{name}" belongs to the game {GAMES_ROOT}/{theirs}/ '
+                    f"{where}: game-to-game: {written} belongs to the game {GAMES_ROOT}/{theirs}/ "
                     f"and {folder}/ is the game {GAMES_ROOT}/{mine}/"
                 )
             for layer, allowed in LOWER_LAYERS:
@@ -203,7 +276,7 @@ def check(root, widgets_include=None):
                 ):
                     may = ", ".join(f"{f}/" for f in (layer,) + allowed)
                     faults.append(
-                        f'{where}: layer-order: "{name}" is beyond what {layer}/ may include '
+                        f"{where}: layer-order: {written} is beyond what {layer}/ may include "
                         f"({may})"
                     )
             if target != folder and not is_free(target):
@@ -229,12 +302,17 @@ def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("root", help="the source root")
     parser.add_argument("--widgets-include", help="the Qt Widgets include folder (QtWidgets/)")
+    parser.add_argument(
+        "--widget-folders", default=WIDGET_FOLDERS, help="the list of widget folders"
+    )
     args = parser.parse_args(argv)
     if not os.path.isdir(args.root):
         parser.error(f"{args.root} is not a folder")
     if args.widgets_include and not os.path.isdir(args.widgets_include):
         parser.error(f"{args.widgets_include} is not a folder")
-    faults = check(args.root, args.widgets_include)
+    if not os.path.isfile(args.widget_folders):
+        parser.error(f"{args.widget_folders} is not a file")
+    faults = check(args.root, args.widgets_include, args.widget_folders)
     for fault in faults:
         print(fault)
     if faults:

@@ -20,7 +20,18 @@ CLEAN_TREE = {
     "shell/common/storage/records/set_file.h": '#include "platform/clock.h"\n',
     "shell/common/forms/skin_button.h": '#include "shell/common/storage/records/set_file.h"\n#include <QtWidgets/QPushButton>\n',
     "reminders/alarm_engine.h": '#include "shell/common/storage/records/set_file.h"\n#include <QImage>\n',
+    "reminders/alarm_engine.cpp": '#include "alarm_engine.h"\n',
+    "reminders/box_rules.h": "",
     "reminders/forms/p_clock.h": '#include "reminders/alarm_engine.h"\n#include "shell/common/forms/skin_button.h"\n#include <QLabel>\n',
+    # Includes found as the compiler finds them: relative paths, names beside the including file,
+    # quoted Qt headers, and a tree header in angle brackets.
+    "reminders/forms/p_clock.cpp": '#include "p_clock.h"\n#include "../box_rules.h"\n#include "QtWidgets/QLabel"\n#include "QWidget"\n#include <shell/common/forms/skin_button.h>\n',
+    # The one link between panels: settings/ uses the alarm panel's box rules and notices.
+    "settings/shutdown_alarm.h": '#include "reminders/alarm_engine.h"\n',
+    "settings/forms/p_set_up.cpp": '#include "settings/shutdown_alarm.h"\n#include "reminders/box_rules.h"\n#include "../../reminders/alarm_engine.h"\n',
+    "diary/journal.h": '#include "shell/common/storage/records/set_file.h"\n',
+    "diary/forms/p_ri_zhi.cpp": '#include "../journal.h"\n#include "shell/common/forms/skin_button.h"\n',
+    "contacts/contact_book.h": '#include "shell/common/storage/records/set_file.h"\n',
     "leisure/leisure_store.h": '#include "shell/common/storage/records/set_file.h"\n',
     "leisure/cycle_draw.h": "",
     "leisure/quiz/quiz_engine.h": '#include "leisure/cycle_draw.h"\n#include "leisure/leisure_store.h"\n',
@@ -32,7 +43,7 @@ CLEAN_TREE = {
     "colour_picker/forms/form1.h": '#include "colour_picker/colour_texts.h"\n#include <QWidget>\n',
     "colour_picker/app/main.cpp": '#include "colour_picker/forms/form1.h"\n#include "platform/linux/x11_tray.h"\n#include <QApplication>\n',
     "shell/main_window.h": '#include "reminders/forms/p_clock.h"\n#include <QWidget>\n',
-    "shell/main_app.cpp": '#include "shell/main_window.h"\n#include "platform/linux/x11_tray.h"\n',
+    "shell/main_app.cpp": '#include "shell/main_window.h"\n#include "platform/linux/x11_tray.h"\n#include "diary/forms/p_ri_zhi.h"\n#include "contacts/contact_book.h"\n',
     "tests/reminders/alarm_engine_test.cpp": '#include "shell/main_app.h"\n#include <QApplication>\n',
     "tests/support/test_main.cpp": '#include "tests/reminders/helper.h"\n',
     "tests/reminders/helper.h": '#include "tests/support/test_main.h"\n',
@@ -60,9 +71,9 @@ PLANTED = [
     ),
     (
         "a Qt widget header by its short name in the shared helpers",
-        "shell/common/storage/set_file.cpp",
+        "shell/common/storage/records/set_file.cpp",
         "#include <QLabel>",
-        "shell/common/storage/set_file.cpp:1: widget-in-logic: <QLabel>",
+        "shell/common/storage/records/set_file.cpp:1: widget-in-logic: <QLabel>",
     ),
     (
         "a form kit header in a logic folder",
@@ -107,6 +118,60 @@ PLANTED = [
         "shell/qm_main.cpp:1: font-by-name",
     ),
     (
+        "a quoted Qt widget header in a logic folder",
+        "reminders/alarm_engine.cpp",
+        '#include "QtWidgets/QLabel"',
+        'reminders/alarm_engine.cpp:1: widget-in-logic: "QtWidgets/QLabel"',
+    ),
+    (
+        "a quoted Qt widget header by its short name in the shared helpers",
+        "shell/common/storage/records/set_file.cpp",
+        '#include "QLabel"',
+        'shell/common/storage/records/set_file.cpp:1: widget-in-logic: "QLabel"',
+    ),
+    (
+        "a form included by a path from the logic's own folder",
+        "reminders/alarm_engine.cpp",
+        '#include "forms/p_clock.h"',
+        'reminders/alarm_engine.cpp:1: widget-in-logic: "forms/p_clock.h" (reminders/forms/p_clock.h)',
+    ),
+    (
+        "the shell included by a relative path",
+        "diary/journal.cpp",
+        '#include "../shell/main_window.h"',
+        'diary/journal.cpp:1: shell-from-outside: "../shell/main_window.h" (shell/main_window.h)',
+    ),
+    (
+        "the shell included in angle brackets",
+        "reminders/forms/p_clock.cpp",
+        "#include <shell/main_window.h>",
+        "reminders/forms/p_clock.cpp:1: shell-from-outside: <shell/main_window.h>",
+    ),
+    (
+        "one panel's folder including another's",
+        "diary/journal.cpp",
+        '#include "contacts/contact_book.h"',
+        'diary/journal.cpp:1: panel-to-panel: "contacts/contact_book.h" belongs to the panel contacts/',
+    ),
+    (
+        "a panel's forms including another panel by a relative path",
+        "diary/forms/p_ri_zhi.cpp",
+        '#include "../../contacts/contact_book.h"',
+        'diary/forms/p_ri_zhi.cpp:1: panel-to-panel: "../../contacts/contact_book.h" (contacts/contact_book.h)',
+    ),
+    (
+        "the allowed link between panels the other way round",
+        "reminders/alarm_engine.cpp",
+        '#include "settings/shutdown_alarm.h"',
+        'reminders/alarm_engine.cpp:1: panel-to-panel: "settings/shutdown_alarm.h"',
+    ),
+    (
+        "the allowed link between panels reaching the other panel's forms",
+        "settings/forms/p_set_up.cpp",
+        '#include "reminders/forms/p_clock.h"',
+        'settings/forms/p_set_up.cpp:1: panel-to-panel: "reminders/forms/p_clock.h"',
+    ),
+    (
         "the platform layer including a subsystem",
         "platform/clock.cpp",
         '#include "reminders/alarm_engine.h"',
@@ -114,9 +179,9 @@ PLANTED = [
     ),
     (
         "the shared helpers including a subsystem",
-        "shell/common/storage/set_file.cpp",
+        "shell/common/storage/records/set_file.cpp",
         '#include "leisure/leisure_store.h"',
-        'shell/common/storage/set_file.cpp:1: layer-order: "leisure/leisure_store.h"',
+        'shell/common/storage/records/set_file.cpp:1: layer-order: "leisure/leisure_store.h"',
     ),
     (
         "the colour picker including the main program",
@@ -150,7 +215,9 @@ class IncludeGraphCheck(unittest.TestCase):
         self.root = os.path.join(self.dir.name, "src")
         self.widgets = os.path.join(self.dir.name, "QtWidgets")
         # The Qt Widgets include folder, as far as these trees use it.
-        write_tree(self.widgets, {n: "" for n in ("QLabel", "QWidget", "QPushButton", "QApplication")})
+        write_tree(
+            self.widgets, {n: "" for n in ("QLabel", "QWidget", "QPushButton", "QApplication")}
+        )
         write_tree(self.root, CLEAN_TREE)
 
     def tearDown(self):
