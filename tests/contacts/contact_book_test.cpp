@@ -3,6 +3,7 @@
 #include "shell/common/storage/database/list_indexes.h"
 #include "shell/common/text/search_words.h"
 #include "tests/contacts/contacts_fixture.h"
+#include "tests/support/schema_indexes.h"
 
 namespace qm::contacts {
 namespace {
@@ -226,6 +227,8 @@ TEST_F(ContactBookTest, TheListReadsFromAnIndexThatTheBuildAndThePanelMake)
         }
         return true;
     };
+    // The build's schema and the panel make the same index, statement for statement.
+    EXPECT_EQ(test::schemaIndexes(QStringLiteral("msdao64.sql")), test::oneSpaced(ContactBook::listIndexes()));
     EXPECT_TRUE(hasIndexes());
     for (const char* where : {"", " WHERE tclass = ?"}) {
         QString detail;

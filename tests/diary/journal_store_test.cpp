@@ -4,6 +4,7 @@
 #include "shell/common/storage/database/list_indexes.h"
 #include "tests/diary/journal_fixture.h"
 #include "tests/support/ordinary_user.h"
+#include "tests/support/schema_indexes.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -202,6 +203,8 @@ TEST_F(JournalStoreTest, ListsReadFromIndexesThatTheBuildAndThePanelMake)
             detail += r.value(QStringLiteral("detail")).toString();
         return detail;
     };
+    // The build's schema and the store make the same indexes, statement for statement.
+    EXPECT_EQ(test::schemaIndexes(QStringLiteral("msjt60.sql")), test::oneSpaced(JournalStore::listIndexes()));
     for (const QString& statement : JournalStore::listIndexes())
         EXPECT_TRUE(indexes().contains(indexName(statement))) << statement.toStdString();
     for (const char* sql : {"SELECT id, ddate FROM Diary",
