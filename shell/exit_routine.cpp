@@ -6,6 +6,7 @@
 #include "platform/power_off.h"
 #include "platform/tray_icon.h"
 #include "shell/common/failure_text.h"
+#include "shell/common/log.h"
 #include "shell/common/sound/sound_exit.h"
 #include "shell/common/storage/workers/db_workers.h"
 
@@ -13,6 +14,28 @@
 #include <QStringList>
 
 namespace qm {
+
+namespace {
+
+// Closes and removes the database connections of the calling thread. Another thread's are its
+// own to close (Qt refuses to hand them out here): they stay, and the compaction then refuses
+// their file.
+void closeOwnConnections()
+{
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            if (!db.isValid()) {
+                qCWarning(qmStorage).noquote() << "database connection" << name << "of another thread left open";
+                continue;
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+}
+
+} // namespace
 
 ExitRoutine::ExitRoutine(Parts parts)
     : m_parts(std::move(parts))
@@ -33,13 +56,7 @@ void ExitRoutine::compact()
     // to close), then the GUI thread's connections are closed.
     if (m_parts.workers)
         m_parts.workers->stopAll();
-    for (const QString& name : QSqlDatabase::connectionNames()) {
-        {
-            QSqlDatabase db = QSqlDatabase::database(name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
+    closeOwnConnections();
     if (m_parts.compactDatabases)
         m_parts.compactDatabases();
 }
@@ -49,15 +66,16 @@ void ExitRoutine::run()
     end(false);
 }
 
-void ExitRoutine::end(bool housekeepingDone)
+void ExitRoutine::end(bool compacted)
 {
     if (m_parts.tray)
         m_parts.tray->remove();
-    if (!housekeepingDone)
-        stopPlayers();
+    if (!compacted && m_parts.hideWindows)
+        m_parts.hideWindows();
+    stopPlayers();
     if (m_parts.hotKey)
         m_parts.hotKey->release();
-    if (!housekeepingDone)
+    if (!compacted)
         compact();
     if (m_parts.finished)
         m_parts.finished();
@@ -67,10 +85,19 @@ void ExitRoutine::end(bool housekeepingDone)
 
 bool ExitRoutine::powerOffAndExit(PowerOff& powerOff, MessageBoxService& messages)
 {
-    stopPlayers();
+    // Silenced, not closed: a stopped player keeps its song and its place.
+    QList<MediaPlayer*> silenced;
+    for (MediaPlayer* player : m_parts.players) {
+        if (player && player->isPlaying()) {
+            player->command(QStringLiteral("stop"));
+            silenced.append(player);
+        }
+    }
     compact();
     const PowerOff::Result result = powerOff.request();
     if (!result.accepted) {
+        for (MediaPlayer* player : std::as_const(silenced))
+            player->command(QStringLiteral("play"));
         messages.inform(failureTitle(), powerOffFailureMessage(result.refusal));
         return false;
     }

@@ -51,6 +51,7 @@
 #include "shell/info_frm.h"
 #include "shell/lock_flags.h"
 #include "shell/notice_window_sink.h"
+#include "shell/own_windows.h"
 #include "shell/program_folder_check.h"
 #include "shell/qm_main.h"
 #include "shell/qm_zi_yuan.h"
@@ -439,7 +440,7 @@ void MainApp::loadStep()
         .blitters = m_blitters.get(),
     });
     // The panels' searches read on threads of their own: the exit drops them and waits.
-    m_searches = m_dbWorkers.add([this] { m_panels->cancelSearches(); });
+    m_searches = m_dbWorkers.addLasting([this] { m_panels->cancelSearches(); });
     m_main = std::make_unique<QmMain>(QmMain::Services{
         .clock = *m_clock,
         .lockFlags = *m_lockFlags,
@@ -462,6 +463,7 @@ void MainApp::loadStep()
     parts.players = {&m_ziYuan->MMc1(), &m_ziYuan->MMc2(), &m_ziYuan->MMc3()};
     parts.hotKey = m_hotKey.get();
     parts.workers = &m_dbWorkers;
+    parts.hideWindows = [] { OwnWindows::hideAll(); };
     parts.compactDatabases = [this] { m_compactions = DbCompactor::compactAllOnExit(m_paths); };
     parts.finished = [this] {
         if (!m_runMarker.clear())

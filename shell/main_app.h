@@ -194,7 +194,9 @@ private:
     std::unique_ptr<PasswordCheck> m_passwordCheck;
     std::unique_ptr<QmZiYuan> m_ziYuan;
     std::unique_ptr<MainPanels> m_panels;
-    DbWorkers::Job m_searches; // the panels' searches, stopped by the exit (ends before m_panels)
+    // The panels' searches, stopped by every exit, also one after a refused power-off (ends
+    // before m_panels).
+    DbWorkers::Job m_searches;
     std::unique_ptr<QmMain> m_main;
     std::unique_ptr<NoticeWindowSink> m_noticeSink;
     std::unique_ptr<ExitRoutine> m_exit;

@@ -1,6 +1,8 @@
 #include "shell/own_windows.h"
 
-#include <QGuiApplication>
+#include "platform/linux/x11_sync.h"
+
+#include <QApplication>
 #include <QWidget>
 
 namespace qm {
@@ -37,6 +39,20 @@ void OwnWindows::raiseBelowStayOnTop(QWidget& window)
         if (w->flags().testFlag(Qt::WindowStaysOnTopHint))
             w->raise();
     }
+}
+
+void OwnWindows::hideAll()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible())
+            w->hide();
+    }
+    // Windows of the program that are no widget.
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+        if (w->isVisible())
+            w->hide();
+    }
+    syncWithX11Server();
 }
 
 } // namespace qm

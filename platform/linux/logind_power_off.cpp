@@ -43,7 +43,9 @@ PowerOff::Refusal LogindPowerOff::refusalOf(const QDBusError& error)
         return Refusal::NotAllowed;
     if (name == QLatin1String("org.freedesktop.login1.OperationInProgress"))
         return Refusal::Busy;
-    if (name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
+    // No owner of logind's name; no system bus at all (its socket is missing).
+    if (name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner") ||
+        name == QLatin1String("org.freedesktop.DBus.Error.FileNotFound"))
         return Refusal::NoService;
     return Refusal::Other;
 }

@@ -7,8 +7,12 @@
 #include "shell/exit_routine.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringList>
 #include <gtest/gtest.h>
+
+#include <semaphore>
+#include <thread>
 
 namespace qm {
 namespace {
@@ -24,6 +28,7 @@ protected:
         p.players = {&music, &alarm, &game};
         p.hotKey = &hotKey;
         p.workers = &workers;
+        p.hideWindows = [this] { log << QStringLiteral("windows hidden (tray %1)").arg(tray.added); };
         p.compactDatabases = [this] {
             log << QStringLiteral("compact (tray %1, hot key %2, connections %3)")
                        .arg(tray.added)
@@ -67,28 +72,64 @@ TEST_F(ExitRoutineTest, ExitUndoesStartInOrderAndCompactsWithNoConnectionOpen)
         EXPECT_EQ(p->log().mid(p->log().size() - 2), (QStringList{"stop", "close"}));
         EXPECT_EQ(p->mode(), MediaPlayer::ModeNotOpen);
     }
-    EXPECT_EQ(log, (QStringList{"search stopped", "compact (tray 0, hot key 0, connections 0)", "finished", "quit"}));
+    // The windows go first, with the tray icon: the compaction may take long.
+    EXPECT_EQ(log,
+              (QStringList{"windows hidden (tray 0)",
+                           "search stopped",
+                           "compact (tray 0, hot key 0, connections 0)",
+                           "finished",
+                           "quit"}));
 }
 
+// A refused power-off leaves the program as it was: the windows stay, the music plays on from its
+// place, the searches' stop stays registered for the next exit. Accepted, the exit finishes
+// without compacting twice.
 TEST_F(ExitRoutineTest, PowerOffAcceptedExitsRefusedTellsAndKeepsRunning)
 {
     tray.add({}, QStringLiteral("Quillmoor"));
     hotKey.grab();
+    music.setFileName(QStringLiteral("/m/a.mp3"));
+    music.command(QStringLiteral("open"));
+    music.command(QStringLiteral("play"));
+    music.advanceTo(1200);
+    alarm.setFileName(QStringLiteral("/m/ring.wav"));
+    alarm.command(QStringLiteral("open")); // open, not playing
+    music.clearLog();
+    alarm.clearLog();
+    // The searches' stop, registered once for the program's life.
+    const DbWorkers::Job searches = workers.addLasting([this] { log << "search stopped"; });
     FakePowerOff powerOff;
     FakeMessageBox messages;
 
-    powerOff.answer = {false, PowerOff::Refusal::NotAllowed};
+    const struct
+    {
+        PowerOff::Refusal refusal;
+        const char* why;
+    } refusals[] = {
+        {PowerOff::Refusal::NotAllowed, "没有关机的权限"},
+        {PowerOff::Refusal::NoService, "系统的关机服务不可用"},
+    };
     ExitRoutine exit(parts());
-    EXPECT_FALSE(exit.powerOffAndExit(powerOff, messages));
-    EXPECT_EQ(powerOff.requests, 1);
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0].title, "错误");
-    EXPECT_EQ(messages.shown[0].text, QStringLiteral("无法关闭本计算机：没有关机的权限"));
-    EXPECT_EQ(log, QStringList{"compact (tray 1, hot key 1, connections 0)"})
-        << "housekeeping ran; the exit did not finish (its marker stays) and there is no quit";
-    EXPECT_TRUE(tray.added);
-    EXPECT_TRUE(hotKey.grabbed);
-    EXPECT_EQ(music.log(), (QStringList{"stop", "close"}));
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.why);
+        log.clear();
+        messages.shown.clear();
+        powerOff.answer = {false, r.refusal};
+        EXPECT_FALSE(exit.powerOffAndExit(powerOff, messages));
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown[0].title, "错误");
+        EXPECT_EQ(messages.shown[0].text, QStringLiteral("无法关闭本计算机：") + QString::fromUtf8(r.why));
+        EXPECT_EQ(log, (QStringList{"search stopped", "compact (tray 1, hot key 1, connections 0)"}))
+            << "housekeeping ran, the windows stayed; the exit did not finish and there is no quit";
+        EXPECT_TRUE(tray.added);
+        EXPECT_TRUE(hotKey.grabbed);
+        EXPECT_EQ(music.mode(), MediaPlayer::ModePlaying);
+        EXPECT_EQ(music.openFile(), QStringLiteral("/m/a.mp3"));
+        EXPECT_EQ(music.position(), 1200) << "plays on from where it was";
+        EXPECT_EQ(alarm.mode(), MediaPlayer::ModeStopped) << "what did not play is not started";
+    }
+    EXPECT_EQ(music.commands(), (QStringList{"stop", "play", "stop", "play"}));
+    EXPECT_TRUE(alarm.commands().isEmpty());
 
     log.clear();
     powerOff.answer = {true, PowerOff::Refusal::None};
@@ -96,8 +137,47 @@ TEST_F(ExitRoutineTest, PowerOffAcceptedExitsRefusedTellsAndKeepsRunning)
     EXPECT_EQ(messages.shown.size(), 1);
     EXPECT_FALSE(tray.added);
     EXPECT_FALSE(hotKey.grabbed);
-    EXPECT_EQ(log, (QStringList{"compact (tray 1, hot key 1, connections 0)", "finished", "quit"}))
+    for (FakeMediaPlayer* p : {&music, &alarm, &game})
+        EXPECT_EQ(p->mode(), MediaPlayer::ModeNotOpen);
+    EXPECT_EQ(log, (QStringList{"search stopped", "compact (tray 1, hot key 1, connections 0)", "finished", "quit"}))
         << "compacted once, before the request";
+}
+
+// The connections of the GUI thread are closed before the compaction; a connection another thread
+// still holds is that thread's own: it stays open and working (the compaction then refuses its
+// file).
+TEST_F(ExitRoutineTest, AnotherThreadsConnectionIsLeftToIt)
+{
+    std::binary_semaphore opened(0), exited(0);
+    bool queriedAfterExit = false;
+    std::thread reader([&] {
+        const QString name = QStringLiteral("other thread");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(QStringLiteral(":memory:"));
+            const bool open = db.open();
+            opened.release();
+            exited.acquire();
+            QSqlQuery query(db);
+            queriedAfterExit = open && query.exec(QStringLiteral("SELECT 1")) && query.next();
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    opened.acquire();
+    {
+        QSqlDatabase own = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("gui thread"));
+        own.setDatabaseName(QStringLiteral(":memory:"));
+        ASSERT_TRUE(own.open());
+    }
+
+    ExitRoutine(parts()).run();
+    exited.release();
+    reader.join();
+
+    EXPECT_TRUE(log.contains(QStringLiteral("compact (tray 0, hot key 0, connections 1)")))
+        << log.join(" / ").toStdString();
+    EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("gui thread")));
+    EXPECT_TRUE(queriedAfterExit);
 }
 
 } // namespace

@@ -202,6 +202,7 @@ TEST(LogindPowerOffTest, RefusalsOfTheBusAndOfLogindAreSorted)
         {"org.freedesktop.DBus.Error.InteractiveAuthorizationRequired", Refusal::NotAllowed},
         {"org.freedesktop.DBus.Error.ServiceUnknown", Refusal::NoService},
         {"org.freedesktop.DBus.Error.NameHasNoOwner", Refusal::NoService},
+        {"org.freedesktop.DBus.Error.FileNotFound", Refusal::NoService}, // no system bus at all
         {"org.freedesktop.DBus.Error.NoReply", Refusal::NoService},
         {"org.freedesktop.DBus.Error.Disconnected", Refusal::NoService},
         {"org.freedesktop.DBus.Error.UnknownMethod", Refusal::NoService},

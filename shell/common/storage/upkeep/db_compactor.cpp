@@ -91,6 +91,29 @@ bool removeEntry(const QString& path)
     return ::unlink(QFile::encodeName(path).constData()) == 0;
 }
 
+// Removes what SQLite may have left beside a temporary copy it was writing: its rollback
+// journal, or a write-ahead log and its index. Never the database's own: those belong to
+// `dbPath`'s name, not the copy's. Missing ones are nothing to do; a removal that fails is only
+// logged (a lone journal opens nothing by itself, and the next removal tries again).
+void removeCopyLeftovers(const QString& tempPath)
+{
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const QString path = tempPath + QLatin1String(suffix);
+        if (!removeEntry(path) && errno != ENOENT)
+            qCWarning(qmStorage).noquote() << "cannot remove" << path << ":" << systemError(errno);
+    }
+}
+
+// Removes a temporary copy with what SQLite left beside it; false (errno set) when the copy
+// itself could not be removed, and then its leftovers stay with it.
+bool removeCopy(const QString& tempPath)
+{
+    if (!removeEntry(tempPath) && errno != ENOENT)
+        return false;
+    removeCopyLeftovers(tempPath);
+    return true;
+}
+
 QString unusableMessage(const QString& dbPath, const DbHealth& db, const QString& tempPath, const DbHealth* copy)
 {
     if (!copy) {
@@ -145,12 +168,11 @@ void logRecovery(const DbCompactor::Recovery& r)
     }
 }
 
-// The database's pages, free pages and page size; false when they cannot be read.
-bool spaceOf(const QString& dbPath, qint64* pages, qint64* freePages, qint64* pageSize, QString* error)
+// The database's pages and free pages; false when they cannot be read.
+bool spaceOf(const QString& dbPath, qint64* pages, qint64* freePages, QString* error)
 {
     const DbRows space = DataCycle(dbPath).query(
-        QStringLiteral("SELECT page_count, freelist_count, page_size "
-                       "FROM pragma_page_count(), pragma_freelist_count(), pragma_page_size()"));
+        QStringLiteral("SELECT page_count, freelist_count FROM pragma_page_count(), pragma_freelist_count()"));
     if (!space.ok() || space.rows.size() != 1) {
         *error = space.ok() ? QStringLiteral("cannot read the page counts of %1").arg(dbPath) : space.error;
         return false;
@@ -158,7 +180,6 @@ bool spaceOf(const QString& dbPath, qint64* pages, qint64* freePages, qint64* pa
     const QSqlRecord& row = space.rows.first();
     *pages = row.value(0).toLongLong();
     *freePages = row.value(1).toLongLong();
-    *pageSize = row.value(2).toLongLong();
     return true;
 }
 
@@ -193,24 +214,24 @@ DbCompactor::Compaction DbCompactor::compactOnExit(const QString& dbPath, const 
                                .arg(tempPath, health.error);
             return result;
         }
-        if (!QFile::remove(tempPath)) {
-            result.error = QStringLiteral("cannot remove the old temporary file %1").arg(tempPath);
+        if (!removeCopy(tempPath)) {
+            result.error =
+                QStringLiteral("cannot remove the old temporary file %1: %2").arg(tempPath, systemError(errno));
             return result;
         }
     }
 
     qint64 pages = 0;
     qint64 freePages = 0;
-    qint64 pageSize = 0;
-    if (!spaceOf(dbPath, &pages, &freePages, &pageSize, &result.error))
+    if (!spaceOf(dbPath, &pages, &freePages, &result.error))
         return result;
-    if (!worthCompacting(pages, freePages, pageSize)) {
+    if (!worthCompacting(pages, freePages)) {
         result.status = Compaction::NothingToGain;
         return result;
     }
 
     auto fail = [&](const QString& error) {
-        QFile::remove(tempPath);
+        removeCopy(tempPath);
         result.status = Compaction::Failed;
         result.error = error;
         return result;
@@ -252,7 +273,7 @@ DbCompactor::recoverInterruptedCompaction(const QString& dbPath, const QString& 
         if (!tempPresent)
             return result;
         // The database is the committed state; the temporary file is an older or partial copy.
-        if (!removeEntry(tempPath)) {
+        if (!removeCopy(tempPath)) {
             const int failure = errno;
             result.status = Recovery::LeftAlone;
             result.error = QStringLiteral("cannot remove %1: %2").arg(tempPath, systemError(failure));
@@ -306,10 +327,9 @@ DbCompactor::recoverInterruptedCompaction(const QString& dbPath, const QString& 
     return result;
 }
 
-bool DbCompactor::worthCompacting(qint64 pages, qint64 freePages, qint64 pageSize)
+bool DbCompactor::worthCompacting(qint64 pages, qint64 freePages)
 {
-    constexpr qint64 kWorthBytes = 8 * 1024 * 1024;
-    return freePages > 0 && (freePages * 10 >= pages || freePages * pageSize >= kWorthBytes);
+    return freePages > 0 && freePages * 10 >= pages;
 }
 
 DbCompactor::StartCheck DbCompactor::checkAtStart(const AppPaths& paths, bool doubt, const QDateTime& now)

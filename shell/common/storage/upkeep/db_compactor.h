@@ -52,22 +52,23 @@ public:
     };
 
     // Compacts `dbPath` through the temporary file `tempPath` (in the same folder) when its free
-    // pages are worth giving back (worthCompacting): a stale temporary file is removed first
-    // (only when the database passes its check; otherwise both are left as they are and the
-    // compaction fails), the database is copied compacted into it, the copy is checked and
-    // synced, renamed over the database, and the folder is synced. A database with too little
-    // free space is left as it is. A missing database is skipped (a temporary file beside it is
-    // kept: it may be the only copy). On any failure the database is left as it was and a
-    // temporary file this call made is removed. Must run while no connection to the database is
-    // open; otherwise it fails and changes nothing.
+    // pages are worth giving back (worthCompacting): a stale temporary file is removed first, with
+    // the journal SQLite may have left beside it (only when the database passes its check; otherwise both are left as
+    // they are and the compaction fails), the database is copied compacted into it, the copy is checked and synced,
+    // renamed over the database, and the folder is synced. A database with too little free space is left as it is. A
+    // missing database is skipped (a temporary file beside it is kept: it may be the only copy). On any failure the
+    // database is left as it was and a temporary file this call made is removed, with its journal. Must run while no
+    // connection to the database is open; otherwise it fails and changes nothing.
     static Compaction compactOnExit(const QString& dbPath, const QString& tempPath);
 
-    // Whether a database of `pages` pages of `pageSize` bytes, `freePages` of them free, is worth
-    // rewriting: its free pages are at least a tenth of it, or at least 8 MB.
-    static bool worthCompacting(qint64 pages, qint64 freePages, qint64 pageSize);
+    // Whether a database of `pages` pages, `freePages` of them free, is worth rewriting: its free
+    // pages are at least a tenth of it. The share, not the amount: a rewrite costs the whole
+    // file, so a large file with a little free space is left as it is.
+    static bool worthCompacting(qint64 pages, qint64 freePages);
 
     // At start-up, for one database and its temporary file:
-    // - a healthy database beside a temporary file: the file is a leftover and is removed;
+    // - a healthy database beside a temporary file: the file is a leftover and is removed, with
+    //   the journal (or write-ahead log) SQLite may have left beside it;
     // - a missing database beside a healthy copy: the copy takes its name (nothing to tell: it
     //   is how an exit cut short between its steps looks);
     // - an unusable database (a folder, empty, no database, damaged) beside a healthy copy: the

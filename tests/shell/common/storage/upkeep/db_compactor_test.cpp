@@ -361,25 +361,26 @@ TEST_F(DbCompactorTest, StartAndExitCoverBothDatabases)
     EXPECT_EQ(contentOf(paths.mainDbPath()), QByteArray());
 }
 
-// An exit compacts a database only when its free pages are a real share of it (a tenth, or 8 MB);
-// otherwise the file is not rewritten at all. Either way every row stays.
+// An exit compacts a database only when its free pages are a real share of it (a tenth), however
+// large the file; otherwise the file is not rewritten at all. Either way every row stays.
 TEST_F(DbCompactorTest, ExitCompactsOnlyWhereFreeSpaceIsWorthGivingBack)
 {
     const struct
     {
-        qint64 pages, freePages, pageSize;
+        qint64 pages, freePages;
         bool worth;
     } rule[] = {
-        {1000, 0, 4096, false},
-        {1000, 99, 4096, false},
-        {1000, 100, 4096, true},
-        {100000, 2047, 4096, false}, // just under 8 MB, 2 % of the file
-        {100000, 2048, 4096, true}, // 8 MB
-        {10, 1, 4096, true},
-        {0, 0, 4096, false},
+        {1000, 0, false},
+        {1000, 99, false},
+        {1000, 100, true},
+        {369000, 36899, false}, // 1.4 GB of 4 KB pages, just under a tenth free
+        {369000, 36900, true},
+        {369000, 3690, false}, // 1 % of it free: 14 MB, not worth rewriting 1.4 GB
+        {10, 1, true},
+        {0, 0, false},
     };
     for (const auto& r : rule) {
-        EXPECT_EQ(DbCompactor::worthCompacting(r.pages, r.freePages, r.pageSize), r.worth)
+        EXPECT_EQ(DbCompactor::worthCompacting(r.pages, r.freePages), r.worth)
             << r.pages << " pages, " << r.freePages << " free";
     }
 
@@ -528,6 +529,36 @@ TEST_F(DbCompactorTest, FolderNamesWithSpecialCharactersWork)
     EXPECT_EQ(diaryWeather(paths.journalDbPath()), rows.mid(0, 100));
     EXPECT_FALSE(QFileInfo::exists(paths.journalDbTempPath()));
     EXPECT_EQ(QDir(odd).entryList(QDir::Files), QStringList{QStringLiteral("msjt60.dll")});
+}
+
+// A temporary copy goes with what SQLite left beside it (its rollback journal, or a write-ahead
+// log and its index), whether the start finds it beside a healthy database or the exit finds it
+// stale; nothing else in the folder is touched.
+TEST_F(DbCompactorTest, ARemovedTemporaryCopyTakesItsJournalAlong)
+{
+    const QDir dir(folder.path());
+    const QStringList before = dir.entryList(QDir::Files);
+    const QString leftovers[] = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    const struct
+    {
+        const char* name;
+        bool atStart;
+    } cases[] = {{"at start", true}, {"at exit", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QFile::copy(journalPath(), journalTemp()));
+        for (const QString& suffix : leftovers)
+            writeFile(journalTemp() + suffix, QByteArray(512, 'j'));
+
+        if (c.atStart) {
+            EXPECT_EQ(DbCompactor::recoverInterruptedCompaction(journalPath(), journalTemp()).status,
+                      DbCompactor::Recovery::StaleTempRemoved);
+        } else {
+            EXPECT_EQ(DbCompactor::compactOnExit(journalPath(), journalTemp()).status,
+                      DbCompactor::Compaction::NothingToGain);
+        }
+        EXPECT_EQ(dir.entryList(QDir::Files).join(' '), before.join(' '));
+    }
 }
 
 } // namespace qm

@@ -34,4 +34,27 @@ TEST(DbWorkersTest, StopAllStopsTheRunningJobsOnce)
     EXPECT_TRUE(workers.idle());
 }
 
+// A registration for the program's whole life (the panels' searches) is stopped by every stopAll(),
+// in its place among the others, and stays until its own Job ends: a power-off that was refused
+// after a stopAll() leaves the next exit able to stop it.
+TEST(DbWorkersTest, ALastingJobIsStoppedEveryTimeAndStays)
+{
+    DbWorkers workers;
+    QStringList log;
+    std::optional<DbWorkers::Job> searches = workers.addLasting([&] { log << "searches"; });
+    DbWorkers::Job check = workers.add([&] { log << "check"; });
+
+    workers.stopAll();
+    workers.stopAll();
+    DbWorkers::Job again = workers.add([&] { log << "check again"; });
+    workers.stopAll();
+
+    EXPECT_EQ(log, (QStringList{"check", "searches", "searches", "check again", "searches"}));
+    EXPECT_FALSE(workers.idle());
+    searches.reset();
+    EXPECT_TRUE(workers.idle());
+    workers.stopAll();
+    EXPECT_EQ(log.size(), 5);
+}
+
 } // namespace qm
