@@ -52,12 +52,12 @@ public:
     Result request() override
     {
         ++requests;
-        playersClosedFirst = m_music.log().contains(QStringLiteral("close"));
+        musicSilencedFirst = m_music.log().contains(QStringLiteral("play")) && !m_music.isPlaying();
         return answer;
     }
     Result answer{true, {}};
     int requests = 0;
-    bool playersClosedFirst = false;
+    bool musicSilencedFirst = false;
 
 private:
     const FakeMediaPlayer& m_music;
@@ -81,6 +81,9 @@ struct NoticeRig
         parts.players = {&music, &alarm, &game};
         parts.quit = [this] { ++quits; };
         exit = std::make_unique<ExitRoutine>(parts);
+        music.setFileName(QStringLiteral("/m/a.mp3"));
+        music.command(QStringLiteral("open"));
+        music.command(QStringLiteral("play"));
         QObject::connect(&notice, &InfoFrm::shutdownDue, [this] {
             ++shutdowns;
             exit->powerOffAndExit(powerOff, messages);
@@ -154,7 +157,7 @@ TEST(InfoFrmTest, ShutdownSurvivesAlarmsAndRestartsOnItsOwnRequest)
     EXPECT_EQ(rig.shutdowns, 1);
     EXPECT_EQ(rig.powerOff.requests, 1);
     EXPECT_EQ(rig.quits, 1) << "accepted: the program exits";
-    EXPECT_TRUE(rig.powerOff.playersClosedFirst) << "housekeeping ran before the power-off";
+    EXPECT_TRUE(rig.powerOff.musicSilencedFirst) << "housekeeping ran before the power-off";
     EXPECT_TRUE(rig.messages.shown.isEmpty());
 }
 
