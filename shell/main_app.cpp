@@ -507,7 +507,7 @@ void MainApp::finishStart(const QIcon& icon)
     FirstPaintReport::mark("settled");
     // A write killed halfway may have left its temporary file beside the file it replaces: nothing
     // before the first paint needs them gone.
-    removeWriteLeftovers({m_paths.setFilePath(), m_autostart->location()});
+    removeWriteLeftovers(m_paths, m_autostart->location());
     checkDatabasesLater();
 }
 

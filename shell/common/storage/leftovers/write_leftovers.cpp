@@ -1,13 +1,15 @@
 #include "shell/common/storage/leftovers/write_leftovers.h"
 
 #include "platform/whole_file_write.h"
+#include "shell/common/app_paths.h"
 #include "shell/common/log.h"
 
 namespace qm {
 
-void removeWriteLeftovers(const QStringList& files)
+void removeWriteLeftovers(const AppPaths& paths, const QString& autostartEntry)
 {
-    for (const QString& file : files) {
+    // Every file the program writes whole.
+    for (const QString& file : {paths.setFilePath(), paths.playListPath(), paths.runMarkerPath(), autostartEntry}) {
         if (file.isEmpty())
             continue;
         const WholeFileLeftovers leftovers = removeWholeFileLeftovers(file);

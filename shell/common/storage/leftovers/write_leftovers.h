@@ -1,12 +1,15 @@
 #pragma once
 
-#include <QStringList>
+#include <QString>
 
 namespace qm {
 
-// At start: removes the temporary files that whole-file writes of `files` (the settings file, the
-// autostart entry) left beside them when the program was killed in the middle of one (see
-// removeWholeFileLeftovers), and logs each under qm.storage. Nothing else is touched.
-void removeWriteLeftovers(const QStringList& files);
+class AppPaths;
+
+// At start: removes the temporary files that whole-file writes left beside the files they replace
+// when the program was killed in the middle of one (see removeWholeFileLeftovers): beside the
+// settings file, the play list, the run marker of `paths` and the autostart entry `autostartEntry`
+// (none when empty). Each is logged under qm.storage. Nothing else is touched.
+void removeWriteLeftovers(const AppPaths& paths, const QString& autostartEntry);
 
 } // namespace qm

@@ -1,8 +1,11 @@
 #include "shell/common/storage/leftovers/write_leftovers.h"
 
+#include "tests/support/temp_program_folder.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -19,37 +22,59 @@ void keepMessage(QtMsgType, const QMessageLogContext& context, const QString& me
 void plantLeftover(const QString& path)
 {
     QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     file.write("half");
     file.flush(); // the time set below is the last write
     ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addDays(-1), QFileDevice::FileModificationTime));
 }
 
-// A start after a write killed halfway: the temporary files beside the settings file and beside
-// the autostart entry go, each said under qm.storage; their neighbours stay.
-TEST(WriteLeftovers, TheStartRemovesTheLeftoversOfBothFilesAndLogsThem)
+// A start after writes killed halfway: the temporary files beside every file the program writes
+// whole (the settings file, the play list, the run marker, the autostart entry) go, each said under
+// qm.storage. A person's own copies beside them stay, and so do names of other writers.
+TEST(WriteLeftovers, TheStartRemovesTheLeftoversOfEveryWholeFileWriteAndNothingElse)
 {
-    QTemporaryDir program;
+    test::TempProgramFolder program;
     QTemporaryDir autostart;
-    const QString settings = program.filePath(QStringLiteral("msado32.qrs"));
+    ASSERT_TRUE(program.isValid() && autostart.isValid());
+    const AppPaths& paths = program.paths();
     const QString entry = autostart.filePath(QStringLiteral("QmOrbel.desktop"));
-    plantLeftover(program.filePath(QStringLiteral("msado32.qrs.kdCbXj")));
-    plantLeftover(autostart.filePath(QStringLiteral("QmOrbel.desktop.Ftxbzf")));
-    plantLeftover(program.filePath(QStringLiteral("msdao64.dll.Ftxbzf")));
-    plantLeftover(autostart.filePath(QStringLiteral("Other.desktop.Ftxbzf")));
+    const QString tag = QStringLiteral(".qmorbel-write-0f1e2d3c4b5a");
+    const QStringList leftovers = {
+        paths.setFilePath() + tag, paths.playListPath() + tag, paths.runMarkerPath() + tag, entry + tag};
+    const QStringList kept = {
+        paths.setFilePath() + QStringLiteral(".backup"),
+        paths.setFilePath() + QStringLiteral(".BACKUP"),
+        paths.setFilePath() + QStringLiteral(".origin"),
+        paths.setFilePath() + QStringLiteral(".before"),
+        paths.setFilePath() + QStringLiteral(".copyof"),
+        paths.setFilePath() + QStringLiteral(".kdCbXj"), // QSaveFile's
+        paths.playListPath() + QStringLiteral(".backup"),
+        paths.mainDbPath() + tag,
+        entry + QStringLiteral(".backup"),
+        autostart.filePath(QStringLiteral("Other.desktop")) + tag,
+    };
+    for (const QString& path : leftovers + kept)
+        plantLeftover(path);
 
     g_logged.clear();
     const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
-    removeWriteLeftovers({settings, entry});
+    removeWriteLeftovers(paths, entry);
     qInstallMessageHandler(previous);
 
-    EXPECT_EQ(QDir(program.path()).entryList(QDir::Files), QStringList{QStringLiteral("msdao64.dll.Ftxbzf")});
-    EXPECT_EQ(QDir(autostart.path()).entryList(QDir::Files), QStringList{QStringLiteral("Other.desktop.Ftxbzf")});
-    ASSERT_EQ(g_logged.size(), 2) << g_logged.join(u'\n').toStdString();
+    for (const QString& path : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    for (const QString& path : kept)
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    ASSERT_EQ(g_logged.size(), leftovers.size()) << g_logged.join(u'\n').toStdString();
     for (const QString& line : std::as_const(g_logged))
         EXPECT_TRUE(line.startsWith(QStringLiteral("qm.storage|"))) << line.toStdString();
-    EXPECT_TRUE(g_logged.join(u'\n').contains(QStringLiteral("msado32.qrs.kdCbXj")));
-    EXPECT_TRUE(g_logged.join(u'\n').contains(QStringLiteral("QmOrbel.desktop.Ftxbzf")));
+    for (const QString& path : leftovers)
+        EXPECT_TRUE(g_logged.join(u'\n').contains(path)) << path.toStdString();
+
+    // No autostart entry known: the program folder is still cleaned.
+    plantLeftover(paths.setFilePath() + tag);
+    removeWriteLeftovers(paths, QString());
+    EXPECT_FALSE(QFileInfo::exists(paths.setFilePath() + tag));
 }
 
 } // namespace
