@@ -27,6 +27,21 @@ const QList<QByteArray>& pictureTypes()
     return types;
 }
 
+// Why a reader that named the size `natural` and the format `format` in its header gave no
+// picture. Decoded, a picture takes at least four bytes a pixel (Qt reads a grey or palette
+// picture that it scales into 32 bits); where that is more than the allocation limit allows, the
+// reader refused it as too large, whatever else may be wrong with it.
+FailureReason whyUnread(QSize natural, QImage::Format format)
+{
+    const qint64 limitMb = QImageReader::allocationLimit();
+    if (limitMb <= 0 || !natural.isValid() || natural.isEmpty())
+        return OutsidePicture::notAPicture();
+    const int depth = format == QImage::Format_Invalid ? 0 : QImage::toPixelFormat(format).bitsPerPixel();
+    const qint64 bytesPerPixel = std::max(4, depth / 8);
+    const qint64 bytes = qint64(natural.width()) * natural.height() * bytesPerPixel;
+    return bytes > limitMb * 1024 * 1024 ? OutsidePicture::tooLarge(natural) : OutsidePicture::notAPicture();
+}
+
 } // namespace
 
 OutsidePicture::ShownSize OutsidePicture::stretchedTo(QSize size)
@@ -41,7 +56,13 @@ OutsidePicture::ShownSize OutsidePicture::ownSize()
 
 QImage OutsidePicture::decode(QImageReader& reader, const ShownSize& shown)
 {
+    return read(reader, shown).image;
+}
+
+OutsidePicture::Read OutsidePicture::read(QImageReader& reader, const ShownSize& shown)
+{
     const QSize natural = reader.size();
+    const QImage::Format format = reader.imageFormat();
     if (natural.isValid() && !natural.isEmpty()) {
         const QSize target = shown(natural);
         if (target.isEmpty())
@@ -50,20 +71,27 @@ QImage OutsidePicture::decode(QImageReader& reader, const ShownSize& shown)
             reader.setScaledSize(target); // a reader that cannot decode scaled reads whole and scales
     }
     QImage image = reader.read();
+    if (image.isNull())
+        return {{}, whyUnread(natural, format)};
     // A format that tells its size only once read.
-    if (!image.isNull() && (!natural.isValid() || natural.isEmpty())) {
+    if (!natural.isValid() || natural.isEmpty()) {
         const QSize target = shown(image.size());
         if (target.isEmpty())
             return {};
         if (target != image.size())
             image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    return image;
+    return {std::move(image), std::nullopt};
 }
 
 FailureReason OutsidePicture::notAPicture()
 {
     return FailureReason::fromErrno(0, u"不是可以读取的图片"_s);
+}
+
+FailureReason OutsidePicture::tooLarge(QSize natural)
+{
+    return FailureReason::fromErrno(0, u"图片太大（%1 × %2 像素）"_s.arg(natural.width()).arg(natural.height()));
 }
 
 OutsidePicture::Read OutsidePicture::fromFile(const QString& path, const ShownSize& shown)
@@ -72,10 +100,10 @@ OutsidePicture::Read OutsidePicture::fromFile(const QString& path, const ShownSi
     if (!file.open(QIODevice::ReadOnly))
         return {{}, FailureReason::fromFile(file)};
     QImageReader reader(&file);
-    QImage image = decode(reader, shown);
-    if (image.isNull())
-        return {{}, notAPicture()};
-    return {std::move(image), std::nullopt};
+    Read read = OutsidePicture::read(reader, shown);
+    if (read.image.isNull() && !read.failure)
+        read.failure = notAPicture(); // shown at no size: nothing to show
+    return read;
 }
 
 OutsidePicture::Read OutsidePicture::cornerOfFile(const QString& path, QSize part)
@@ -84,11 +112,13 @@ OutsidePicture::Read OutsidePicture::cornerOfFile(const QString& path, QSize par
     if (!file.open(QIODevice::ReadOnly))
         return {{}, FailureReason::fromFile(file)};
     QImageReader reader(&file);
-    if (const QSize natural = reader.size(); natural.isValid() && !natural.isEmpty())
+    const QSize natural = reader.size();
+    const QImage::Format format = reader.imageFormat();
+    if (natural.isValid() && !natural.isEmpty())
         reader.setClipRect(QRect(QPoint(0, 0), natural.boundedTo(part)));
     QImage image = reader.read();
     if (image.isNull())
-        return {{}, notAPicture()};
+        return {{}, whyUnread(natural, format)};
     if (image.width() > part.width() || image.height() > part.height())
         image = image.copy(QRect(QPoint(0, 0), image.size().boundedTo(part)));
     return {std::move(image), std::nullopt};
@@ -107,6 +137,7 @@ bool OutsidePicture::offersPicture(const QMimeData& data)
 OutsidePicture::Read OutsidePicture::fromMimeData(const QMimeData& data, const ShownSize& shown)
 {
     bool offered = false;
+    std::optional<FailureReason> unread;
     for (const QByteArray& type : pictureTypes()) {
         const QString name = QString::fromLatin1(type);
         if (!data.hasFormat(name))
@@ -118,9 +149,12 @@ OutsidePicture::Read OutsidePicture::fromMimeData(const QMimeData& data, const S
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer);
-        QImage image = decode(reader, shown);
-        if (!image.isNull())
-            return {std::move(image), std::nullopt};
+        Read read = OutsidePicture::read(reader, shown);
+        if (!read.image.isNull())
+            return read;
+        // A picture too large says so, whatever the other types said.
+        if (read.failure && (!unread || read.failure->text() != notAPicture().text()))
+            unread = read.failure;
     }
     if (!offered && data.hasImage()) {
         // Only a decoded picture (one this program put there): scaled from it.
@@ -133,7 +167,7 @@ OutsidePicture::Read OutsidePicture::fromMimeData(const QMimeData& data, const S
         }
     }
     if (offered || data.hasImage())
-        return {{}, notAPicture()};
+        return {{}, unread ? *unread : notAPicture()};
     return {};
 }
 

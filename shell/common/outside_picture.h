@@ -16,7 +16,7 @@ namespace qm {
 // A picture the user brings in from outside (a file, the clipboard), decoded at the size it will
 // be shown: JPEG and colour PNG decode straight to that size, so a camera's 50-megapixel photo
 // costs a few megabytes and never meets Qt's allocation limit; other formats (and grey or
-// palette PNG) are read whole and then scaled.
+// palette PNG) are read whole and then scaled, and one too large for that is told as such.
 class OutsidePicture
 {
 public:
@@ -34,11 +34,15 @@ public:
     // At its own size.
     static ShownSize ownSize();
 
-    // Decodes what `reader` holds (its device, format and limits set) at the size `shown` gives.
+    // Decodes what `reader` holds (its device and format set) at the size `shown` gives. A
+    // picture that does not decode fails with tooLarge() where its header names a size whose
+    // decode Qt's allocation limit refuses, else with notAPicture().
+    static Read read(QImageReader& reader, const ShownSize& shown);
+    // The picture of read(), null when it fails.
     static QImage decode(QImageReader& reader, const ShownSize& shown);
 
     // A picture file. A file that cannot be opened fails with the file's reason, one that does
-    // not decode with "不是可以读取的图片".
+    // not decode as read() says.
     static Read fromFile(const QString& path, const ShownSize& shown);
     // The top-left `part` of a picture file that a frame shows at its own size and cuts off: only
     // that part is decoded where the format allows (JPEG). Fails as fromFile().
@@ -54,6 +58,8 @@ public:
 
     // "不是可以读取的图片".
     static FailureReason notAPicture();
+    // "图片太大（8000 × 8000 像素）": a picture of `natural` pixels too large to decode.
+    static FailureReason tooLarge(QSize natural);
 };
 
 } // namespace qm

@@ -1,5 +1,6 @@
 #include "shell/common/outside_picture.h"
 #include "tests/support/camera_photos.h"
+#include "tests/support/plain_png.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -75,6 +76,64 @@ TEST(OutsidePicture, AFileThatCannotBeReadSaysWhy)
             }
         }
     }
+}
+
+// A picture whose decode Qt's allocation limit refuses even for a small frame (16 bits a channel,
+// grey, palette: read whole before they are scaled) is told as too large, with its size, by
+// every way a picture comes in; a damaged small one is still no picture.
+TEST(OutsidePicture, APictureTooLargeToReadSaysSoWithItsSize)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct
+    {
+        const char* name;
+        QSize size;
+        int colourType;
+        int bitDepth;
+        QByteArray pixel;
+        QByteArray palette;
+    } cases[] = {
+        {"rgb16.png", {8000, 8000}, 2, 16, QByteArray("\x11\x22\x33\x44\x55\x66", 6), {}},
+        {"rgba16.png", {9000, 7000}, 6, 16, QByteArray("\x11\x22\x33\x44\x55\x66\xff\xff", 8), {}},
+        {"grey.png", {8000, 8000}, 0, 8, QByteArray("\x80", 1), {}},
+        {"palette.png", {6000, 6000}, 3, 8, QByteArray(1, '\0'), QByteArray("\x33\x66\x99", 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray png = test::plainPng(c.size, c.colourType, c.bitDepth, c.pixel, c.palette);
+        EXPECT_LT(png.size(), 4 * 1024 * 1024);
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(png);
+        file.close();
+        const auto fitIn410 = [](QSize natural) { return natural.scaled(410, 410, Qt::KeepAspectRatio); };
+        const QString told = QStringLiteral("图片太大（%1 × %2 像素）").arg(c.size.width()).arg(c.size.height());
+        QMimeData clipboard;
+        clipboard.setData(QStringLiteral("image/png"), png);
+        for (const OutsidePicture::Read& read :
+             {OutsidePicture::fromFile(path, OutsidePicture::stretchedTo({158, 135})),
+              OutsidePicture::fromFile(path, OutsidePicture::ownSize()),
+              OutsidePicture::cornerOfFile(path, {158, 135}),
+              OutsidePicture::fromMimeData(clipboard, fitIn410)}) {
+            EXPECT_TRUE(read.image.isNull());
+            ASSERT_TRUE(read.failure);
+            EXPECT_EQ(read.failure->text(), told);
+        }
+    }
+
+    // A small picture cut short after its header: no picture, not a large one.
+    QByteArray cut = test::plainPng({300, 200}, 2, 16, QByteArray(6, '\x40'));
+    cut.truncate(60);
+    const QString path = dir.filePath(QStringLiteral("cut.png"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(cut);
+    file.close();
+    const OutsidePicture::Read read = OutsidePicture::fromFile(path, OutsidePicture::ownSize());
+    ASSERT_TRUE(read.failure);
+    EXPECT_EQ(read.failure->text(), QStringLiteral("不是可以读取的图片"));
 }
 
 // The clipboard's encoded bytes are decoded at the shown size; a decoded picture is taken only

@@ -6,6 +6,7 @@
 #include "shell/common/forms/rich_text/rich_text_format_bar.h"
 #include "shell/common/forms/skin_button.h"
 #include "tests/support/camera_photos.h"
+#include "tests/support/plain_png.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -229,6 +230,13 @@ TEST(RichTextFormatBarTest, PictureButtonInsertsAtTheCaretAndTellsWhatItCannotRe
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("no picture here");
     }
+    // 16 bits a channel: Qt reads it whole, 512 MB, beyond its allocation limit.
+    const QString tooLarge = dir.filePath("scan.png");
+    {
+        QFile f(tooLarge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(test::plainPng({8000, 8000}, 2, 16, QByteArray(6, '\x7f')));
+    }
 
     Editor e;
     e.box.setPlainText("abcd");
@@ -242,6 +250,7 @@ TEST(RichTextFormatBarTest, PictureButtonInsertsAtTheCaretAndTellsWhatItCannotRe
 
     // The words every panel uses for a picture it cannot read.
     for (const auto& [bad, why] : {std::pair{notPicture, QStringLiteral("不是可以读取的图片")},
+                                   std::pair{tooLarge, QStringLiteral("图片太大（8000 × 8000 像素）")},
                                    std::pair{dir.filePath("missing.bmp"), QStringLiteral("文件不存在")}}) {
         e.pictures.answer = bad;
         e.click(6);
@@ -320,16 +329,21 @@ TEST(RichTextFormatBarTest, CameraPhotosGoInAt410PixelsWideWithLittleMemory)
 
 TEST(RichTextFormatBarTest, APastedPictureThatDoesNotDecodeIsTold)
 {
-    Editor e;
-    e.box.setPlainText("ab");
-    auto* mime = new QMimeData;
-    mime->setData(QStringLiteral("image/png"), QByteArrayLiteral("\x89PNG\r\n\x1a\nbroken"));
-    QApplication::clipboard()->setMimeData(mime);
-    e.box.pasteFromClipboard();
-    EXPECT_EQ(e.box.plainText(), "ab");
-    ASSERT_EQ(e.messages.shown.size(), 1);
-    EXPECT_EQ(e.messages.shown.last().title, "错误");
-    EXPECT_EQ(e.messages.shown.last().text, "无法读取剪贴板中的图片：不是可以读取的图片");
+    for (const auto& [bytes, why] :
+         {std::pair{QByteArrayLiteral("\x89PNG\r\n\x1a\nbroken"), QStringLiteral("不是可以读取的图片")},
+          std::pair{test::plainPng({8000, 8000}, 0, 16, QByteArray(2, '\x7f')),
+                    QStringLiteral("图片太大（8000 × 8000 像素）")}}) {
+        Editor e;
+        e.box.setPlainText("ab");
+        auto* mime = new QMimeData;
+        mime->setData(QStringLiteral("image/png"), bytes);
+        QApplication::clipboard()->setMimeData(mime);
+        e.box.pasteFromClipboard();
+        EXPECT_EQ(e.box.plainText(), "ab");
+        ASSERT_EQ(e.messages.shown.size(), 1);
+        EXPECT_EQ(e.messages.shown.last().title, "错误");
+        EXPECT_EQ(e.messages.shown.last().text, QStringLiteral("无法读取剪贴板中的图片：") + why);
+    }
 }
 
 } // namespace
