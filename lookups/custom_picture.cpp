@@ -13,8 +13,8 @@ CustomPicture::Result CustomPicture::read(const QString& path)
     if (!info.exists() || !info.isFile() || info.isHidden())
         return {};
     QImageReader reader(path);
-    reader.setAllocationLimit(kAllocationLimitMb);
-    // Decoded at the frame's size: a camera's photo costs no more than the frame.
+    // Decoded at the frame's size: a camera's photo costs no more than the frame. Qt's allocation
+    // limit is process-wide and stays as Qt sets it.
     QImage image = OutsidePicture::decode(reader, OutsidePicture::stretchedTo(frameSize()));
     if (image.isNull())
         return {Outcome::KeepPrevious, {}};

@@ -8,8 +8,7 @@ namespace qm::lookups {
 
 // Page 12's optional pictures `Skins/uc.gif` and `Skins/cf.gif`, looked at again on every visit
 // and never cached. Only a regular, visible file counts; it is decoded at the frame's size (a
-// JPEG or PNG straight to it, so a camera's photo fits), with Qt's image reader under an
-// allocation limit for the formats that are read whole first.
+// JPEG or PNG straight to it, so a camera's photo fits).
 class CustomPicture
 {
 public:
@@ -25,7 +24,6 @@ public:
         QImage image; // Decoded: stretched to the frame's size
     };
 
-    static constexpr int kAllocationLimitMb = 64;
     static QSize frameSize() { return {300, 175}; }
 
     static Result read(const QString& path);

@@ -25,6 +25,9 @@ constexpr int kBoxWidth = 150;
 constexpr int kRowY = 44;
 constexpr int kRowPitch = 30;
 constexpr int kMaxLength = 32767; // QLineEdit's own default
+// The standard size of an avatar, as the page tells it: the home page's frame, which stretches
+// its avatar to it.
+constexpr QSize kAvatarSize{158, 135};
 
 QRect boxAt(int row)
 {
@@ -70,7 +73,7 @@ ProfileView::ProfileView(Controls controls, const AppPaths& paths, MessageBoxSer
     new DigitKeyFilter(m_birthday, 8);
 
     m_sfImg = new QLabel(page);
-    m_sfImg->setGeometry(270, kRowY, 158, 135);
+    m_sfImg->setGeometry(QRect(QPoint(270, kRowY), kAvatarSize));
     m_sfImg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_sfImg->setFrameShape(QFrame::Box);
     m_sfImg->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #c0c0c0; }"));
@@ -156,9 +159,14 @@ void ProfileView::save()
         return;
     }
     if (m_host) {
-        const QPixmap avatar = p.avatar.isEmpty() ? QPixmap() : QPixmap(m_store.avatarPath(p.avatar));
+        // Decoded at the size the home page shows it, as the home page itself does at start: a
+        // camera's photo costs a few kilobytes. One that cannot be read leaves the home page's.
+        const QImage avatar = p.avatar.isEmpty() ? QImage()
+                                                 : OutsidePicture::fromFile(m_store.avatarPath(p.avatar),
+                                                                            OutsidePicture::stretchedTo(kAvatarSize))
+                                                       .image;
         if (!avatar.isNull())
-            m_host->setAvatarPicture(avatar);
+            m_host->setAvatarPicture(QPixmap::fromImage(avatar));
         if (p.sex >= 0)
             m_host->setSexPicture(ImageList::gImgLst(p.sex + 1));
     }

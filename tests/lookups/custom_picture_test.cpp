@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -58,12 +59,14 @@ TEST(CustomPicture, ACameraPhotoIsDecodedAtTheFramesSize)
     QTemporaryDir dir;
     const test::CameraPhotos photos = test::makeCameraPhotos(dir.path());
     ASSERT_TRUE(photos.error.isEmpty()) << photos.error.toStdString();
-    // Read whole, either is over the reader's limit of 64 MB; decoded at the frame's size it is
-    // small.
+    // Read whole, either is over Qt's allocation limit; decoded at the frame's size it is small.
+    // The limit is the whole process's: it stays as Qt set it, for every other picture.
+    const int limit = QImageReader::allocationLimit();
     for (const QString& path : {photos.jpeg, photos.png}) {
         const CustomPicture::Result read = CustomPicture::read(path);
         ASSERT_EQ(read.outcome, CustomPicture::Outcome::Decoded) << path.toStdString();
         EXPECT_EQ(read.image.size(), CustomPicture::frameSize());
+        EXPECT_EQ(QImageReader::allocationLimit(), limit);
     }
 }
 

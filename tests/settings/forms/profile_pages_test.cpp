@@ -11,6 +11,7 @@
 #include "shell/common/storage/database/data_cycle.h"
 #include "shell/common/storage/records/set_file.h"
 #include "tests/settings/forms/set_up_rig.h"
+#include "tests/support/plain_png.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -386,6 +387,50 @@ TEST_F(ProfilePagesTest, ProfileSaveOrder)
     panel->sCmb(7)->setCurrentIndex(-1);
     panel->spnGoGo(13);
     EXPECT_EQ(host.calls, QStringList{QStringLiteral("events:2:张三")});
+}
+
+// The saved avatar reaches the home page at the size its frame shows, whatever the picture's own:
+// a small one stretched, a camera-sized one decoded straight to it (read whole, Qt refuses it).
+// One that cannot be read at all leaves the home page's picture, and the save still succeeds.
+TEST_F(ProfilePagesTest, TheSavedAvatarReachesTheHomePageAtItsFramesSize)
+{
+    const auto write = [this](const QString& name, const QByteArray& bytes) {
+        QFile file(rig.folder.paths().file(QStringLiteral("Skins/Gravatar/") + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    // PNG under the names the page lists (the reader goes by content).
+    QImage small(40, 30, QImage::Format_RGB32);
+    small.fill(QColor(200, 40, 40));
+    ASSERT_TRUE(small.save(rig.folder.paths().file(QStringLiteral("Skins/Gravatar/small.jpg")), "PNG"));
+    write(QStringLiteral("camera.jpg"), test::plainPng({8000, 6000}, 2, 8, QByteArray("\x20\x50\xc0", 3)));
+    write(QStringLiteral("scan.jpg"), test::plainPng({8000, 8000}, 2, 16, QByteArray(6, '\x7f')));
+    enter(4);
+    view().sTxt(8)->setText(QStringLiteral("张三"));
+    view().sTxt(11)->setText(QStringLiteral("19991399"));
+
+    const struct
+    {
+        const char* avatar;
+        QColor colour; // invalid: the home page keeps its picture
+    } cases[] = {{"small.jpg", QColor(200, 40, 40)}, {"camera.jpg", QColor(0x20, 0x50, 0xc0)}, {"scan.jpg", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.avatar);
+        panel->sCmb(6)->setCurrentText(QString::fromLatin1(c.avatar));
+        ASSERT_EQ(panel->sCmb(6)->currentText(), QString::fromLatin1(c.avatar));
+        host.calls.clear();
+        host.avatar = QImage();
+        panel->spnGoGo(13);
+        EXPECT_EQ(lastMessage(), QStringLiteral("提示|保存成功！"));
+        if (!c.colour.isValid()) {
+            EXPECT_FALSE(host.calls.join(u' ').contains(QStringLiteral("avatar")))
+                << host.calls.join(u' ').toStdString();
+            continue;
+        }
+        ASSERT_TRUE(host.calls.join(u' ').contains(QStringLiteral("avatar"))) << host.calls.join(u' ').toStdString();
+        EXPECT_EQ(host.avatar.size(), QSize(158, 135));
+        EXPECT_EQ(host.avatar.pixelColor(79, 67), c.colour);
+    }
 }
 
 // The view switch keeps its state across entries; the note's editor has the shared edit menu.
