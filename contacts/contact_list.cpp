@@ -1,5 +1,7 @@
 #include "contacts/contact_list.h"
 
+#include "shell/common/log.h"
+
 #include <QStringEncoder>
 
 #include <algorithm>
@@ -34,10 +36,45 @@ void ContactList::append(qint64 id, const std::array<QStringView, ColumnCount>& 
 
 void ContactList::beginRow(qint64 id)
 {
+    dropOpenRow();
     m_rows.append(Row{.id = quint32(id), .start = quint32(m_text.size())});
     if (id < 0 || id > qint64(std::numeric_limits<quint32>::max()))
         makeLong().id = id;
     m_cells = 0;
+    m_adding = Adding::Open;
+}
+
+bool ContactList::takesCell()
+{
+    if (m_adding == Adding::Open)
+        return true;
+    if (m_adding == Adding::Full) {
+        qCWarning(qmStorage) << "contact list: a contact with more than" << ColumnCount << "cells refused, id"
+                             << id(m_rows.size() - 1);
+        dropLastRow();
+        m_adding = Adding::Refused;
+    } else if (m_adding == Adding::None) {
+        qCWarning(qmStorage) << "contact list: a cell of no contact refused";
+    }
+    return false;
+}
+
+void ContactList::dropOpenRow()
+{
+    if (m_adding != Adding::Open)
+        return;
+    qCWarning(qmStorage) << "contact list: a contact with" << m_cells << "of its" << ColumnCount << "cells refused, id"
+                         << id(m_rows.size() - 1);
+    dropLastRow();
+    m_adding = Adding::None;
+}
+
+void ContactList::dropLastRow()
+{
+    const Row row = m_rows.takeLast();
+    if (row.isLong)
+        m_longRows.pop_back();
+    m_text.truncate(row.start);
 }
 
 ContactList::LongRow& ContactList::makeLong()
@@ -57,6 +94,8 @@ void ContactList::endCell(qsizetype end)
     Row& row = m_rows.back();
     const auto length = quint32(end - row.start);
     const auto cell = std::size_t(m_cells++);
+    if (m_cells == ColumnCount)
+        m_adding = Adding::Full;
     if (!row.isLong && length <= std::numeric_limits<quint8>::max()) {
         row.ends[cell] = quint8(length);
         return;
@@ -64,25 +103,32 @@ void ContactList::endCell(qsizetype end)
     (row.isLong ? m_longRows[row.id] : makeLong()).ends[cell] = length;
 }
 
-void ContactList::addCell(QStringView cell)
+bool ContactList::addCell(QStringView cell)
 {
-    // UTF-8 takes at most three bytes for a UTF-16 unit: encode into that room, keep what it used.
-    const qsizetype at = m_text.size();
-    m_text.resize(at + 3 * cell.size());
+    if (!takesCell())
+        return false;
+    // Encode into the room the encoder asks for, keep what it used.
     QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    const qsizetype at = m_text.size();
+    m_text.resize(at + encoder.requiredSpace(cell.size()));
     const char* end = encoder.appendToBuffer(m_text.data() + at, cell);
     m_text.truncate(end - m_text.constData());
     endCell(m_text.size());
+    return true;
 }
 
-void ContactList::addCellUtf8(QByteArrayView cell)
+bool ContactList::addCellUtf8(QByteArrayView cell)
 {
+    if (!takesCell())
+        return false;
     m_text.append(cell);
     endCell(m_text.size());
+    return true;
 }
 
 void ContactList::reorder(const std::vector<qsizetype>& order)
 {
+    dropOpenRow();
     // In place, one cycle of the permutation at a time: no second copy of the records.
     std::vector<bool> placed(order.size());
     for (std::size_t first = 0; first < order.size(); ++first) {
@@ -108,7 +154,8 @@ void ContactList::clear()
     m_text = QByteArray();
     m_rows = {};
     m_longRows = {};
-    m_cells = ColumnCount;
+    m_cells = 0;
+    m_adding = Adding::None;
 }
 
 } // namespace qm::contacts

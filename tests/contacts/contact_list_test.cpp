@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace qm::contacts {
@@ -97,6 +98,100 @@ TEST(ContactListTest, Utf8IsDecodedAsQtDecodesIt)
         EXPECT_EQ(list.cell(0, c).toString(), QString::fromUtf8(cells[c])) << c;
     EXPECT_EQ(list.cell(1, 0).toString(), QString::fromUtf8(cells[5]));
     EXPECT_EQ(list.cell(1, 4).toString(), QStringLiteral("after"));
+}
+
+// Counts what is logged under qm.storage while it lives.
+class StorageLog
+{
+public:
+    StorageLog()
+        : m_previous(qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString&) {
+            if (QByteArrayView(context.category) == "qm.storage")
+                ++count();
+        }))
+    {
+        count() = 0;
+    }
+    ~StorageLog() { qInstallMessageHandler(m_previous); }
+    StorageLog(const StorageLog&) = delete;
+    StorageLog& operator=(const StorageLog&) = delete;
+
+    static int& count()
+    {
+        static int logged = 0;
+        return logged;
+    }
+
+private:
+    QtMessageHandler m_previous;
+};
+
+// A contact not handed one cell for each column is refused whole (it would read or write the
+// bookkeeping of a column it does not have), and logged; the contacts around it stay as they were.
+// A contact left short at the end does not count, and the reorder refuses it.
+TEST(ContactListTest, AContactWithTooFewOrTooManyCellsIsRefused)
+{
+    enum class Op {
+        Begin, // a contact begun with id 1, or 1 << 40 for Big
+        Big,
+        Cell, // a short cell, as UTF-8
+        Long, // a cell too long for short bookkeeping, as UTF-8
+        Whole2, // contact 2 or 3 begun and given all its cells, as text
+        Whole3,
+    };
+    using enum Op;
+    const struct
+    {
+        const char* what;
+        std::vector<Op> ops;
+        std::vector<qint64> kept; // the ids the list holds at the end
+        int refusedCells; // cells addCell refuses
+    } cases[] = {
+        {"a contact short of a cell", {Begin, Cell, Cell, Cell, Cell, Whole2}, {2}, 0},
+        {"a contact with no cell", {Begin, Whole2}, {2}, 0},
+        {"a contact with two cells too many", {Begin, Cell, Cell, Cell, Cell, Cell, Cell, Cell, Whole2}, {2}, 2},
+        {"a cell of no contact", {Cell, Whole2}, {2}, 1},
+        {"a long contact short of a cell", {Whole2, Big, Long, Cell, Long, Whole3}, {2, 3}, 0},
+        {"a long contact with a cell too many", {Whole2, Begin, Long, Cell, Cell, Cell, Cell, Long}, {2}, 1},
+        {"a contact left short at the end", {Whole2, Begin, Cell, Cell}, {2}, 0},
+        {"a whole contact given one more cell", {Whole2, Whole3, Cell}, {2}, 1},
+    };
+    const Contact whole = samples()[4]; // a long cell among short ones
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const StorageLog log;
+        ContactList list;
+        int refused = 0;
+        const auto add = [&](bool taken) { refused += taken ? 0 : 1; };
+        for (const Op op : c.ops) {
+            switch (op) {
+            case Begin:
+            case Big:
+                list.beginRow(op == Big ? qint64(1) << 40 : 1);
+                break;
+            case Cell:
+                add(list.addCellUtf8("格"));
+                break;
+            case Long:
+                add(list.addCellUtf8(QByteArray(300, 'x')));
+                break;
+            case Whole2:
+            case Whole3:
+                list.beginRow(op == Whole2 ? 2 : 3);
+                for (const QString& cell : whole.cells)
+                    add(list.addCell(cell));
+                break;
+            }
+        }
+        std::vector<qsizetype> order(std::size_t(list.size()));
+        std::iota(order.begin(), order.end(), 0);
+        list.reorder(order);
+        EXPECT_EQ(refused, c.refusedCells);
+        EXPECT_EQ(StorageLog::count(), 1);
+        ASSERT_EQ(list.size(), qsizetype(c.kept.size()));
+        for (std::size_t i = 0; i < c.kept.size(); ++i)
+            expectCells(list, qsizetype(i), {c.kept[i], whole.cells});
+    }
 }
 
 TEST(ContactListTest, AReorderedListHoldsEveryContactAtItsNewPlace)

@@ -6,10 +6,10 @@ namespace qm {
 
 void appendDecoded(QString& out, QByteArrayView utf8)
 {
-    // UTF-16 never takes more units than UTF-8 takes bytes: decode into that room, keep what it used.
-    const qsizetype at = out.size();
-    out.resize(at + utf8.size());
+    // Decode into the room the decoder asks for, keep what it used.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const qsizetype at = out.size();
+    out.resize(at + decoder.requiredSpace(utf8.size()));
     const QChar* end = decoder.appendToBuffer(out.data() + at, utf8);
     out.resize(end - out.constData());
 }
