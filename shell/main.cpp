@@ -1,3 +1,4 @@
+#include "platform/linux/malloc_arenas.h"
 #include "platform/linux/midi_sound_font.h"
 #include "platform/linux/qt_chinese_texts.h"
 #include "shell/common/app_paths.h"
@@ -10,6 +11,8 @@
 int main(int argc, char** argv)
 {
     qm::FirstPaintReport::mark("main");
+    // Before other threads allocate: what one song's streaming threads free, the next song uses.
+    qm::MallocArenas::useOne();
     // Standard error tells who said what: "qm.storage warning: 无法保存设置文件…".
     qSetMessagePattern(QStringLiteral("%{category} %{type}: %{message}"));
     // Before anything starts GStreamer: MIDI songs find their sound font.
