@@ -278,10 +278,11 @@ void MainPanels::applySkinPicture(int slot, const QPixmap& picture)
     }
 }
 
-MainApp::MainApp(AppPaths paths, std::unique_ptr<MessageBoxService> messages)
+MainApp::MainApp(AppPaths paths, std::unique_ptr<MessageBoxService> messages, std::unique_ptr<PowerOff> powerOff)
     : m_paths(std::move(paths))
     , m_runMarker(m_paths.runMarkerPath())
     , m_messages(messages ? std::move(messages) : std::make_unique<QtMessageBox>())
+    , m_powerOff(std::move(powerOff))
 {
 }
 
@@ -404,7 +405,8 @@ void MainApp::loadStep()
     m_hotKey = std::make_unique<XcbHotKey>();
     m_windowStack = std::make_unique<XcbWindowStack>();
     m_blitters = std::make_unique<XcbScreenBlitterSource>();
-    m_powerOff = std::make_unique<LogindPowerOff>();
+    if (!m_powerOff)
+        m_powerOff = std::make_unique<LogindPowerOff>();
     m_autostart = std::make_unique<XdgAutostart>();
     m_shellOpen = std::make_unique<QtShellOpen>();
     m_folderBrowser = std::make_unique<QtFolderBrowser>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/message_box.h"
+#include "platform/power_off.h"
 #include "shell/common/app_paths.h"
 #include "shell/common/storage/upkeep/db_compactor.h"
 #include "shell/common/storage/upkeep/run_marker.h"
@@ -38,7 +39,6 @@ class PasswordCheck;
 class PasswordVerifier;
 class PictureFileDialog;
 class PlayListSource;
-class PowerOff;
 class QmMain;
 class QmZiYuan;
 class Random;
@@ -124,8 +124,11 @@ class MainApp
 public:
     enum class Start { Running, SecondInstance, Failed };
 
-    // `messages` shows the start-up errors (by default real message boxes).
-    explicit MainApp(AppPaths paths, std::unique_ptr<MessageBoxService> messages = {});
+    // `messages` shows the start-up errors (by default real message boxes); `powerOff` switches
+    // the computer off at the end of the timed shutdown (by default through logind).
+    explicit MainApp(AppPaths paths,
+                     std::unique_ptr<MessageBoxService> messages = {},
+                     std::unique_ptr<PowerOff> powerOff = {});
     ~MainApp();
 
     // Registers the control library, refuses a second copy, then builds and shows the main window.

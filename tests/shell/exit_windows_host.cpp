@@ -4,10 +4,12 @@
 // about to start (a job of the program's database workers, which the exit stops right before it,
 // looks), the X server is asked which windows are mapped: none may be, so the user never sees a
 // frozen window while a large database is rewritten. The search is stopped before the compaction,
-// which finds no connection open on the journal and compacts it. Run by
-// tests/support/on_private_x.sh on a private Xvfb without a window manager.
+// which finds no connection open on the journal and compacts it. Before all this a timed
+// shutdown ran into a refused power-off: its windows stayed, and it left the exit able to stop
+// the search. Run by tests/support/on_private_x.sh on a private Xvfb without a window manager.
 #include "diary/forms/p_ri_zhi.h"
 #include "platform/fake/fake_message_box.h"
+#include "platform/fake/fake_power_off.h"
 #include "reminders/forms/alarm_panel_driver.h"
 #include "reminders/forms/p_clock.h"
 #include "shell/common/forms/skin_button.h"
@@ -120,10 +122,11 @@ int main(int argc, char** argv)
     const qm::AppPaths& paths = folder.paths();
     QFile::link(qm::test::builtProgramDir() + QStringLiteral("/libselvane.so"), paths.file("libselvane.so"));
     // A journal of many diary entries, every second one deleted since: worth compacting, and long
-    // enough to search that the search still reads when the exit comes.
+    // enough to search (still after a quarter more are deleted) that the search still reads when
+    // the exit comes.
     const qm::DataCycle journal(paths.journalDbPath());
     const qm::DbResult filled =
-        journal.exec(QStringLiteral("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 40000) "
+        journal.exec(QStringLiteral("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 48000) "
                                     "INSERT INTO Diary (ddate, dtianqi, dtext) "
                                     "SELECT '20260101', 'w' || i, replace(hex(zeroblob(1500)), '00', 'ab') FROM k"));
     check(filled.ok() && journal.exec(QStringLiteral("DELETE FROM Diary WHERE id % 2 = 0")).ok(),
@@ -131,7 +134,11 @@ int main(int argc, char** argv)
 
     {
         auto messages = std::make_unique<qm::FakeMessageBox>();
-        qm::MainApp program(paths, std::move(messages));
+        qm::FakeMessageBox* told = messages.get();
+        auto powerOff = std::make_unique<qm::FakePowerOff>();
+        qm::FakePowerOff* refusing = powerOff.get();
+        refusing->answer = {false, qm::PowerOff::Refusal::NoService};
+        qm::MainApp program(paths, std::move(messages), std::move(powerOff));
         check(program.start() == qm::MainApp::Start::Running, "the program started");
         check(waitFor([&] { return program.startFinished(); }, 20000), "the start finished");
         qm::QmMain* main = program.mainWindow();
@@ -147,6 +154,20 @@ int main(int argc, char** argv)
         alarms->csChk(4)->setChecked(true);
         program.panels()->alarms().tick();
         program.panels()->alarms().tick();
+        check(program.notice() != nullptr, "the notice window was made");
+        if (!program.notice())
+            return 1;
+
+        // The timed shutdown's end, refused: the program runs on, its windows on the screen.
+        emit program.notice()->shutdownDue();
+        check(refusing->requests == 1, "the power-off was asked for");
+        check(!told->shown.isEmpty() &&
+                  told->shown.last().text == QStringLiteral("无法关闭本计算机：系统的关机服务不可用"),
+              "the refusal was told");
+        check(x.mapped(main), "the main window stayed on the screen through the timed shutdown");
+        // It compacted the journal; what the user deletes next is worth compacting again.
+        check(journal.exec(QStringLiteral("DELETE FROM Diary WHERE id % 4 = 1")).ok(), "more entries deleted");
+
         // A message box, a dialog and a game's window of their own.
         auto* box = new QMessageBox(
             QMessageBox::Information, QStringLiteral("提示"), QStringLiteral("保存成功！"), QMessageBox::Ok, main);
@@ -163,10 +184,7 @@ int main(int argc, char** argv)
         QMenu* menu = program.ziYuan()->menu1();
         menu->popup(QPoint(700, 500));
 
-        QList<QWidget*> windows{main, box, dialog, game.get(), menu};
-        if (program.notice())
-            windows.append(program.notice());
-        check(program.notice() != nullptr, "the notice window was made");
+        const QList<QWidget*> windows{main, program.notice(), box, dialog, game.get(), menu};
         check(waitFor(
                   [&] { return std::all_of(windows.begin(), windows.end(), [&](QWidget* w) { return x.mapped(w); }); },
                   10000),
