@@ -58,6 +58,7 @@
 #include "shell/settings_start_up.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QScreen>
 
@@ -280,7 +281,6 @@ void MainPanels::applySkinPicture(int slot, const QPixmap& picture)
 
 MainApp::MainApp(AppPaths paths, std::unique_ptr<MessageBoxService> messages, std::unique_ptr<PowerOff> powerOff)
     : m_paths(std::move(paths))
-    , m_runMarker(m_paths.runMarkerPath())
     , m_messages(messages ? std::move(messages) : std::make_unique<QtMessageBox>())
     , m_powerOff(std::move(powerOff))
 {
@@ -363,14 +363,7 @@ bool MainApp::startFinished() const
 
 void MainApp::checkDatabases()
 {
-    // An exit that was cut short may have left a database only in its temporary copy, or half
-    // written: a marker left by the last run says so. Where the marker cannot be written, the
-    // next start could not tell, so this one checks as if it had been left.
-    const bool unfinished = m_runMarker.found();
-    const bool marked = m_runMarker.set();
-    if (!marked)
-        qCWarning(qmStorage).noquote() << "cannot write" << m_runMarker.path() << "; the databases are checked now";
-    const DbCompactor::StartCheck found = DbCompactor::checkAtStart(m_paths, unfinished || !marked);
+    const DbCompactor::StartCheck found = DbCompactor::checkAtStart(m_paths);
     m_recoveries = found.recoveries;
     m_checkLater = found.later;
     // A database that cannot be used is told here, once, one box each.
@@ -467,10 +460,6 @@ void MainApp::loadStep()
     parts.workers = &m_dbWorkers;
     parts.hideWindows = [] { OwnWindows::hideAll(); };
     parts.compactDatabases = [this] { m_compactions = DbCompactor::compactAllOnExit(m_paths); };
-    parts.finished = [this] {
-        if (!m_runMarker.clear())
-            qCWarning(qmStorage).noquote() << "cannot remove" << m_runMarker.path();
-    };
     parts.quit = [] { QCoreApplication::exit(0); };
     m_exit = std::make_unique<ExitRoutine>(std::move(parts));
 
@@ -510,6 +499,8 @@ void MainApp::finishStart(const QIcon& icon)
     // A write killed halfway may have left its temporary file beside the file it replaces: nothing
     // before the first paint needs them gone.
     removeWriteLeftovers(m_paths, m_autostart->location());
+    // Older builds kept a marker of a running program; nothing reads it any more.
+    QFile::remove(m_paths.oldRunMarkerPath());
     checkDatabasesLater();
 }
 

@@ -4,7 +4,6 @@
 #include "platform/power_off.h"
 #include "shell/common/app_paths.h"
 #include "shell/common/storage/upkeep/db_compactor.h"
-#include "shell/common/storage/upkeep/run_marker.h"
 #include "shell/common/storage/workers/db_workers.h"
 #include "shell/no_calendar.h"
 #include "shell/panel_registry.h"
@@ -168,7 +167,7 @@ private:
     // The notice window with its buttons wired to the main window and the exit.
     std::unique_ptr<InfoFrm> makeNoticeWindow();
     // Mends an interrupted compaction and tells the user of each database that cannot be used;
-    // a database read through only where there is reason to doubt it.
+    // a database read through only where there is reason to doubt it, however the last run ended.
     void checkDatabases();
     // The quick check of the others, off the GUI thread.
     void checkDatabasesLater();
@@ -177,7 +176,6 @@ private:
     void finishStart(const QIcon& icon);
 
     AppPaths m_paths;
-    RunMarker m_runMarker;
     DbWorkers m_dbWorkers; // outlives every job (declared before them)
     std::unique_ptr<ComponentRegistry> m_registry;
     std::unique_ptr<SingleInstance> m_instance;

@@ -25,8 +25,10 @@ public:
     // Temporary files of the exit compaction.
     QString mainDbTempPath() const { return file(QStringLiteral("qmst.qdk")); }
     QString journalDbTempPath() const { return file(QStringLiteral("qmdt.qdk")); }
-    // There while the program runs; left behind by a run whose exit did not finish.
-    QString runMarkerPath() const { return file(QStringLiteral("QmOrbel.run")); }
+    // The date of the last finished check of the databases after the first paint ("2026-12-18").
+    QString checkedDatePath() const { return file(QStringLiteral("QmOrbel.checked")); }
+    // A marker of a running program that older builds kept here; removed at start.
+    QString oldRunMarkerPath() const { return file(QStringLiteral("QmOrbel.run")); }
 
     QString playListPath() const { return file(QStringLiteral("Music/PyList.qpx")); }
     // The single-instance lock of this program folder. It lies in the user's run-time folder, where

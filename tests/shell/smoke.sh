@@ -21,6 +21,8 @@ source "$(dirname "$0")/../support/private_x.sh"
 trap 'end_private_x "$work" pid tray_pid wm_pid' EXIT
 start_private_x "$work" 1280x800x24
 cp -r "$program_dir" "$work/QmOrbel"
+# Older builds kept a marker of a running program here; the start removes it.
+echo "left by an older build" >"$work/QmOrbel/QmOrbel.run"
 use_private_home "$work"
 # The program's lock lies in the run-time folder, named after the program folder's real path.
 lock="$XDG_RUNTIME_DIR/QmOrbel-$(printf %s "$(cd "$work/QmOrbel" && pwd -P)" | sha256sum | cut -c1-16).lock"
@@ -141,7 +143,7 @@ wait_for 20 bash -c "! kill -0 $pid" || fail "the exit item did not end the prog
 wait "$pid" || fail "the program ended with an error"
 [ -z "$tray_pid" ] || ! has_tray_icon || fail "the icon outlived the program"
 [ ! -e "$work/QmOrbel/qmst.qdk" ] && [ ! -e "$work/QmOrbel/qmdt.qdk" ] || fail "compaction left a temporary file"
-[ ! -e "$work/QmOrbel/QmOrbel.run" ] || fail "the exit left the marker of a running program"
+[ ! -e "$work/QmOrbel/QmOrbel.run" ] || fail "the marker of a running program that older builds kept is still there"
 # Under a window manager (openbox), with the notification area, Alt+1 hides the window and shows
 # it again: mapped, not minimised, on top and active, every time; also when it was minimised (by
 # the window manager or by its own title button) before it was hidden.

@@ -2,7 +2,6 @@
 #include "platform/linux/single_instance.h"
 #include "reminders/forms/alarm_panel_driver.h"
 #include "reminders/forms/p_clock.h"
-#include "shell/common/storage/upkeep/run_marker.h"
 #include "shell/info_frm.h"
 #include "shell/main_app.h"
 #include "shell/program_folder_check.h"
@@ -219,54 +218,52 @@ TEST(StartUpTest, UnusableDatabasesAreMendedOrToldOnceEach)
     EXPECT_EQ(app.databaseRecoveries()[1].status, DbCompactor::Recovery::Restored);
 }
 
-// A start after a finished exit does not read the databases through before the window: a journal
+// However the last run ended (here killed outright by an older build, which left its marker of a
+// running program), the start does not read the databases through before the window: a journal
 // database with broken pages (its header and schema whole) is found by the check after the first
-// paint and told then, once, and left as it is. After an exit that did not finish (its marker
-// left), the same database is told before the window. A finished exit removes the marker.
-TEST(StartUpTest, DatabasesAreReadThroughBeforeTheWindowOnlyAfterAnUnfinishedExit)
+// paint and told then, once, and left as it is. The old marker goes, silently.
+TEST(StartUpTest, AStartAfterAKillToldBrokenPagesOnlyAfterTheWindow)
 {
-    for (const bool unfinished : {false, true}) {
-        SCOPED_TRACE(unfinished ? "after an unfinished exit" : "after a finished exit");
-        test::TempProgramFolder folder(true);
-        const AppPaths& paths = folder.paths();
-        ASSERT_TRUE(QFile::link(test::builtProgramDir() + "/libselvane.so", paths.file("libselvane.so")));
-        QFile journal(paths.journalDbPath());
-        ASSERT_TRUE(journal.open(QIODevice::ReadWrite));
-        QByteArray broken = journal.readAll();
-        ASSERT_GE(broken.size(), 3 * 4096);
-        broken.replace(4096, 2 * 4096, QByteArray(2 * 4096, 'x'));
-        ASSERT_TRUE(journal.seek(0));
-        ASSERT_EQ(journal.write(broken), broken.size());
-        journal.close();
-        const RunMarker marker(paths.runMarkerPath());
-        if (unfinished) {
-            ASSERT_TRUE(marker.set());
-        }
-        const PrivateConfig home;
-        auto messages = std::make_unique<FakeMessageBox>();
-        FakeMessageBox* shown = messages.get();
-        MainApp app(paths, std::move(messages));
+    test::TempProgramFolder folder(true);
+    const AppPaths& paths = folder.paths();
+    ASSERT_TRUE(QFile::link(test::builtProgramDir() + "/libselvane.so", paths.file("libselvane.so")));
+    QFile journal(paths.journalDbPath());
+    ASSERT_TRUE(journal.open(QIODevice::ReadWrite));
+    QByteArray broken = journal.readAll();
+    ASSERT_GE(broken.size(), 3 * 4096);
+    broken.replace(4096, 2 * 4096, QByteArray(2 * 4096, 'x'));
+    ASSERT_TRUE(journal.seek(0));
+    ASSERT_EQ(journal.write(broken), broken.size());
+    journal.close();
+    QFile oldMarker(paths.oldRunMarkerPath());
+    ASSERT_TRUE(oldMarker.open(QIODevice::WriteOnly));
+    oldMarker.close();
+    const PrivateConfig home;
+    auto messages = std::make_unique<FakeMessageBox>();
+    FakeMessageBox* shown = messages.get();
+    MainApp app(paths, std::move(messages));
 
-        ASSERT_EQ(app.start(), MainApp::Start::Running);
+    ASSERT_EQ(app.start(), MainApp::Start::Running);
 
-        EXPECT_EQ(shown->shown.size(), unfinished ? 1u : 0u) << "told before the window only after an unfinished exit";
-        EXPECT_TRUE(marker.found());
-        for (int pass = 0; pass < 500 && !(app.startFinished() && shown->shown.size() == 1); ++pass) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(1);
-        }
-        ASSERT_EQ(shown->shown.size(), 1u);
-        EXPECT_EQ(shown->shown[0].title, "错误");
-        EXPECT_TRUE(shown->shown[0].text.contains("msjt60.dll")) << shown->shown[0].text.toStdString();
-        EXPECT_EQ(app.laterDatabaseCheck() != nullptr, !unfinished) << "nothing left to check after the paint";
-        ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
-        EXPECT_EQ(journal.readAll(), broken) << "left as it is";
-        journal.close();
-
-        app.ziYuan()->mnExit_Click();
-        EXPECT_FALSE(marker.found());
-        EXPECT_EQ(shown->shown.size(), 1u) << "told once";
+    ASSERT_NE(app.mainWindow(), nullptr);
+    EXPECT_TRUE(app.mainWindow()->isVisible());
+    EXPECT_TRUE(shown->shown.isEmpty()) << "nothing told before the window";
+    EXPECT_TRUE(app.databaseRecoveries().isEmpty()) << "nothing read through before the window";
+    for (int pass = 0; pass < 500 && !(app.startFinished() && shown->shown.size() == 1); ++pass) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
     }
+    ASSERT_EQ(shown->shown.size(), 1u);
+    EXPECT_EQ(shown->shown[0].title, "错误");
+    EXPECT_TRUE(shown->shown[0].text.contains("msjt60.dll")) << shown->shown[0].text.toStdString();
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+    EXPECT_EQ(journal.readAll(), broken) << "left as it is";
+    journal.close();
+    EXPECT_FALSE(QFileInfo::exists(paths.oldRunMarkerPath()));
+
+    app.ziYuan()->mnExit_Click();
+    EXPECT_EQ(shown->shown.size(), 1u) << "told once";
+    EXPECT_FALSE(QFileInfo::exists(paths.oldRunMarkerPath()));
 }
 
 // A lock that can be neither taken nor cleared away is told, and the program runs all the same.

@@ -9,7 +9,7 @@ namespace qm {
 void removeWriteLeftovers(const AppPaths& paths, const QString& autostartEntry)
 {
     // Every file the program writes whole.
-    for (const QString& file : {paths.setFilePath(), paths.playListPath(), paths.runMarkerPath(), autostartEntry}) {
+    for (const QString& file : {paths.setFilePath(), paths.playListPath(), paths.checkedDatePath(), autostartEntry}) {
         if (file.isEmpty())
             continue;
         const WholeFileLeftovers leftovers = removeWholeFileLeftovers(file);

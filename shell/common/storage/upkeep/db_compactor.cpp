@@ -332,14 +332,17 @@ bool DbCompactor::worthCompacting(qint64 pages, qint64 freePages)
     return freePages > 0 && freePages * 10 >= pages;
 }
 
-DbCompactor::StartCheck DbCompactor::checkAtStart(const AppPaths& paths, bool doubt, const QDateTime& now)
+DbCompactor::StartCheck DbCompactor::checkAtStart(const AppPaths& paths, const QDateTime& now)
 {
     StartCheck result;
     const std::pair<QString, QString> databases[] = {{paths.mainDbPath(), paths.mainDbTempPath()},
                                                      {paths.journalDbPath(), paths.journalDbTempPath()}};
     for (const auto& [db, temp] : databases) {
         const QFileInfo tempInfo(temp);
-        if (doubt || tempInfo.exists() || tempInfo.isSymLink() || !DbHealth::opens(db).ok()) {
+        const bool copyBeside = tempInfo.exists() || tempInfo.isSymLink();
+        if (copyBeside || !DbHealth::opens(db).ok()) {
+            qCInfo(qmStorage).noquote() << "reading" << db << "through before the window:"
+                                        << (copyBeside ? "a temporary copy lies beside it" : "it does not open");
             result.recoveries.append(recoverInterruptedCompaction(db, temp, now));
             logRecovery(result.recoveries.last());
         } else {

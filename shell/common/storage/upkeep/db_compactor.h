@@ -88,12 +88,14 @@ public:
         QStringList later; // databases with no reason for doubt: checked after the first paint
     };
 
-    // The start-up check. A database is read through now (recoverInterruptedCompaction) only
-    // where there is reason to doubt it: `doubt` (the last run did not finish its exit, or that
-    // cannot be known), a temporary copy beside it, or a file that does not open as a database
-    // with tables. The others are only opened, and left for checkLater().
-    static StartCheck
-    checkAtStart(const AppPaths& paths, bool doubt, const QDateTime& now = QDateTime::currentDateTime());
+    // The start-up check, however the last run ended. A database is read through now
+    // (recoverInterruptedCompaction) only where there is reason to doubt it: a temporary copy (or
+    // a link) lies beside it, or the file does not open as a database with tables. Every other
+    // database is only opened, and left for checkLater(): an end that skipped the exit (a kill, a
+    // logout, a crash) leaves nothing else to doubt, since every write is a transaction SQLite
+    // rolls back from its journal at the next open, and an exit cut short during its compaction
+    // leaves the temporary copy beside the database.
+    static StartCheck checkAtStart(const AppPaths& paths, const QDateTime& now = QDateTime::currentDateTime());
     // The quick check of a database the start had no reason to doubt, run off the GUI thread
     // while the user goes on: it changes nothing; a database that fails is Unusable with its
     // message. None when `interrupt` ended it first.

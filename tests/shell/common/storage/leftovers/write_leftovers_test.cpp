@@ -29,8 +29,9 @@ void plantLeftover(const QString& path)
 }
 
 // A start after writes killed halfway: the temporary files beside every file the program writes
-// whole (the settings file, the play list, the run marker, the autostart entry) go, each said under
-// qm.storage. A person's own copies beside them stay, and so do names of other writers.
+// whole (the settings file, the play list, the date of the last database check, the autostart
+// entry) go, each said under qm.storage. A person's own copies beside them stay, and so do names
+// of other writers.
 TEST(WriteLeftovers, TheStartRemovesTheLeftoversOfEveryWholeFileWriteAndNothingElse)
 {
     test::TempProgramFolder program;
@@ -40,7 +41,7 @@ TEST(WriteLeftovers, TheStartRemovesTheLeftoversOfEveryWholeFileWriteAndNothingE
     const QString entry = autostart.filePath(QStringLiteral("QmOrbel.desktop"));
     const QString tag = QStringLiteral(".qmorbel-write-0f1e2d3c4b5a");
     const QStringList leftovers = {
-        paths.setFilePath() + tag, paths.playListPath() + tag, paths.runMarkerPath() + tag, entry + tag};
+        paths.setFilePath() + tag, paths.playListPath() + tag, paths.checkedDatePath() + tag, entry + tag};
     const QStringList kept = {
         paths.setFilePath() + QStringLiteral(".backup"),
         paths.setFilePath() + QStringLiteral(".BACKUP"),

@@ -332,22 +332,23 @@ TEST_F(DbCompactorTest, UnusableDatabaseIsKeptAsideWithoutReplacingAnyFile)
     EXPECT_FALSE(QFileInfo::exists(journalTemp()));
 }
 
-// After an unfinished exit the start checks both databases the user writes, main first; the exit
-// looks at both.
+// The start checks both databases the user writes, main first, where it has reason to doubt them;
+// the exit looks at both.
 TEST_F(DbCompactorTest, StartAndExitCoverBothDatabases)
 {
     const AppPaths& paths = folder.paths();
     writeFile(paths.mainDbPath(), {});
     ASSERT_TRUE(DataCycle(journalPath()).exec(QStringLiteral("DELETE FROM Diary WHERE id > 20")).ok());
+    writeFile(journalTemp(), "an older copy");
 
-    const QList<DbCompactor::Recovery> found = DbCompactor::checkAtStart(paths, true).recoveries;
+    const QList<DbCompactor::Recovery> found = DbCompactor::checkAtStart(paths).recoveries;
 
     ASSERT_EQ(found.size(), 2);
     EXPECT_EQ(found[0].dbPath, paths.mainDbPath());
     EXPECT_EQ(found[0].status, DbCompactor::Recovery::Unusable);
     EXPECT_EQ(found[0].health.state, DbHealth::Empty);
     EXPECT_EQ(found[1].dbPath, paths.journalDbPath());
-    EXPECT_EQ(found[1].status, DbCompactor::Recovery::NothingToDo);
+    EXPECT_EQ(found[1].status, DbCompactor::Recovery::StaleTempRemoved);
     EXPECT_TRUE(found[1].message.isEmpty());
 
     const QList<DbCompactor::Compaction> done = DbCompactor::compactAllOnExit(paths);
@@ -421,30 +422,30 @@ TEST_F(DbCompactorTest, ExitCompactsOnlyWhereFreeSpaceIsWorthGivingBack)
     }
 }
 
-// Which databases a start reads through before the first paint: only those it has reason to
-// doubt (the last exit did not finish, a temporary copy lies beside it, it does not open). The
+// Which databases a start reads through before the first paint, however the last run ended: only
+// those it has reason to doubt (a temporary copy or a link lies beside it, it does not open). The
 // others are only opened, and their quick check after the first paint finds what the start did
 // not look for, changing nothing.
 TEST_F(DbCompactorTest, StartReadsThroughOnlyTheDatabasesItHasReasonToDoubt)
 {
     using R = DbCompactor::Recovery;
-    enum File { Healthy, BrokenPages, NoDatabase };
+    enum File { Healthy, BrokenPages, NoDatabase, Missing };
+    enum Beside { Nothing, TempCopy, Link };
     const struct
     {
         const char* name;
-        bool doubt; // the last run did not finish its exit
         File journal;
-        bool tempCopy;
+        Beside beside; // what lies where the journal's temporary copy goes
         bool journalNow; // the journal is read through before the first paint
         R::Status status; // of the journal, now or later
     } cases[] = {
-        {"clean exit, healthy", false, Healthy, false, false, R::NothingToDo},
-        {"clean exit, broken pages", false, BrokenPages, false, false, R::Unusable},
-        {"clean exit, no database", false, NoDatabase, false, true, R::Unusable},
-        {"clean exit, copy beside a healthy one", false, Healthy, true, true, R::StaleTempRemoved},
-        {"clean exit, copy beside broken pages", false, BrokenPages, true, true, R::Restored},
-        {"unfinished exit, healthy", true, Healthy, false, true, R::NothingToDo},
-        {"unfinished exit, broken pages", true, BrokenPages, false, true, R::Unusable},
+        {"healthy", Healthy, Nothing, false, R::NothingToDo},
+        {"broken pages", BrokenPages, Nothing, false, R::Unusable},
+        {"no database", NoDatabase, Nothing, true, R::Unusable},
+        {"missing", Missing, Nothing, true, R::Unusable},
+        {"copy beside a healthy one", Healthy, TempCopy, true, R::StaleTempRemoved},
+        {"copy beside broken pages", BrokenPages, TempCopy, true, R::Restored},
+        {"link beside a healthy one", Healthy, Link, true, R::StaleTempRemoved},
     };
     const AppPaths& paths = folder.paths();
     const QByteArray healthy = contentOf(journalPath());
@@ -455,23 +456,28 @@ TEST_F(DbCompactorTest, StartReadsThroughOnlyTheDatabasesItHasReasonToDoubt)
         for (const QString& name : QDir(folder.path()).entryList({QStringLiteral("msjt60.dll.damaged-*")}))
             ASSERT_TRUE(QFile::remove(folder.paths().file(name)));
         writeFile(journalPath(),
-                  c.journal == Healthy       ? healthy
-                  : c.journal == BrokenPages ? withBrokenPages(healthy)
-                                             : QByteArray(8192, 'q'));
+                  c.journal == BrokenPages  ? withBrokenPages(healthy)
+                  : c.journal == NoDatabase ? QByteArray(8192, 'q')
+                                            : healthy);
+        if (c.journal == Missing) {
+            ASSERT_TRUE(QFile::remove(journalPath()));
+        }
         QFile::remove(journalTemp());
-        if (c.tempCopy)
+        if (c.beside == TempCopy)
             writeFile(journalTemp(), healthy);
+        if (c.beside == Link) {
+            ASSERT_TRUE(QFile::link(folder.paths().file(QStringLiteral("nowhere")), journalTemp()));
+        }
         const QByteArray journalBefore = contentOf(journalPath());
 
-        const DbCompactor::StartCheck found = DbCompactor::checkAtStart(paths, c.doubt, now);
+        const DbCompactor::StartCheck found = DbCompactor::checkAtStart(paths, now);
 
-        // The main database is healthy: read through only after an unfinished exit.
+        // The main database is healthy: always checked after the first paint.
         QStringList checkedNow;
         for (const R& r : found.recoveries)
             checkedNow.append(r.dbPath);
         QStringList expectedNow;
-        QStringList expectedLater;
-        (c.doubt ? expectedNow : expectedLater).append(paths.mainDbPath());
+        QStringList expectedLater{paths.mainDbPath()};
         (c.journalNow ? expectedNow : expectedLater).append(journalPath());
         EXPECT_EQ(checkedNow, expectedNow);
         EXPECT_EQ(found.later, expectedLater);
@@ -495,6 +501,9 @@ TEST_F(DbCompactorTest, StartReadsThroughOnlyTheDatabasesItHasReasonToDoubt)
         }
         if (c.status == R::Restored) {
             EXPECT_EQ(contentOf(journalPath()), healthy);
+        }
+        if (c.status == R::StaleTempRemoved) {
+            EXPECT_FALSE(QFileInfo(journalTemp()).exists() || QFileInfo(journalTemp()).isSymLink());
         }
         EXPECT_EQ(contentOf(paths.mainDbPath()), mainDb);
         EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty());
