@@ -46,9 +46,8 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 # start_once <program copy> <results folder or empty for a warm-up start> <run name>
 start_once() {
     local program=$1 results=$2 run=$3 t0 t_seen t_paint rss="" name at cpu
-    # Each run ends with a kill, not the exit: its marker would make every next start read the
-    # databases through, as after a crash. The starts measured here follow a finished exit.
-    rm -f "$program/QmOrbel.lock" "$program/QmOrbel.run" "$work/err.log"
+    # Each run ends with SIGTERM, as at a logout; the next start takes the same path as after 退出.
+    rm -f "$program/QmOrbel.lock" "$work/err.log"
     t0=$(date +%s%6N)
     QM_REPORT_FIRST_PAINT=$report "$program/QmOrbel" 2>"$work/err.log" >/dev/null &
     pid=$!
