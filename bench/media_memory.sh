@@ -39,7 +39,7 @@ files+=("$work/song.mid")
 run() {
     local name=$1
     shift
-    "$probe" play --settle 3 "$@" 2>/dev/null | grep -E '^(start|song|settled)' | sed "s/^/$name: /" >"$work/$name.out"
+    "$probe" play --settle 3 "$@" 2>/dev/null | grep -E '^(start|song|settled|closed)' | sed "s/^/$name: /" >"$work/$name.out"
 }
 
 # gst <name> <file>: gst-launch-1.0 sampled every 0.1 s until it ends.
@@ -83,7 +83,7 @@ echo "# $(date -u +%FT%TZ) load $(cut -d' ' -f1-3 /proc/loadavg), songs of ${sec
 for name in "${names[@]}"; do
     cat "$work/$name.out"
 done
-echo "# run: start_rss_kb highest_rss_kb last_rss_kb highest_threads last_threads"
+echo "# run: start_rss_kb highest_rss_kb settled_rss_kb closed_rss_kb highest_threads settled_threads closed_threads"
 for name in "${names[@]}"; do
     [[ $name == gst-* ]] && continue
     awk -v name="$name" '
@@ -91,5 +91,6 @@ for name in "${names[@]}"; do
         $2 == "start" { start = v["rss_kb"] }
         $2 == "song" { if (v["max_rss_kb"] > hi) hi = v["max_rss_kb"]; if (v["max_threads"] > ht) ht = v["max_threads"] }
         $2 == "settled" { last = v["rss_kb"]; lt = v["threads"] }
-        END { printf "%s: %d %d %d %d %d\n", name, start, hi, last, ht, lt }' "$work/$name.out"
+        $2 == "closed" { closed = v["rss_kb"]; ct = v["threads"] }
+        END { printf "%s: %d %d %d %d %d %d %d\n", name, start, hi, last, closed, ht, lt, ct }' "$work/$name.out"
 done

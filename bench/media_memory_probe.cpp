@@ -4,10 +4,10 @@
 //   media_memory_probe play [--rounds N] [--settle S] <file>...
 //       QApplication (offscreen unless QT_QPA_PLATFORM says otherwise) and the MIDI sound font
 //       prepared as the program does, then the files as a play list played round N times (default
-//       1) from the first, each to its end, then stopped and S seconds (default 5) waited. One line
-//       at the start, one per song played (the resident memory and thread count at its start, the
-//       highest while it played and at its end, the threads by name at the highest count), one
-//       after the wait.
+//       1) from the first, each to its end, then stopped and S seconds (default 5) waited, then
+//       closed and S seconds waited. One line at the start, one per song played (the resident
+//       memory and thread count at its start, the highest while it played and at its end, the
+//       threads by name at the highest count), one after each wait ("settled", "closed").
 //   media_memory_probe make-wav <file> <seconds>
 //       a stereo 44.1 kHz 16-bit tone, as a song ripped to WAV would be.
 //   media_memory_probe make-midi <file> <tracks> <seconds>
@@ -266,7 +266,12 @@ int play(const QStringList& files, int rounds, int settleSeconds)
             musicPointer->stop();
             QTimer::singleShot(settleSeconds * 1000, qApp, [&] {
                 print(sampleLine("settled", sample()) + QStringLiteral(" names=") + namesByCount(threadNames()));
-                QApplication::quit();
+                // What a player keeps once its song is closed (as the alarm and game queues leave theirs).
+                player.command(QStringLiteral("close"));
+                QTimer::singleShot(settleSeconds * 1000, qApp, [&] {
+                    print(sampleLine("closed", sample()) + QStringLiteral(" names=") + namesByCount(threadNames()));
+                    QApplication::quit();
+                });
             });
         } else {
             begin();
