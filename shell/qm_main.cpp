@@ -123,7 +123,7 @@ void QmMain::buildFrame()
         connect(b, &SkinButton::released, this, [this, b, i](Qt::MouseButton button) {
             const bool left = button == Qt::LeftButton;
             if (i == 0 && left)
-                showMinimized();
+                minimiseWindow();
             else if (i == 1 && left)
                 m_s.ziYuan.mnShow_Click();
             else if (i == 2 && left)
@@ -298,11 +298,13 @@ void QmMain::showWindowNormal()
 
 void QmMain::minimiseWindow()
 {
+    m_restore.giveWay();
     setWindowState(windowState() | Qt::WindowMinimized);
 }
 
 void QmMain::hideWindow()
 {
+    m_restore.giveWay();
     hide();
 }
 

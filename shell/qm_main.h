@@ -76,6 +76,8 @@ public:
     void MbtPicGoGo(int index) { m_switch.goTo(index); }
     void goTo(Panel panel) { MbtPicGoGo(static_cast<int>(panel)); }
     void mnShowToggle() { m_switch.toggleShown(); }
+    // Whether the last show of the window still waits for the window manager's answer.
+    bool restoreWaiting() const { return m_restore.checking(); }
     void MDrawCalendar() { m_dayWatch.redraw(); }
     // One tick of the 100 ms timer MTime.
     void MTimeTick();

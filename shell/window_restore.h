@@ -24,6 +24,10 @@ public:
     explicit WindowRestore(QWidget& window);
 
     void restore();
+    // The program minimises or hides the window itself (the window manager's close right after a
+    // restore, the title bar's buttons): the last restore stops waiting, so that the window
+    // manager's "minimised" answer to this is not taken for a late answer to the restore.
+    void giveWay() { m_check.stop(); }
     // Whether the last restore is still waiting for the window manager.
     bool checking() const { return m_check.isActive(); }
 

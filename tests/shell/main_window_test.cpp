@@ -8,6 +8,7 @@
 #include "shell/info_frm.h"
 #include "shell/uncover_rule.h"
 #include "tests/shell/main_window_rig.h"
+#include "tests/support/wait_until.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -328,6 +329,35 @@ TEST_F(MainWindowTest, TrayMenuItemsAndShowHideCaption)
     EXPECT_EQ(ziYuan->mnShow()->text(), "隐藏窗口");
     menu->actions()[9]->trigger();
     EXPECT_EQ(exits, 1);
+}
+
+TEST_F(MainWindowTest, AMinimiseRightAfterAShowIsKeptAgainstTheShowsLateCheck)
+{
+    // A show waits a while for the window manager, restoring the window again should it answer
+    // "minimised". A minimise of the user's own in that while (Alt+F4 right after Alt+1, or the
+    // title bar's button) is no such answer: the window stays minimised.
+    main->MInitMain();
+    main->show();
+    tray.available = false;
+    const struct
+    {
+        const char* name;
+        std::function<void()> minimise;
+    } cases[] = {
+        {"the window manager's close", [&] { main->mnShowToggle(); }},
+        {"the title bar's minimise button", [&] { Q_EMIT main->btnPic(0)->released(Qt::LeftButton); }},
+    };
+    for (const auto& c : cases) {
+        main->mnShowToggle(); // minimised into the taskbar
+        ASSERT_TRUE(main->isMinimized()) << c.name;
+        main->mnShowToggle(); // shown again
+        ASSERT_TRUE(main->restoreWaiting()) << c.name;
+        c.minimise();
+        ASSERT_TRUE(test::waitUntil([&] { return !main->restoreWaiting(); })) << c.name;
+        EXPECT_TRUE(main->isVisible()) << c.name;
+        EXPECT_TRUE(main->isMinimized()) << c.name << ": the show's check undid the minimise";
+        main->setWindowState(Qt::WindowNoState);
+    }
 }
 
 TEST_F(MainWindowTest, KeepUncoveredAsksTheStackOnlyForTheShownWindowAndSkipsOffScreenCorners)
