@@ -27,6 +27,9 @@ public:
     std::function<void()> onDoubleClick;
     // Right button on the icon: the menu is wanted at this screen position.
     std::function<void(const QPoint&)> onMenuRequest;
+    // The notification area the icon was in has ended (its host quit, a panel is restarting): a
+    // window hidden there can no longer be brought back from it.
+    std::function<void()> onAreaGone;
 };
 
 } // namespace qm

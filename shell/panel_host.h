@@ -13,6 +13,8 @@ public:
     // Make the window visible in its normal (not minimised) state.
     virtual void showWindowNormal() = 0;
     virtual void minimiseWindow() = 0;
+    // Makes the window visible minimised, in the taskbar.
+    virtual void showWindowMinimised() = 0;
     // Takes the window off the screen and out of the taskbar (into the notification area).
     virtual void hideWindow() = 0;
     // Whether a notification area is there now to bring the window back from; asked at each

@@ -81,6 +81,12 @@ void PanelSwitch::toggleShown()
     m_host.setShowItemCaption(u"显示窗口");
 }
 
+void PanelSwitch::notificationAreaGone()
+{
+    if (!m_host.isWindowVisible())
+        m_host.showWindowMinimised();
+}
+
 void PanelSwitch::hover(int button, bool inside)
 {
     if (button < 0 || button >= ButtonCount)

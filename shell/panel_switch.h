@@ -40,6 +40,9 @@ public:
     // Where there is no notification area, hiding leaves the window minimised in the taskbar, and
     // a window minimised there counts as hidden: the toggle shows it again.
     void toggleShown();
+    // The notification area has ended: a window hidden in it comes back minimised, in the
+    // taskbar, as where there never was one (the toggle shows it from there).
+    void notificationAreaGone();
 
     const std::array<Button, ButtonCount>& buttons() const { return m_buttons; }
     // The pointer moved over an enabled button: hover face inside, normal face outside.

@@ -60,9 +60,15 @@ QmMain::QmMain(Services services, QWidget* parent)
     m_dayWatch.onNewDay = [this] { m_s.eventList.cGetJieri(); };
     m_mTime.setInterval(100);
     connect(&m_mTime, &QTimer::timeout, this, &QmMain::MTimeTick);
+    if (m_s.tray)
+        m_s.tray->onAreaGone = [this] { m_switch.notificationAreaGone(); };
 }
 
-QmMain::~QmMain() = default;
+QmMain::~QmMain()
+{
+    if (m_s.tray)
+        m_s.tray->onAreaGone = nullptr;
+}
 
 void QmMain::buildFrame()
 {
@@ -300,6 +306,13 @@ void QmMain::minimiseWindow()
 {
     m_restore.giveWay();
     setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void QmMain::showWindowMinimised()
+{
+    m_restore.giveWay();
+    setWindowState(windowState() | Qt::WindowMinimized);
+    show();
 }
 
 void QmMain::hideWindow()

@@ -108,6 +108,7 @@ public:
     bool isWindowMinimised() const override;
     void showWindowNormal() override;
     void minimiseWindow() override;
+    void showWindowMinimised() override;
     void hideWindow() override;
     bool hasNotificationArea() override;
     void setShowItemCaption(const char16_t* caption) override;

@@ -21,6 +21,13 @@ public:
     }
     bool isAdded() const override { return added; }
     bool isReachable() override { return added && available; }
+    // The notification area ends, as when its host quits.
+    void endArea()
+    {
+        available = false;
+        if (onAreaGone)
+            onAreaGone();
+    }
 
     bool available = true;
     bool added = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/linux/xcb_tray_area_watch.h"
 #include "platform/tray_icon.h"
 
 #include <QSystemTrayIcon>
@@ -19,7 +20,10 @@ public:
     bool isReachable() override;
 
 private:
+    void areaChanged(bool there);
+
     std::unique_ptr<QSystemTrayIcon> m_icon;
+    std::unique_ptr<XcbTrayAreaWatch> m_watch; // while the icon is added, on X11
     bool m_inArea = false; // the icon was shown while a notification area was there
 };
 

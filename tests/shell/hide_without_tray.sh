@@ -4,6 +4,7 @@
 # (iconified, not withdrawn) and the program runs on; Alt+1 and the window manager bring it back.
 # Then a notification area starts (trayer): the next hide takes the window off the screen into it
 # as always (withdrawn), the icon is there, and the icon's double-click brings the window back.
+# When the area ends while the window is hidden in it, the window comes back minimised.
 # Usage: hide_without_tray.sh <program folder>
 set -euo pipefail
 program_dir=${1:?program folder}
@@ -90,6 +91,25 @@ icon=$(tray_icon | head -1)
 eval "$(xdotool getwindowgeometry --shell "$icon")"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click --repeat 2 --delay 80 1
 wait_for 5 normal || fail "double-clicking the icon did not bring the window back ($(state))"
+
+# The notification area ends while the window is hidden in it: the window comes back minimised,
+# into the taskbar. An area that starts again takes the icon, and the next hide goes into it.
+click_hide
+wait_for 5 withdrawn || fail "the hide button did not hide the window into the notification area ($(state))"
+kill "$tray_pid"
+wait "$tray_pid" 2>/dev/null || true
+tray_pid=""
+wait_for 10 iconic || fail "the notification area ended and the window hidden in it stayed out of reach ($(state))"
+alive
+xdotool windowactivate "$win"
+wait_for 5 normal || fail "the window did not come back from the taskbar after the area ended ($(state))"
+trayer --edge bottom --align right --widthtype pixel --width 120 --height 24 >/dev/null 2>&1 &
+tray_pid=$!
+wait_for 10 tray_owned || fail "trayer did not start again"
+wait_for 10 has_tray_icon || fail "the icon did not come back into the area that started again"
+click_hide
+wait_for 5 withdrawn || fail "the hide button did not hide the window into the area that started again ($(state))"
+alive
 
 kill "$pid"
 wait "$pid" 2>/dev/null || true

@@ -331,6 +331,32 @@ TEST_F(MainWindowTest, TrayMenuItemsAndShowHideCaption)
     EXPECT_EQ(exits, 1);
 }
 
+TEST_F(MainWindowTest, TheNotificationAreaEndingBringsAWindowHiddenThereBackMinimised)
+{
+    main->MInitMain();
+    main->show();
+    QObject::connect(ziYuan.get(), &QmZiYuan::showClicked, main.get(), &QmMain::mnShowToggle);
+    QAction* showItem = ziYuan->menu1()->actions()[0];
+
+    // Shown: the area's end changes nothing.
+    tray.endArea();
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(main->isMinimized());
+
+    // Hidden in the area: back in the taskbar, minimised, and the item still shows it.
+    tray.available = true;
+    showItem->trigger();
+    ASSERT_FALSE(main->isVisible());
+    tray.endArea();
+    EXPECT_TRUE(main->isVisible()) << "the window hidden in the ended area is out of reach";
+    EXPECT_TRUE(main->isMinimized());
+    EXPECT_EQ(showItem->text(), "显示窗口");
+    showItem->trigger();
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(main->isMinimized());
+    EXPECT_EQ(showItem->text(), "隐藏窗口");
+}
+
 TEST_F(MainWindowTest, AMinimiseRightAfterAShowIsKeptAgainstTheShowsLateCheck)
 {
     // A show waits a while for the window manager, restoring the window again should it answer

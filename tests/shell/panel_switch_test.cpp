@@ -29,6 +29,12 @@ public:
         minimised = true;
         log << "minimise";
     }
+    void showWindowMinimised() override
+    {
+        visible = true;
+        minimised = true;
+        log << "show minimised";
+    }
     void hideWindow() override
     {
         visible = false;
