@@ -45,10 +45,10 @@
 #include "shell/common/storage/leftovers/write_leftovers.h"
 #include "shell/common/storage/records/set_file.h"
 #include "shell/common/storage/upkeep/db_compactor.h"
-#include "shell/common/storage/upkeep/db_later_check.h"
 #include "shell/exit_routine.h"
 #include "shell/first_paint_report.h"
 #include "shell/info_frm.h"
+#include "shell/input_watch.h"
 #include "shell/lock_flags.h"
 #include "shell/notice_window_sink.h"
 #include "shell/own_windows.h"
@@ -279,15 +279,20 @@ void MainPanels::applySkinPicture(int slot, const QPixmap& picture)
     }
 }
 
-MainApp::MainApp(AppPaths paths, std::unique_ptr<MessageBoxService> messages, std::unique_ptr<PowerOff> powerOff)
+MainApp::MainApp(AppPaths paths,
+                 std::unique_ptr<MessageBoxService> messages,
+                 std::unique_ptr<PowerOff> powerOff,
+                 std::chrono::milliseconds idleBeforeCheck)
     : m_paths(std::move(paths))
     , m_messages(messages ? std::move(messages) : std::make_unique<QtMessageBox>())
     , m_powerOff(std::move(powerOff))
+    , m_idleBeforeCheck(idleBeforeCheck)
 {
 }
 
 MainApp::~MainApp()
 {
+    m_inputWatch.reset();
     m_laterCheck.reset();
     // The windows go before the services they use, the panels with the main window.
     m_main.reset();
@@ -375,13 +380,20 @@ void MainApp::checkDatabasesLater()
 {
     if (m_checkLater.isEmpty())
         return;
-    m_laterCheck = std::make_unique<DbLaterCheck>(m_checkLater, m_dbWorkers);
+    m_laterCheck = std::make_unique<IdleDbCheck>(IdleDbCheck::Setup{
+        .dbPaths = m_checkLater,
+        .datePath = m_paths.checkedDatePath(),
+        .clock = *m_clock,
+        .workers = m_dbWorkers,
+        .quiet = m_idleBeforeCheck,
+    });
     QObject::connect(
-        m_laterCheck.get(), &DbLaterCheck::checked, m_laterCheck.get(), [this](const DbCompactor::Recovery& recovery) {
+        m_laterCheck.get(), &IdleDbCheck::checked, m_laterCheck.get(), [this](const DbCompactor::Recovery& recovery) {
             m_recoveries.append(recovery);
             tellDatabase(recovery);
         });
-    m_laterCheck->start();
+    m_inputWatch = std::make_unique<InputWatch>([check = m_laterCheck.get()] { check->noteInput(); });
+    m_laterCheck->begin();
 }
 
 void MainApp::tellDatabase(const DbCompactor::Recovery& recovery)

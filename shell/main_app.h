@@ -4,6 +4,7 @@
 #include "platform/power_off.h"
 #include "shell/common/app_paths.h"
 #include "shell/common/storage/upkeep/db_compactor.h"
+#include "shell/common/storage/upkeep/idle_db_check.h"
 #include "shell/common/storage/workers/db_workers.h"
 #include "shell/no_calendar.h"
 #include "shell/panel_registry.h"
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 class QIcon;
@@ -21,7 +23,6 @@ namespace qm {
 
 class AfterFirstPaint;
 class AlarmPanelDriver;
-class DbLaterCheck;
 class Autostart;
 class Clock;
 class ComponentRegistry;
@@ -31,6 +32,7 @@ class ExitRoutine;
 class FolderBrowser;
 class GlobalHotKey;
 class InfoFrm;
+class InputWatch;
 class LockFlags;
 class NoticeWindowSink;
 class NoticeSink;
@@ -124,10 +126,13 @@ public:
     enum class Start { Running, SecondInstance, Failed };
 
     // `messages` shows the start-up errors (by default real message boxes); `powerOff` switches
-    // the computer off at the end of the timed shutdown (by default through logind).
+    // the computer off at the end of the timed shutdown (by default through logind). The check of
+    // the databases after the first paint runs once the user has left the program alone for
+    // `idleBeforeCheck`.
     explicit MainApp(AppPaths paths,
                      std::unique_ptr<MessageBoxService> messages = {},
-                     std::unique_ptr<PowerOff> powerOff = {});
+                     std::unique_ptr<PowerOff> powerOff = {},
+                     std::chrono::milliseconds idleBeforeCheck = IdleDbCheck::DefaultQuiet);
     ~MainApp();
 
     // Registers the control library, refuses a second copy, then builds and shows the main window.
@@ -158,9 +163,9 @@ public:
     // paint follow as their check ends), and what the exit compaction did (empty until the exit
     // ran), kept for a log.
     const QList<DbCompactor::Recovery>& databaseRecoveries() const { return m_recoveries; }
-    // The check after the first paint of the databases the start had no reason to doubt; null
-    // when there were none.
-    DbLaterCheck* laterDatabaseCheck() const { return m_laterCheck.get(); }
+    // The check after the first paint of the databases the start had no reason to doubt, run
+    // while the user is idle; null when there were none.
+    IdleDbCheck* laterDatabaseCheck() const { return m_laterCheck.get(); }
     const QList<DbCompactor::Compaction>& databaseCompactions() const { return m_compactions; }
 
 private:
@@ -169,7 +174,7 @@ private:
     // Mends an interrupted compaction and tells the user of each database that cannot be used;
     // a database read through only where there is reason to doubt it, however the last run ended.
     void checkDatabases();
-    // The quick check of the others, off the GUI thread.
+    // The quick check of the others, off the GUI thread, while the user is idle.
     void checkDatabasesLater();
     void tellDatabase(const DbCompactor::Recovery& recovery);
     void loadStep();
@@ -202,7 +207,9 @@ private:
     std::unique_ptr<NoticeWindowSink> m_noticeSink;
     std::unique_ptr<ExitRoutine> m_exit;
     QPointer<AfterFirstPaint> m_afterFirstPaint; // owned by the main window
-    std::unique_ptr<DbLaterCheck> m_laterCheck;
+    std::unique_ptr<IdleDbCheck> m_laterCheck;
+    std::unique_ptr<InputWatch> m_inputWatch; // tells the check of the user's input
+    std::chrono::milliseconds m_idleBeforeCheck;
     QStringList m_checkLater;
     QList<DbCompactor::Recovery> m_recoveries;
     QList<DbCompactor::Compaction> m_compactions;

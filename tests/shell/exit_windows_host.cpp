@@ -14,7 +14,6 @@
 #include "reminders/forms/p_clock.h"
 #include "shell/common/forms/skin_button.h"
 #include "shell/common/storage/database/data_cycle.h"
-#include "shell/common/storage/upkeep/db_later_check.h"
 #include "shell/info_frm.h"
 #include "shell/main_app.h"
 #include "shell/qm_main.h"
@@ -37,6 +36,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -138,13 +138,12 @@ int main(int argc, char** argv)
         auto powerOff = std::make_unique<qm::FakePowerOff>();
         qm::FakePowerOff* refusing = powerOff.get();
         refusing->answer = {false, qm::PowerOff::Refusal::NoService};
-        qm::MainApp program(paths, std::move(messages), std::move(powerOff));
+        // The check of the databases after the first paint reads the journal too: it waits for a
+        // day of idleness here.
+        qm::MainApp program(paths, std::move(messages), std::move(powerOff), std::chrono::hours(24));
         check(program.start() == qm::MainApp::Start::Running, "the program started");
         check(waitFor([&] { return program.startFinished(); }, 20000), "the start finished");
         qm::QmMain* main = program.mainWindow();
-        // The check of the databases after the first paint reads the journal too: done with here.
-        if (qm::DbLaterCheck* later = program.laterDatabaseCheck())
-            later->stop();
 
         // The notice window: an interval alarm of one minute is due at once.
         main->goTo(qm::Panel::Alarms);

@@ -9,6 +9,7 @@
 #include "shell/qm_zi_yuan.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_program_folder.h"
+#include "tests/support/wait_until.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -221,7 +222,8 @@ TEST(StartUpTest, UnusableDatabasesAreMendedOrToldOnceEach)
 // However the last run ended (here killed outright by an older build, which left its marker of a
 // running program), the start does not read the databases through before the window: a journal
 // database with broken pages (its header and schema whole) is found by the check after the first
-// paint and told then, once, and left as it is. The old marker goes, silently.
+// paint, once the user has left the program alone for a while, and told then, once, and left as it
+// is. The old marker goes, silently.
 TEST(StartUpTest, AStartAfterAKillToldBrokenPagesOnlyAfterTheWindow)
 {
     test::TempProgramFolder folder(true);
@@ -241,7 +243,7 @@ TEST(StartUpTest, AStartAfterAKillToldBrokenPagesOnlyAfterTheWindow)
     const PrivateConfig home;
     auto messages = std::make_unique<FakeMessageBox>();
     FakeMessageBox* shown = messages.get();
-    MainApp app(paths, std::move(messages));
+    MainApp app(paths, std::move(messages), {}, std::chrono::milliseconds(50));
 
     ASSERT_EQ(app.start(), MainApp::Start::Running);
 
@@ -249,10 +251,11 @@ TEST(StartUpTest, AStartAfterAKillToldBrokenPagesOnlyAfterTheWindow)
     EXPECT_TRUE(app.mainWindow()->isVisible());
     EXPECT_TRUE(shown->shown.isEmpty()) << "nothing told before the window";
     EXPECT_TRUE(app.databaseRecoveries().isEmpty()) << "nothing read through before the window";
-    for (int pass = 0; pass < 500 && !(app.startFinished() && shown->shown.size() == 1); ++pass) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
+    ASSERT_TRUE(test::waitUntil([&] { return app.startFinished(); }));
+    ASSERT_NE(app.laterDatabaseCheck(), nullptr);
+    EXPECT_EQ(app.laterDatabaseCheck()->state(), IdleDbCheck::State::Waiting) << "for the user to be idle";
+    EXPECT_TRUE(shown->shown.isEmpty());
+    ASSERT_TRUE(test::waitUntil([&] { return !shown->shown.isEmpty(); }));
     ASSERT_EQ(shown->shown.size(), 1u);
     EXPECT_EQ(shown->shown[0].title, "错误");
     EXPECT_TRUE(shown->shown[0].text.contains("msjt60.dll")) << shown->shown[0].text.toStdString();

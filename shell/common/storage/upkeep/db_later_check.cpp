@@ -1,13 +1,14 @@
 #include "shell/common/storage/upkeep/db_later_check.h"
 
+#include "shell/common/log.h"
+
 #include <QMetaObject>
 
 namespace qm {
 
-DbLaterCheck::DbLaterCheck(QStringList dbPaths, DbWorkers& workers, QObject* parent)
+DbLaterCheck::DbLaterCheck(QStringList dbPaths, QObject* parent)
     : QObject(parent)
     , m_paths(std::move(dbPaths))
-    , m_workers(workers)
 {
 }
 
@@ -18,37 +19,55 @@ DbLaterCheck::~DbLaterCheck()
 
 void DbLaterCheck::start()
 {
-    if (m_thread.joinable() || m_stopped)
+    if (running() || done())
         return;
-    m_job = m_workers.add([this] { stop(); });
-    m_thread = std::thread([this, paths = m_paths] {
-        for (const QString& path : paths) {
-            std::optional<DbCompactor::Recovery> result = DbCompactor::checkLater(path, m_interrupt);
+    join();
+    m_interrupt = std::make_unique<DbInterrupt>();
+    m_ended = false;
+    qCInfo(qmStorage).noquote() << "checking" << m_paths.mid(m_next).join(QStringLiteral(", "))
+                                << "after the first paint";
+    m_thread = std::thread([this, &interrupt = *m_interrupt] {
+        for (qsizetype i = m_next; i < m_paths.size(); ++i) {
+            std::optional<DbCompactor::Recovery> result = DbCompactor::checkLater(m_paths[i], interrupt);
             if (!result)
-                return;
+                break;
+            m_next = i + 1;
+            // Posted to this object: dropped if it is gone by then.
             QMetaObject::invokeMethod(
                 this,
-                [this, found = std::move(*result)] {
-                    if (!m_stopped)
-                        emit checked(found);
+                [this, found = std::move(*result), last = i + 1 == m_paths.size()] {
+                    emit checked(found);
+                    if (last)
+                        emit finished();
                 },
                 Qt::QueuedConnection);
         }
+        m_ended = true;
     });
+}
+
+void DbLaterCheck::interrupt()
+{
+    if (m_interrupt)
+        m_interrupt->interrupt();
 }
 
 void DbLaterCheck::stop()
 {
-    m_stopped = true;
-    m_interrupt.interrupt();
+    if (m_interrupt)
+        m_interrupt->interrupt();
     join();
+}
+
+bool DbLaterCheck::running() const
+{
+    return m_thread.joinable() && !m_ended.load();
 }
 
 void DbLaterCheck::join()
 {
     if (m_thread.joinable())
         m_thread.join();
-    m_job = {};
 }
 
 } // namespace qm

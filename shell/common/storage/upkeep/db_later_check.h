@@ -2,44 +2,57 @@
 
 #include "shell/common/storage/database/db_interrupt.h"
 #include "shell/common/storage/upkeep/db_compactor.h"
-#include "shell/common/storage/workers/db_workers.h"
 
 #include <QObject>
 #include <QStringList>
 
+#include <atomic>
+#include <memory>
 #include <thread>
 
 namespace qm {
 
 // The quick check of the databases the start had no reason to doubt, on a thread of its own with
-// its own connection, while the user goes on (DbCompactor::checkLater: nothing is changed). Each
-// result comes back on the GUI thread. While it runs it is registered with the database workers,
-// so the exit stops it before it compacts.
+// its own connection, while the user goes on (DbCompactor::checkLater: nothing is changed). It can
+// be ended where it is and run again: the next run goes on with the databases not yet checked,
+// from the start of the one it was on. Each result comes back on the GUI thread, once.
 class DbLaterCheck final : public QObject
 {
     Q_OBJECT
 public:
-    // `workers` must outlive the check.
-    DbLaterCheck(QStringList dbPaths, DbWorkers& workers, QObject* parent = nullptr);
+    explicit DbLaterCheck(QStringList dbPaths, QObject* parent = nullptr);
     ~DbLaterCheck() override;
+    DbLaterCheck(const DbLaterCheck&) = delete;
+    DbLaterCheck& operator=(const DbLaterCheck&) = delete;
 
+    // Runs the check of the databases not yet checked; nothing while a run goes on or when every
+    // database has been checked.
     void start();
-    // Ends the check where it is and waits for its thread; no result comes after this.
+    // Asks the run under way to end and returns at once: its thread closes its connection and
+    // ends on its own.
+    void interrupt();
+    // Ends the run under way and returns once its thread is gone (no connection of it is open).
     void stop();
+
+    // A run has been started and its thread has not ended yet.
+    bool running() const;
+    // Every database has been checked (its result may still be on its way to the GUI thread).
+    bool done() const { return m_next.load() >= m_paths.size(); }
 
 signals:
     // One database checked: Unusable (with the message for the user) or NothingToDo.
     void checked(const qm::DbCompactor::Recovery& result);
+    // The last database's result has been given: the check is over.
+    void finished();
 
 private:
     void join();
 
-    QStringList m_paths;
-    DbWorkers& m_workers;
-    DbInterrupt m_interrupt;
-    DbWorkers::Job m_job;
+    const QStringList m_paths;
+    std::atomic<qsizetype> m_next = 0; // the first database not yet checked
+    std::atomic<bool> m_ended = true; // the thread of the last run has ended
+    std::unique_ptr<DbInterrupt> m_interrupt; // of the last run: each run has its own
     std::thread m_thread;
-    bool m_stopped = false;
 };
 
 } // namespace qm

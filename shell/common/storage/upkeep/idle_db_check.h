@@ -1,0 +1,103 @@
+#pragma once
+
+#include "shell/common/storage/upkeep/db_compactor.h"
+#include "shell/common/storage/upkeep/db_later_check.h"
+#include "shell/common/storage/workers/db_workers.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace qm {
+
+class Clock;
+
+// The check after the first paint (DbLaterCheck), run so that it never stands in the user's way:
+// only once the user has left the program alone for a while (no key, no mouse), ended where it is
+// by the next input and run again at the next idle time, and at most once a day (the date of the
+// last finished check is kept in a small file of its own).
+//
+// While it waits or runs it is registered with the database workers: the exit's stopAll() ends it
+// and no idle time starts it again until the user's next input (so never during the exit's
+// compaction). A check that stopAll() ended before it finished (a refused power-off, after which
+// the program runs on) runs again at the idle time after that input.
+class IdleDbCheck final : public QObject
+{
+    Q_OBJECT
+public:
+    // The countdown to an idle time: started again by each input, it calls `due` once it runs out.
+    // A one-shot timer by default; tests run it out by hand.
+    class Countdown
+    {
+    public:
+        virtual ~Countdown() = default;
+        // Starts it again from `after`, whether or not it was running.
+        virtual void start(std::chrono::milliseconds after) = 0;
+        virtual void stop() = 0;
+
+        std::function<void()> due;
+    };
+
+    // How long the user leaves the program alone before the check runs: longer than the pauses
+    // between the keys and clicks of one task, short enough that the check is done in a session.
+    static constexpr std::chrono::milliseconds DefaultQuiet{5000};
+
+    enum class State {
+        NotBegun,
+        Waiting, // for an idle time
+        Running,
+        Stopped, // ended by the database workers before it finished: waits for the next input
+        Done, // finished, or already finished today, or nothing to check: nothing more happens
+    };
+
+    struct Setup
+    {
+        QStringList dbPaths; // the databases to check, in this order
+        QString datePath; // the file with the date of the last finished check
+        const Clock& clock; // for that date
+        DbWorkers& workers; // must outlive the check
+        std::chrono::milliseconds quiet = DefaultQuiet;
+        std::unique_ptr<Countdown> countdown{}; // none: a timer
+    };
+
+    explicit IdleDbCheck(Setup setup, QObject* parent = nullptr);
+    ~IdleDbCheck() override;
+    IdleDbCheck(const IdleDbCheck&) = delete;
+    IdleDbCheck& operator=(const IdleDbCheck&) = delete;
+
+    // Waits for the first idle time; nothing when a check finished today or there is nothing to
+    // check.
+    void begin();
+    // An input of the user reached the program: a running check ends where it is (the database
+    // it was on is checked again from its start), and the countdown starts again.
+    void noteInput();
+
+    State state() const { return m_state; }
+
+signals:
+    // One database checked: Unusable (with the message for the user) or NothingToDo. Each
+    // database is given once.
+    void checked(const qm::DbCompactor::Recovery& result);
+
+private:
+    // Registers with the workers and starts the countdown to the next idle time.
+    void wait();
+    void idle();
+    void stopForWorkers();
+    void finish();
+
+    DbLaterCheck m_check;
+    QString m_datePath;
+    const Clock& m_clock;
+    DbWorkers& m_workers;
+    std::chrono::milliseconds m_quiet;
+    std::unique_ptr<Countdown> m_countdown;
+    DbWorkers::Job m_job;
+    State m_state = State::NotBegun;
+};
+
+} // namespace qm
