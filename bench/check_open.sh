@@ -15,8 +15,8 @@
 #    (a check the build runs anyway is over).
 # Then, in both, the page cache is dropped once more (what the start and the check read so far is
 # not left to help the open) and the user opens the diary: a click on its panel button (xdotool),
-# timed by screen_change until the panel area of the main window has painted and stayed unchanged
-# for 0.5 s. The click is input to the program, as a user's is. Each run ends with 退出 from the
+# timed by screen_change until the left column of the panel area (the diary's list) has painted
+# and stayed unchanged for 0.5 s. The click is input to the program, as a user's is. Each run ends with 退出 from the
 # tray menu. The page cache is dropped through /proc/sys/vm/drop_caches: run as root.
 # Before the runs, one start lets a check finish (up to CHECK_WAIT seconds, default 60) so that
 # the record of a finished check can be kept for the runs without one.
@@ -141,8 +141,10 @@ run_once() {
     drop_cache
     eval "$(xdotool getwindowgeometry --shell "$win")"
     before=$(read_bytes)
-    # The panel area of the main window; the diary's button in the row of panel buttons.
-    line=$("$screen_change" "$win" 62 120 640 380 500 30000 -- \
+    # The left column of the panel area (the home panel's still pictures, the diary's list; the
+    # home panel's clock, which ticks, lies outside it); the diary's button in the row of panel
+    # buttons.
+    line=$("$screen_change" "$win" 62 120 160 380 500 30000 -- \
         xdotool mousemove $((X + 364)) $((Y + 92)) click 1) || fail "the diary did not open"
     echo "$line" | sed -n 's/.*settled_ms=\([0-9.]*\).*/\1/p' >>"$work/$kind.settled"
     echo "$line" | sed -n 's/.*first_change_ms=\([0-9.]*\).*/\1/p' >>"$work/$kind.first"
