@@ -50,8 +50,7 @@ ContactBook::Loaded readContacts(const DataCycle& db,
                                  const QString& where,
                                  const QVariantList& binds,
                                  const QString& searchedField,
-                                 const QStringList& words,
-                                 const std::atomic_bool* stop)
+                                 const QStringList& words)
 {
     QString sql = QStringLiteral("SELECT id, tname, tsex, tmobel, tqq, tcity");
     int searched = -1;
@@ -74,11 +73,7 @@ ContactBook::Loaded readContacts(const DataCycle& db,
 
     AsciiCaseWords matcher(words);
     ContactList read;
-    qint64 seen = 0;
     const DbResult result = db.forEachRow(sql, binds, [&](const DbRow& r) {
-        // A search to be dropped looks at its flag once per batch of rows.
-        if (stop && ++seen % 256 == 0 && stop->load(std::memory_order_relaxed))
-            return false;
         // A missing field (NULL) is the empty text, which holds no word.
         if (searched > 0 && !matcher.foundIn(r.text(searched)))
             return true;
@@ -90,6 +85,8 @@ ContactBook::Loaded readContacts(const DataCycle& db,
         return true;
     });
     ContactBook::Loaded loaded;
+    if (result.cancelled)
+        return loaded;
     if (!result.ok()) {
         loaded.failure = readFailure(db, result.error, result.sqlError);
         return loaded;
@@ -186,12 +183,11 @@ std::optional<ContactBook::SearchTerms> ContactBook::searchTerms(int field, cons
     return terms;
 }
 
-ContactBook::Loaded
-ContactBook::readSearch(const DataCycle& mainDb, const SearchTerms& terms, const std::atomic_bool* stop)
+ContactBook::Loaded ContactBook::readSearch(const DataCycle& mainDb, const SearchTerms& terms)
 {
     // The words are matched here, not by the database: a pattern match there has limits on the
     // length of a word and on the number of words.
-    return readContacts(mainDb, {}, {}, kSearchFields.at(std::size_t(terms.field)), terms.words, stop);
+    return readContacts(mainDb, {}, {}, kSearchFields.at(std::size_t(terms.field)), terms.words);
 }
 
 QString ContactBook::showSearch(Loaded loaded)
@@ -218,7 +214,7 @@ QString ContactBook::loadContacts(const QString& where, const QStringList& binds
     QVariantList values;
     for (const QString& b : binds)
         values.append(b);
-    return show(readContacts(m_db, where, values, {}, {}, nullptr));
+    return show(readContacts(m_db, where, values, {}, {}));
 }
 
 QString ContactBook::show(Loaded loaded)

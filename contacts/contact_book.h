@@ -7,7 +7,6 @@
 #include <QStringList>
 
 #include <array>
-#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -69,10 +68,11 @@ public:
     // `failure` gets the text of a failed load.
     SearchOutcome search(int field, const QString& text, QString* failure = nullptr);
     // The same in three steps, so the reading can run on another thread: the terms of a text (none
-    // when it has no words), the reading (any thread; it opens its own connection; once `stop` is
-    // set it ends early with a result to drop), and showing what was read.
+    // when it has no words), the reading (any thread; it opens its own connection; cancelled by
+    // the DbInterrupt of `mainDb`, it reads nothing and tells nothing: a result to drop), and
+    // showing what was read.
     static std::optional<SearchTerms> searchTerms(int field, const QString& text);
-    static Loaded readSearch(const DataCycle& mainDb, const SearchTerms& terms, const std::atomic_bool* stop = nullptr);
+    static Loaded readSearch(const DataCycle& mainDb, const SearchTerms& terms);
     QString showSearch(Loaded loaded);
 
     // Filter and its id twin.

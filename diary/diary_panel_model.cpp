@@ -383,9 +383,9 @@ void DiaryPanelModel::searchCommand(const Input& input)
     const Clock* clock = &m_s.clock;
     const JournalSort sort = m_sort;
     m_search->start<JournalStore::Lines>(
-        [path, clock, searched, words, sort](const SearchRunner::StopFlag& stop) {
-            const DataCycle journal(path);
-            return JournalStore(journal, *clock).search(searched, words, sort, &stop);
+        [path, clock, searched, words, sort](DbInterrupt& stop) {
+            const DataCycle journal(path, stop);
+            return JournalStore(journal, *clock).search(searched, words, sort);
         },
         [this, field, words](JournalStore::Lines found) { showSearch(field, words, std::move(found)); });
 }

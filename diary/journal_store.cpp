@@ -127,31 +127,22 @@ JournalStore::Lines JournalStore::list(JournalKind kind, const QString& classFie
                    {});
 }
 
-JournalStore::Lines JournalStore::search(SearchField searched,
-                                         const QStringList& words,
-                                         JournalSort sort,
-                                         const std::atomic_bool* stop) const
+JournalStore::Lines JournalStore::search(SearchField searched, const QStringList& words, JournalSort sort) const
 {
     switch (searched) {
     case SearchField::Title:
-        return collect(JournalKind::Article,
-                       QStringLiteral("SELECT id, wtitle, wtime FROM Article"),
-                       {},
-                       sort,
-                       searched,
-                       words,
-                       stop);
+        return collect(
+            JournalKind::Article, QStringLiteral("SELECT id, wtitle, wtime FROM Article"), {}, sort, searched, words);
     case SearchField::Body:
         return collect(JournalKind::Article,
                        QStringLiteral("SELECT id, wtitle, wtime, wtext FROM Article"),
                        {},
                        sort,
                        searched,
-                       words,
-                       stop);
+                       words);
     case SearchField::Diary:
         return collect(
-            JournalKind::Diary, QStringLiteral("SELECT id, ddate, dtext FROM Diary"), {}, sort, searched, words, stop);
+            JournalKind::Diary, QStringLiteral("SELECT id, ddate, dtext FROM Diary"), {}, sort, searched, words);
     }
     return {};
 }
@@ -161,19 +152,14 @@ JournalStore::Lines JournalStore::collect(JournalKind kind,
                                           const QVariantList& binds,
                                           JournalSort sort,
                                           const std::optional<SearchField>& searched,
-                                          const QStringList& words,
-                                          const std::atomic_bool* stop) const
+                                          const QStringList& words) const
 {
     // Every query reads the id, the line's field (the date, or the title and the time), then the
     // searched field where it is not one of them.
     std::vector<Ordered> rows;
     JournalLines read; // the line fields as they are stored, in the order read
     QString stored; // the searched text of the row at hand
-    qint64 seen = 0;
     const DbResult done = m_journal.forEachRow(sql, binds, [&](const DbRow& row) {
-        // A search to be dropped looks at its flag once per batch of rows.
-        if (stop && ++seen % 32 == 0 && stop->load(std::memory_order_relaxed))
-            return false;
         if (searched && !words.isEmpty() && !containsAllWords(searchedText(*searched, row, stored), words))
             return true;
         Ordered o;
@@ -185,6 +171,8 @@ JournalStore::Lines JournalStore::collect(JournalKind kind,
         return true;
     });
     Lines result;
+    if (done.cancelled)
+        return result;
     if (!done.ok()) {
         result.error = failure(FailedAction::Read, done.error, done.sqlError);
         return result;

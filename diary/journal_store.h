@@ -14,7 +14,6 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <atomic>
 #include <optional>
 
 namespace qm {
@@ -68,10 +67,9 @@ public:
     // The rows whose searched text holds every word (all rows for no words), read one at a time,
     // listed like list() in `sort` order: titles as they are, bodies by their visible text (a
     // diary text restored first). Only the id, the line's fields and the searched field are read.
-    // Once `stop` is set the search ends early with what it had (a result to drop). It may run on
-    // any thread: each call opens its own connection there.
-    Lines
-    search(SearchField field, const QStringList& words, JournalSort sort, const std::atomic_bool* stop = nullptr) const;
+    // It may run on any thread: each call opens its own connection there. A search that the
+    // journal cycle's DbInterrupt cancels lists nothing and tells nothing (a result to drop).
+    Lines search(SearchField field, const QStringList& words, JournalSort sort) const;
 
     // Makes the indexes the lists read their rows from, where the database lacks them (a journal
     // from before they were built in). A database that cannot be written is left as it is.
@@ -111,8 +109,7 @@ private:
                   const QVariantList& binds,
                   JournalSort sort,
                   const std::optional<SearchField>& field,
-                  const QStringList& words,
-                  const std::atomic_bool* stop = nullptr) const;
+                  const QStringList& words) const;
     QString failure(FailedAction action, const QString& error, const QSqlError& sqlError) const;
     QString gone(const QString& what) const;
 

@@ -387,9 +387,7 @@ void pTongXun::find()
     // Read on the runner's thread with a connection of its own; shown when it comes back.
     const QString path = m_db.path();
     m_search->start<ContactBook::Loaded>(
-        [path, terms = *terms](const SearchRunner::StopFlag& stop) {
-            return ContactBook::readSearch(DataCycle(path), terms, &stop);
-        },
+        [path, terms = *terms](DbInterrupt& stop) { return ContactBook::readSearch(DataCycle(path, stop), terms); },
         [this](ContactBook::Loaded loaded) { searchRead(std::move(loaded)); });
 }
 

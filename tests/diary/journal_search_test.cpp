@@ -2,6 +2,7 @@
 
 #include "shell/common/rich_text/rtf_codec.h"
 #include "shell/common/security/scramble.h"
+#include "shell/common/storage/database/db_interrupt.h"
 #include "shell/common/text/search_words.h"
 #include "tests/diary/journal_fixture.h"
 #include "tests/shell/common/rich_text/rich_text_samples.h"
@@ -10,8 +11,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
-
-#include <atomic>
 
 namespace qm {
 
@@ -158,6 +157,38 @@ TEST_F(JournalSearchTest, FindsExactlyTheRowsWhoseVisibleTextHoldsEveryWord)
     EXPECT_EQ(store.search(SearchField::Body, lake, JournalSort::ByTime).lines.size(), 2);
     EXPECT_EQ(store.search(SearchField::Diary, lake, JournalSort::ByTime).lines.size(), 2);
     EXPECT_EQ(store.search(SearchField::Body, {QStringLiteral("\uFFFC")}, JournalSort::ByTime).lines.size(), 2);
+}
+
+// A search whose journal cycle is interrupted stops at its next step, over every field: it lists
+// nothing and tells nothing (its result is dropped, never told as a failure).
+TEST(JournalSearchStop, AnInterruptedSearchStopsAtItsNextStepAndTellsNothing)
+{
+    test::JournalFixture f;
+    for (int i = 0; i < 40; ++i) {
+        f.addDiary(QStringLiteral("201011%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0')),
+                   QStringLiteral("晴"),
+                   test::rtfOf(QStringLiteral("野鸭")));
+        f.addArticle(QStringLiteral("野鸭 %1").arg(i),
+                     QStringLiteral("2010-11-01 09:00:00"),
+                     QStringLiteral("00"),
+                     test::rtfOf(QStringLiteral("野鸭")));
+    }
+    const QStringList words{QStringLiteral("野鸭")};
+    for (const SearchField field : {SearchField::Title, SearchField::Body, SearchField::Diary}) {
+        ASSERT_EQ(JournalStore(f.journal, f.clock).search(field, words, JournalSort::ByTime).lines.size(), 40);
+
+        DbInterrupt interrupt;
+        int steps = 0;
+        interrupt.setBeforeStep([&] {
+            if (++steps == 10)
+                interrupt.interrupt();
+        });
+        const DataCycle journal(f.journal.path(), interrupt);
+        const JournalStore::Lines found = JournalStore(journal, f.clock).search(field, words, JournalSort::ByTime);
+        EXPECT_EQ(steps, 10) << int(field);
+        EXPECT_TRUE(found.lines.isEmpty()) << int(field);
+        EXPECT_TRUE(found.error.isEmpty()) << int(field) << ": " << found.error.toStdString();
+    }
 }
 
 } // namespace qm

@@ -289,6 +289,28 @@ TEST_F(PTongXunTest, SearchTableAndAnOutsideResetWhileEditing)
     EXPECT_NE(other, friends);
 }
 
+// Leaving the panel while its search runs cancels the search: it stops at once, and what it read
+// never replaces the list.
+TEST_F(PTongXunTest, HidingThePanelCancelsItsSearch)
+{
+    addContact({{"tname", "张三"}, {"tsex", "1"}});
+    addContact({{"tname", "李四"}, {"tsex", "2"}});
+    auto panel = makePanel();
+    const QString filter = panel->tCmb()->currentText();
+    ASSERT_EQ(test::rowCount(panel->tList()), 2);
+    panel->tCxTxt()->setText(QStringLiteral("张"));
+    click(*panel, 0);
+    ASSERT_TRUE(panel->searching());
+    panel->hide();
+    EXPECT_FALSE(panel->searching());
+
+    panel->show();
+    panel->cancelSearch(); // once its thread is done, a result it made would wait in the queue
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->tCmb()->currentText(), filter);
+    EXPECT_EQ(test::rowCount(panel->tList()), 2);
+}
+
 TEST_F(PTongXunTest, WhichContactIsChosenAfterAnAddAnEditADeleteAndACancel)
 {
     auto panel = makePanel();

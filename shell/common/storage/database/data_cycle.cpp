@@ -54,9 +54,25 @@ sqlite3* handleOf(const QSqlDatabase& db)
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
+// Whether the work of a cycle made with `interrupt` (or none) may take its next step.
+bool proceed(const DbInterrupt* interrupt)
+{
+    return interrupt == nullptr || interrupt->proceed();
+}
+
+// A result ended by its interrupt: no rows, no failure to tell.
+template <class Result>
+void cancel(Result& result, const QString& path)
+{
+    result = Result{};
+    result.error = QStringLiteral("database work interrupted: %1").arg(path);
+    result.cancelled = true;
+}
+
 // Opens the file, runs `work` on the connection, closes it and removes the connection once the
 // last handle is gone. The file is opened read-write without permission to create it. With an
-// interrupt, the connection is handed to it while `work` runs.
+// interrupt, the connection is handed to it while `work` runs, and whatever work fails once it
+// was interrupted (SQLITE_INTERRUPT, or its flag seen between steps) is cancelled.
 template <class Result, class Work>
 Result withDatabase(const QString& path, DbInterrupt* interrupt, Work work)
 {
@@ -76,11 +92,15 @@ Result withDatabase(const QString& path, DbInterrupt* interrupt, Work work)
             fail(result, db.lastError(), path);
         } else if (!interrupt) {
             result = work(db);
-        } else if (sqlite3* connection = handleOf(db); !connection || !interrupt->attach(connection)) {
-            result.error = QStringLiteral("database work interrupted: %1").arg(path);
+        } else if (sqlite3* connection = handleOf(db); !connection) {
+            result.error = QStringLiteral("no SQLite connection for %1").arg(path);
+        } else if (!interrupt->attach(connection)) {
+            cancel(result, path);
         } else {
             result = work(db);
             interrupt->detach();
+            if (!result.ok() && interrupt->interrupted())
+                cancel(result, path);
         }
         db.close();
     }
@@ -134,9 +154,14 @@ int bindNative(sqlite3_stmt* statement, int position, const QVariant& value)
 }
 
 // Prepares `sql`, binds `binds` in order and runs it; false (and the error in `result`) when it
-// fails.
+// fails or `interrupt` stops it.
 template <class Result>
-bool run(Result& result, QSqlQuery& query, const QString& sql, const QVariantList& binds, const QString& path)
+bool run(Result& result,
+         QSqlQuery& query,
+         const QString& sql,
+         const QVariantList& binds,
+         const QString& path,
+         const DbInterrupt* interrupt)
 {
     if (!query.prepare(sql)) {
         fail(result, query.lastError(), path);
@@ -144,6 +169,10 @@ bool run(Result& result, QSqlQuery& query, const QString& sql, const QVariantLis
     }
     for (qsizetype i = 0; i < binds.size(); ++i)
         query.bindValue(int(i), bindable(binds.at(i)));
+    if (!proceed(interrupt)) {
+        cancel(result, path);
+        return false;
+    }
     if (!query.exec()) {
         fail(result, query.lastError(), path);
         return false;
@@ -214,10 +243,16 @@ DbRows DataCycle::query(const QString& sql, const QVariantList& binds) const
         DbRows result;
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        if (!run(result, q, sql, binds, m_path))
+        if (!run(result, q, sql, binds, m_path, m_interrupt))
             return result;
-        while (q.next())
+        // exec() took the first step; each later one is taken by next() after a row.
+        while (q.next()) {
             result.rows.append(q.record());
+            if (!proceed(m_interrupt)) {
+                cancel(result, m_path);
+                return result;
+            }
+        }
         if (q.lastError().isValid()) {
             result.rows.clear();
             fail(result, q.lastError(), m_path);
@@ -231,7 +266,7 @@ DbResult DataCycle::exec(const QString& sql, const QVariantList& binds) const
     return withDatabase<DbResult>(m_path, m_interrupt, [&](QSqlDatabase& db) {
         DbResult result;
         QSqlQuery q(db);
-        if (run(result, q, sql, binds, m_path)) {
+        if (run(result, q, sql, binds, m_path, m_interrupt)) {
             result.rowsAffected = q.numRowsAffected();
             result.id = q.lastInsertId().toLongLong();
         }
@@ -268,10 +303,14 @@ DataCycle::forEachRow(const QString& sql, const QVariantList& binds, const std::
         }
         const DbRow current(statement);
         int step = SQLITE_ROW;
-        while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        while (proceed(m_interrupt) && (step = sqlite3_step(statement)) == SQLITE_ROW) {
             ++result.rowsAffected;
             if (!row(current))
                 return result;
+        }
+        if (step == SQLITE_ROW) {
+            cancel(result, m_path);
+            return result;
         }
         if (step != SQLITE_DONE)
             failNative(result, connection, QStringLiteral("Unable to fetch row"), m_path);
@@ -317,7 +356,7 @@ DbResult DataCycle::insertAll(const QString& table, const QList<QVariantMap>& ro
             int i = 0;
             for (const QVariant& value : row)
                 q.bindValue(i++, bindable(value));
-            if (!q.exec()) {
+            if (!proceed(m_interrupt) || !q.exec()) {
                 fail(done, q.lastError(), m_path);
                 q.finish();
                 db.rollback();

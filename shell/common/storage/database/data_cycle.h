@@ -23,6 +23,7 @@ struct DbResult
     qint64 id = 0; // insert and saveByMode: the id of the row written
     int rowsAffected = 0; // rows inserted, changed or deleted (0 when no row had the id)
     QSqlError sqlError; // the database's own error, when it gave one
+    bool cancelled = false; // ended by the cycle's DbInterrupt (not ok): a cancel, no failure to tell
 
     bool ok() const { return error.isEmpty(); }
 };
@@ -33,6 +34,7 @@ struct DbRows
     QList<QSqlRecord> rows;
     QString error;
     QSqlError sqlError; // the database's own error, when it gave one
+    bool cancelled = false; // ended by the cycle's DbInterrupt (not ok, no rows): no failure to tell
 
     bool ok() const { return error.isEmpty(); }
 };
@@ -49,8 +51,9 @@ class DataCycle
 {
 public:
     explicit DataCycle(QString dbPath);
-    // Operations that `interrupt` can stop from another thread: interrupt() ends the running
-    // statement with an error and every later operation fails at once. It must outlive the cycle.
+    // Operations that `interrupt` can cancel from another thread: interrupt() ends the running
+    // statement (or the row loop, before its next step) and every later operation at once; their
+    // results are `cancelled`. It must outlive the cycle.
     DataCycle(QString dbPath, DbInterrupt& interrupt);
 
     const QString& path() const { return m_path; }

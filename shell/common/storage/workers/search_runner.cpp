@@ -5,24 +5,23 @@ namespace qm {
 SearchRunner::SearchRunner(QObject* parent)
     : QObject(parent)
 {
-    // One search at a time: a cancelled one that has not yet noticed its flag delays the next by
-    // at most one batch of rows.
+    // One search at a time: a cancelled one ends at its next step, before the next one starts.
     m_pool.setMaxThreadCount(1);
 }
 
 SearchRunner::~SearchRunner()
 {
     if (m_stop)
-        m_stop->store(true);
+        m_stop->interrupt();
     m_pool.waitForDone();
 }
 
-quint64 SearchRunner::begin(std::shared_ptr<StopFlag>* flag)
+quint64 SearchRunner::begin(std::shared_ptr<DbInterrupt>* stop)
 {
     if (m_stop)
-        m_stop->store(true);
-    m_stop = std::make_shared<StopFlag>(false);
-    *flag = m_stop;
+        m_stop->interrupt();
+    m_stop = std::make_shared<DbInterrupt>();
+    *stop = m_stop;
     return ++m_generation;
 }
 
@@ -45,7 +44,7 @@ void SearchRunner::setRunning(bool running)
 void SearchRunner::cancel()
 {
     if (m_stop)
-        m_stop->store(true);
+        m_stop->interrupt();
     ++m_generation;
     setRunning(false);
 }

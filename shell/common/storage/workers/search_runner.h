@@ -1,9 +1,10 @@
 #pragma once
 
+#include "shell/common/storage/database/db_interrupt.h"
+
 #include <QObject>
 #include <QThreadPool>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -15,21 +16,19 @@ namespace qm {
 //
 // A search's result comes back on the runner's thread through the event loop. Starting another
 // search, cancel() and cancelAndWait() drop the running one's result (it is never delivered) and
-// ask it to stop: the work looks at its flag between batches of rows and returns early.
+// interrupt its work: the work makes its DataCycle with the interrupt it is handed, which ends the
+// running statement and stops the row loop before its next step.
 class SearchRunner final : public QObject
 {
     Q_OBJECT
 public:
-    // Set once the work's result will be dropped: the work should stop soon.
-    using StopFlag = std::atomic_bool;
-
     explicit SearchRunner(QObject* parent = nullptr);
     ~SearchRunner() override;
 
     // Starts `work` on the runner's thread pool; its result goes to `done` on this thread unless
     // another search was started or this one was cancelled first.
     template <class Result>
-    void start(std::function<Result(const StopFlag&)> work, std::function<void(Result)> done);
+    void start(std::function<Result(DbInterrupt&)> work, std::function<void(Result)> done);
 
     // Whether a search is under way (started, neither delivered nor cancelled).
     bool isRunning() const { return m_running; }
@@ -44,26 +43,26 @@ signals:
     void runningChanged(bool running);
 
 private:
-    // Cancels what runs, begins a new generation; its number and its stop flag.
-    quint64 begin(std::shared_ptr<StopFlag>* flag);
+    // Cancels what runs, begins a new generation; its number and its interrupt.
+    quint64 begin(std::shared_ptr<DbInterrupt>* stop);
     // Whether `generation` is still the current one; if so, it is over.
     bool finish(quint64 generation);
     void setRunning(bool running);
 
     QThreadPool m_pool;
     quint64 m_generation = 0;
-    std::shared_ptr<StopFlag> m_stop;
+    std::shared_ptr<DbInterrupt> m_stop;
     bool m_running = false;
 };
 
 template <class Result>
-void SearchRunner::start(std::function<Result(const StopFlag&)> work, std::function<void(Result)> done)
+void SearchRunner::start(std::function<Result(DbInterrupt&)> work, std::function<void(Result)> done)
 {
-    std::shared_ptr<StopFlag> stop;
+    std::shared_ptr<DbInterrupt> stop;
     const quint64 generation = begin(&stop);
     m_pool.start([this, generation, stop, work = std::move(work), done = std::move(done)] {
         auto result = std::make_shared<Result>(work(*stop));
-        if (stop->load())
+        if (stop->interrupted())
             return;
         // Queued to this object: dropped by Qt if the runner is gone by then.
         QMetaObject::invokeMethod(

@@ -123,10 +123,77 @@ TEST_F(DataCycleTest, InterruptEndsTheRunningStatementFromAnotherThread)
     stopper.join();
 
     EXPECT_FALSE(endless.ok());
+    EXPECT_TRUE(endless.cancelled);
     EXPECT_TRUE(interrupt.interrupted());
     EXPECT_FALSE(db.query(QStringLiteral("SELECT 1")).ok());
     EXPECT_TRUE(mainDb.query(QStringLiteral("SELECT 1")).ok()) << "other cycles go on";
     EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty());
+}
+
+// Wherever an interrupt lands, the work ends at once, cancelled, not failed: before the cycle
+// attaches, between the last look at the flag and SQLite's start of the statement (where SQLite
+// alone would forget it, as it forgets an interrupt while no statement runs), or in the row loop.
+TEST_F(DataCycleTest, AnInterruptEndsTheWorkWhereverItLands)
+{
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(mainDb.insert(QStringLiteral("Class"), {{QStringLiteral("mclass"), QString::number(i)}}).ok());
+    // One step: the whole check, or a count that takes a while, before the first row comes.
+    const QString check = QStringLiteral("PRAGMA quick_check");
+    const QString counting = QStringLiteral(
+        "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 200000) SELECT count(*) FROM k");
+    const QString rows = QStringLiteral("SELECT mclass FROM Class");
+    const struct
+    {
+        const char* where;
+        const QString& sql;
+        int atStep; // the interrupt comes as step `atStep` is about to be taken (0: before the call)
+        int atRow; // or once row `atRow` was handed over (0: never)
+        int handed; // rows handed over before the work ended
+    } cases[] = {
+        {"before the call", rows, 0, 0, 0},
+        {"before the check starts", check, 1, 0, 0},
+        {"before the count starts", counting, 1, 0, 0},
+        {"before the second step", rows, 2, 0, 1},
+        {"in the row loop", rows, -1, 3, 3},
+    };
+    for (const auto& c : cases) {
+        DbInterrupt interrupt;
+        int steps = 0;
+        interrupt.setBeforeStep([&] {
+            if (++steps == c.atStep)
+                interrupt.interrupt();
+        });
+        if (c.atStep == 0)
+            interrupt.interrupt();
+        int handed = 0;
+        const DbResult result = DataCycle(mainDb.path(), interrupt).forEachRow(c.sql, {}, [&](const DbRow&) {
+            if (++handed == c.atRow)
+                interrupt.interrupt();
+            return true;
+        });
+        EXPECT_TRUE(result.cancelled) << c.where;
+        EXPECT_FALSE(result.ok()) << c.where;
+        EXPECT_EQ(handed, c.handed) << c.where;
+        EXPECT_EQ(steps, c.atStep > 0 ? c.atStep : c.atRow) << c.where << ": no step after the interrupt";
+    }
+    EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty());
+
+    // The rows read into memory and the check's query alike.
+    for (const QString& sql : {check, rows}) {
+        DbInterrupt interrupt;
+        interrupt.setBeforeStep([&] { interrupt.interrupt(); });
+        const DbRows read = DataCycle(mainDb.path(), interrupt).query(sql);
+        EXPECT_TRUE(read.cancelled) << sql.toStdString();
+        EXPECT_TRUE(read.rows.isEmpty()) << sql.toStdString();
+    }
+    // An operation that ends on its own before the interrupt keeps its result.
+    DbInterrupt late;
+    const DataCycle db(mainDb.path(), late);
+    const DbRows read = db.query(rows);
+    late.interrupt();
+    EXPECT_TRUE(read.ok());
+    EXPECT_EQ(read.rows.size(), count(QStringLiteral("Class")));
+    EXPECT_TRUE(db.query(rows).cancelled);
 }
 
 TEST_F(DataCycleTest, EveryCallRemovesItsConnection)

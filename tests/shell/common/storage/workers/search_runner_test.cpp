@@ -15,12 +15,12 @@ struct Blocking
     std::atomic_bool stopped{false};
     std::atomic_bool ended{false};
 
-    std::function<int(const SearchRunner::StopFlag&)> work(int result)
+    std::function<int(DbInterrupt&)> work(int result)
     {
-        return [this, result](const SearchRunner::StopFlag& stop) {
-            while (!stop.load() && !letGo.load())
+        return [this, result](DbInterrupt& stop) {
+            while (!stop.interrupted() && !letGo.load())
                 QThread::msleep(1);
-            stopped = stop.load();
+            stopped = stop.interrupted();
             ended = true;
             return result;
         };
@@ -42,7 +42,7 @@ TEST(SearchRunner, DeliversOnlyTheLatestSearchAndDropsACancelledOne)
     Blocking first;
     runner.start<int>(first.work(1), deliver);
     EXPECT_TRUE(runner.isRunning());
-    runner.start<int>([](const SearchRunner::StopFlag&) { return 2; }, deliver);
+    runner.start<int>([](DbInterrupt&) { return 2; }, deliver);
     ASSERT_TRUE(test::waitUntil([&] { return !runner.isRunning(); }));
     EXPECT_TRUE(first.stopped); // the first was asked to stop
     EXPECT_EQ(delivered, QList<int>{2});
