@@ -139,7 +139,8 @@ const std::array<int, ContactBook::ColumnCount>& ContactBook::columnWidths()
 QString ContactBook::loadGroups()
 {
     QString error;
-    const GroupRef groups = GroupRef::load(m_db, QStringLiteral("2"), &error);
+    QSqlError sqlError;
+    const GroupRef groups = GroupRef::load(m_db, QStringLiteral("2"), &error, &sqlError);
     m_filterTexts = {kAll};
     m_filterIds = {QStringLiteral("0")};
     for (const GroupRef::Group& g : groups.groups()) {
@@ -152,7 +153,7 @@ QString ContactBook::loadGroups()
     // One message for the action: the contacts' failure, else the groups'.
     const QString contacts = loadContacts({}, {});
     if (contacts.isEmpty() && !error.isEmpty())
-        return readFailure(m_db, error);
+        return readFailure(m_db, error, sqlError);
     return contacts;
 }
 

@@ -115,9 +115,10 @@ void DiaryPanelModel::rInitPanel()
 void DiaryPanelModel::rLoadClassList()
 {
     QString error;
-    const GroupRef groups = GroupRef::load(m_s.mainDb, groupOwner(), &error);
+    QSqlError sqlError;
+    const GroupRef groups = GroupRef::load(m_s.mainDb, groupOwner(), &error, &sqlError);
     if (!error.isEmpty())
-        tell(dbFailureMessage(FailedAction::Read, FailedFile::MainDatabase, m_s.mainDb.path(), error, {}));
+        tell(dbFailureMessage(FailedAction::Read, FailedFile::MainDatabase, m_s.mainDb.path(), error, sqlError));
     m_selectorNames = {QStringLiteral("*全部文章*"), QStringLiteral("*个人日记*")};
     m_selectorIds = {QStringLiteral("0"), QStringLiteral("00")};
     for (const GroupRef::Group& group : groups.groups()) {
@@ -168,9 +169,10 @@ void DiaryPanelModel::rShowRecord()
         return;
     }
     QString error;
-    const GroupRef groups = GroupRef::load(m_s.mainDb, groupOwner(), &error);
+    QSqlError sqlError;
+    const GroupRef groups = GroupRef::load(m_s.mainDb, groupOwner(), &error, &sqlError);
     if (!error.isEmpty())
-        tell(dbFailureMessage(FailedAction::Read, FailedFile::MainDatabase, m_s.mainDb.path(), error, {}));
+        tell(dbFailureMessage(FailedAction::Read, FailedFile::MainDatabase, m_s.mainDb.path(), error, sqlError));
     m_viewer = articleViewerTexts(*found.row, groups);
 }
 

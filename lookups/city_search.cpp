@@ -1,6 +1,7 @@
 #include "lookups/city_search.h"
 
 #include "shell/common/storage/database/data_cycle.h"
+#include "shell/common/storage/database/db_failure.h"
 #include "shell/common/text/province_names.h"
 
 #include <QSqlRecord>
@@ -54,7 +55,7 @@ QString CitySearch::emptyTextMessage()
     return QStringLiteral("请输入要搜索的内容！");
 }
 
-QList<CityRow> CitySearch::query(Kind kind, const QString& text) const
+QList<CityRow> CitySearch::query(Kind kind, const QString& text, QString* failure) const
 {
     const QString pattern = DataCycle::containsPattern(text);
     QString where;
@@ -76,6 +77,10 @@ QList<CityRow> CitySearch::query(Kind kind, const QString& text) const
         DataCycle(m_dbPath).query(QStringLiteral("SELECT Province, City, Area, AreaCode, PostCode FROM VCity WHERE ") +
                                       where + QStringLiteral(" ORDER BY AreaID"),
                                   binds);
+    if (!result.ok() && failure) {
+        *failure =
+            dbFailureMessage(FailedAction::Read, FailedFile::MainDatabase, m_dbPath, result.error, result.sqlError);
+    }
     QList<CityRow> rows;
     rows.reserve(result.rows.size());
     for (const QSqlRecord& record : result.rows)

@@ -64,9 +64,10 @@ public:
     // The text of the empty-search box; its title is the failure title.
     static QString emptyTextMessage();
 
-    // The rows whose field of `kind` contains `text` (City or Area for CityOrArea). A database
-    // that is missing, locked or not a database gives no rows; `PostCode` is never searched.
-    QList<CityRow> query(Kind kind, const QString& text) const;
+    // The rows whose field of `kind` contains `text` (City or Area for CityOrArea); `PostCode` is
+    // never searched. A database that cannot be read (missing, locked, not a database, without
+    // the table) gives no rows and, in `failure` when given, the text of its failure box.
+    QList<CityRow> query(Kind kind, const QString& text, QString* failure = nullptr) const;
 
 private:
     QString m_dbPath;

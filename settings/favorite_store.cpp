@@ -51,9 +51,10 @@ FavoriteStore::FavoriteStore(const DataCycle& mainDb)
 FavoriteStore::Groups FavoriteStore::groups() const
 {
     QString error;
-    Groups out{GroupRef::load(m_db, groupOwner(), &error).groups(), {}};
+    QSqlError sqlError;
+    Groups out{GroupRef::load(m_db, groupOwner(), &error, &sqlError).groups(), {}};
     if (!error.isEmpty())
-        out.failure = readFailure(error, {});
+        out.failure = readFailure(error, sqlError);
     return out;
 }
 
@@ -61,9 +62,10 @@ FavoriteStore::Listed FavoriteStore::list(const std::optional<QString>& groupFie
 {
     Listed listed;
     QString groupsError;
-    const GroupRef groups = GroupRef::load(m_db, groupOwner(), &groupsError);
+    QSqlError groupsSqlError;
+    const GroupRef groups = GroupRef::load(m_db, groupOwner(), &groupsError, &groupsSqlError);
     if (!groupsError.isEmpty()) {
-        listed.failure = readFailure(groupsError, {});
+        listed.failure = readFailure(groupsError, groupsSqlError);
         return listed;
     }
     const QString fields = QStringLiteral("SELECT id, fname, fclass, fadd FROM Favorite");

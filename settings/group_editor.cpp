@@ -45,12 +45,13 @@ bool GroupEditor::list(int option)
 {
     m_option = option;
     QString error;
-    m_groups = GroupRef::load(m_db, ownerOf(option), &error).groups();
+    QSqlError sqlError;
+    m_groups = GroupRef::load(m_db, ownerOf(option), &error, &sqlError).groups();
     emit listed();
     if (error.isEmpty())
         return true;
     m_messages.inform(failureTitle(),
-                      dbFailureMessage(FailedAction::Read, FailedFile::MainDatabase, m_db.path(), error, {}));
+                      dbFailureMessage(FailedAction::Read, FailedFile::MainDatabase, m_db.path(), error, sqlError));
     return false;
 }
 

@@ -66,7 +66,8 @@ void CxSearchPage::cxLoadSearchLists()
 void CxSearchPage::cxQueryCity(CitySearch::Kind kind)
 {
     const QString text = kind == CitySearch::Kind::Province ? m_lists[0]->combo()->currentText() : m_text->text();
-    const QList<CityRow> rows = m_search.query(kind, text);
+    QString failure;
+    const QList<CityRow> rows = m_search.query(kind, text, &failure);
 
     // The columns are rebuilt on every query, then the items go in as one batch.
     m_list->clear();
@@ -83,6 +84,8 @@ void CxSearchPage::cxQueryCity(CitySearch::Kind kind)
     for (const CityRow& row : rows)
         items.append(new QTreeWidgetItem(QStringList{row.province, row.city, row.area, row.areaCode, row.postCode}));
     m_list->addTopLevelItems(items);
+    if (!failure.isEmpty())
+        m_messages.inform(failureTitle(), failure);
 }
 
 void CxSearchPage::cxDoSearch(int index)

@@ -14,7 +14,12 @@ namespace {
 
 // SQLite's primary result codes (the low byte of an extended one).
 constexpr int SqlitePerm = 3;
+constexpr int SqliteBusy = 5;
+constexpr int SqliteLocked = 6;
+constexpr int SqliteNoMem = 7;
 constexpr int SqliteReadOnly = 8;
+constexpr int SqliteIoErr = 10;
+constexpr int SqliteCorrupt = 11;
 constexpr int SqliteFull = 13;
 constexpr int SqliteCantOpen = 14;
 constexpr int SqliteNotADb = 26;
@@ -72,9 +77,10 @@ int writeRefusalOf(const QString& path)
 
 } // namespace
 
-FailureReason::FailureReason(Kind kind, QString systemText)
+FailureReason::FailureReason(Kind kind, QString systemText, int code)
     : m_kind(kind)
     , m_systemText(std::move(systemText))
+    , m_code(code)
 {
 }
 
@@ -109,29 +115,43 @@ FailureReason FailureReason::fromSql(const QSqlError& error, const QString& path
 {
     bool number = false;
     const int code = error.nativeErrorCode().toInt(&number) & 0xff;
-    Kind kind = Kind::Other;
-    if (number) {
-        switch (code) {
-        case SqlitePerm:
-        case SqliteReadOnly:
-            kind = writeRefusalOf(path) == EROFS ? Kind::ReadOnlyDisk : Kind::NoPermission;
-            break;
-        case SqliteCantOpen:
-            // The file or its journal could not be opened: the state of the disk tells why.
-            if (const int refusal = writeRefusalOf(path))
-                kind = kindOfErrno(refusal);
-            break;
-        case SqliteFull:
-            kind = Kind::NoSpace;
-            break;
-        case SqliteNotADb:
-            kind = Kind::NotDatabase;
-            break;
-        default:
-            break;
-        }
+    if (!number || code == 0)
+        return {Kind::DatabaseError, error.text()};
+    Kind kind = Kind::DatabaseError;
+    switch (code) {
+    case SqlitePerm:
+    case SqliteReadOnly:
+        kind = writeRefusalOf(path) == EROFS ? Kind::ReadOnlyDisk : Kind::NoPermission;
+        break;
+    case SqliteCantOpen: {
+        // The file or its journal could not be opened: the state of the disk tells why.
+        const int refusal = writeRefusalOf(path);
+        kind = refusal ? kindOfErrno(refusal) : Kind::CannotOpenDatabase;
+        break;
     }
-    return {kind, error.text()};
+    case SqliteFull:
+        kind = Kind::NoSpace;
+        break;
+    case SqliteNotADb:
+        kind = Kind::NotDatabase;
+        break;
+    case SqliteCorrupt:
+        kind = Kind::DamagedDatabase;
+        break;
+    case SqliteBusy:
+    case SqliteLocked:
+        kind = Kind::DatabaseInUse;
+        break;
+    case SqliteIoErr:
+        kind = Kind::DiskError;
+        break;
+    case SqliteNoMem:
+        kind = Kind::OutOfMemory;
+        break;
+    default:
+        break;
+    }
+    return {kind, error.text(), code};
 }
 
 FailureReason FailureReason::ofPicture(const QString& path)
@@ -163,6 +183,18 @@ QString FailureReason::text() const
         return QStringLiteral("文件不存在");
     case Kind::ReadOnlyDisk:
         return QStringLiteral("磁盘只能读取，不能写入");
+    case Kind::DamagedDatabase:
+        return QStringLiteral("数据库文件已损坏");
+    case Kind::DatabaseInUse:
+        return QStringLiteral("数据库正被其他程序使用");
+    case Kind::DiskError:
+        return QStringLiteral("读写磁盘时出错");
+    case Kind::OutOfMemory:
+        return QStringLiteral("内存不足");
+    case Kind::CannotOpenDatabase:
+        return QStringLiteral("数据库文件无法打开");
+    case Kind::DatabaseError:
+        return m_code > 0 ? QStringLiteral("数据库出错（错误码 %1）").arg(m_code) : QStringLiteral("数据库出错");
     case Kind::Other:
         break;
     }

@@ -13,8 +13,9 @@ namespace qm {
 // could not be done, with which file, and why. Each file has one name (FailedFile) and each cause
 // one reason (FailureReason::Kind), whichever panel tells it. Why is told in Chinese for the
 // failures a user can act on (no permission, a full disk, a disk that can only be read, a folder
-// in the file's place, a file that is no database or no picture, a missing file), in the
-// system's own words otherwise.
+// in the file's place, a file that is no database or no picture, a missing file) and for every
+// database failure (by the kind of SQLite's result code, or a general reason with the code); a
+// file's other failures in the system's own words.
 
 // The title of every failure box.
 inline QString failureTitle()
@@ -34,6 +35,13 @@ public:
         NotPicture,
         Missing,
         ReadOnlyDisk,
+        // A database's own failures, by SQLite's result code.
+        DamagedDatabase, // SQLITE_CORRUPT
+        DatabaseInUse, // SQLITE_BUSY, SQLITE_LOCKED
+        DiskError, // SQLITE_IOERR
+        OutOfMemory, // SQLITE_NOMEM
+        CannotOpenDatabase, // SQLITE_CANTOPEN where the disk shows no reason
+        DatabaseError, // any other: "数据库出错（错误码 N）", without N when no code is known
         Other,
     };
 
@@ -48,7 +56,8 @@ public:
 
     // From a database error (SQLite's result codes) on the database file `path`: a database
     // that may not be written is told apart by the state of the file and its folder (a disk that
-    // can only be read, or no permission).
+    // can only be read, or no permission). Always a reason in Chinese: an error without a code of
+    // SQLite is a DatabaseError without its number.
     static FailureReason fromSql(const QSqlError& error, const QString& path);
 
     // Why the picture file `path` gave no picture: missing, a folder, not readable, or no
@@ -61,10 +70,11 @@ public:
     QString text() const;
 
 private:
-    FailureReason(Kind kind, QString systemText);
+    FailureReason(Kind kind, QString systemText, int code = 0);
 
     Kind m_kind;
     QString m_systemText;
+    int m_code = 0; // DatabaseError: SQLite's primary result code, 0 when none is known
 };
 
 // What could not be done.

@@ -3,6 +3,7 @@
 #include "tests/support/temp_program_folder.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -194,18 +195,47 @@ TEST_F(CitySearchTest, TextIsMatchedExactlyAsTyped)
     EXPECT_EQ(search.query(CitySearch::Kind::AreaCode, QStringLiteral("%")).size(), 0);
 }
 
-TEST_F(CitySearchTest, AnUnreadableDatabaseGivesNoRows)
+// A main database that cannot be read gives no rows and says why, in the failure box's words: a
+// file of zero bytes (SQLite takes it for an empty database) or one without the table as much as
+// a missing file or one that is no database. None of them is created or changed.
+TEST_F(CitySearchTest, AnUnreadableDatabaseGivesNoRowsAndSaysWhy)
 {
-    EXPECT_TRUE(CitySearch(folder.path() + QStringLiteral("/none.dll"))
-                    .query(CitySearch::Kind::Province, QStringLiteral("江西省"))
-                    .isEmpty());
-    EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/none.dll")));
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    const QString noTable = folder.path() + QStringLiteral("/no_table.dll");
+    ASSERT_TRUE(QFile::copy(dbPath, noTable));
+    ASSERT_TRUE(DataCycle(noTable).exec(QStringLiteral("DROP TABLE VCity")).ok());
+    const QString empty = folder.path() + QStringLiteral("/empty.dll");
+    write(empty, {});
+    const QString junk = folder.path() + QStringLiteral("/junk.dll");
+    write(junk, QByteArray(4096, 'x'));
+    const QString missing = folder.path() + QStringLiteral("/none.dll");
+    const struct
+    {
+        const QString& path;
+        const char16_t* why;
+    } cases[] = {
+        {empty, u"数据库出错（错误码 1）"},
+        {noTable, u"数据库出错（错误码 1）"},
+        {junk, u"不是有效的数据库文件"},
+        {missing, u"文件不存在"},
+    };
+    for (const auto& c : cases) {
+        const qint64 size = QFileInfo(c.path).size();
+        QString failure;
+        EXPECT_TRUE(CitySearch(c.path).query(CitySearch::Kind::Province, QStringLiteral("江西省"), &failure).isEmpty());
+        EXPECT_EQ(failure.toStdString(),
+                  QStringLiteral("无法读取主数据库“%1”：%2").arg(c.path, QString::fromUtf16(c.why)).toStdString());
+        EXPECT_EQ(QFileInfo(c.path).size(), size) << c.path.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(missing));
 
-    QFile junk(dbPath);
-    ASSERT_TRUE(junk.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    junk.write(QByteArray(4096, 'x'));
-    junk.close();
-    EXPECT_TRUE(search.query(CitySearch::Kind::CityOrArea, QStringLiteral("南")).isEmpty());
+    QString failure;
+    EXPECT_FALSE(search.query(CitySearch::Kind::Province, QStringLiteral("江西省"), &failure).isEmpty());
+    EXPECT_TRUE(failure.isEmpty());
 }
 
 } // namespace qm::lookups

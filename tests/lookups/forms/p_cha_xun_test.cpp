@@ -11,6 +11,7 @@
 #include "tests/support/temp_program_folder.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -171,6 +172,24 @@ TEST_F(PChaXunTest, SearchOpensOnJiangxiAndAsksForText)
     search->cxDoSearch(0);
     EXPECT_EQ(search->cxLstView()->topLevelItemCount(), 10);
     EXPECT_EQ(search->cxLstView()->topLevelItem(0)->text(3), QStringLiteral("0791"));
+}
+
+// A main database of zero bytes (SQLite opens it as an empty one) leaves the area-code table
+// empty and says so in a failure box as the page loads.
+TEST_F(PChaXunTest, AnEmptyMainDatabaseIsToldOnTheSearchPage)
+{
+    const QString db = folder.paths().mainDbPath();
+    QFile file(db);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.close();
+    messages.shown.clear();
+    pChaXun broken(folder.paths(), clock, messages, registry);
+    EXPECT_EQ(broken.searchPage()->cxLstView()->topLevelItemCount(), 0);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown.first().title, QStringLiteral("错误"));
+    EXPECT_EQ(
+        messages.shown.first().text.toStdString(),
+        QStringLiteral("无法读取主数据库“%1”：数据库出错（错误码 1）").arg(QDir::toNativeSeparators(db)).toStdString());
 }
 
 TEST_F(PChaXunTest, TodayShowsTodayOnTheCalendar)

@@ -84,19 +84,45 @@ TEST(FailureText, AFileThatIsNoDatabaseIsToldAsSuch)
     QSqlDatabase::removeDatabase(QStringLiteral("failure-text"));
     EXPECT_EQ(FailureReason::fromSql(error, path).kind(), Kind::NotDatabase) << error.nativeErrorCode().toStdString();
     EXPECT_EQ(FailureReason::fromSql(error, path).text(), QStringLiteral("不是有效的数据库文件"));
+}
 
-    const auto sql = [&path](const char* code) {
-        return FailureReason::fromSql(QSqlError(QStringLiteral("driver"),
-                                                QStringLiteral("database says"),
-                                                QSqlError::StatementError,
-                                                QString::fromLatin1(code)),
-                                      path);
+// Every failure of a database says why in Chinese, by the kind of SQLite's result code (an
+// extended code by its primary one), or in general words with the code where no kind fits; never
+// in SQLite's own words. The folder here may be written, so no refusal of the disk is found.
+TEST(FailureText, EveryResultCodeOfSqliteIsToldInChinese)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("msdao64.dll"));
+    const struct
+    {
+        const char* code;
+        const char16_t* text;
+    } cases[] = {
+        {"13", u"磁盘空间不足"}, // SQLITE_FULL
+        {"8", u"没有权限"}, // SQLITE_READONLY
+        {"1032", u"没有权限"}, // SQLITE_READONLY_DBMOVED
+        {"26", u"不是有效的数据库文件"}, // SQLITE_NOTADB
+        {"11", u"数据库文件已损坏"}, // SQLITE_CORRUPT
+        {"267", u"数据库文件已损坏"}, // SQLITE_CORRUPT_VTAB
+        {"5", u"数据库正被其他程序使用"}, // SQLITE_BUSY
+        {"262", u"数据库正被其他程序使用"}, // SQLITE_LOCKED_SHAREDCACHE
+        {"10", u"读写磁盘时出错"}, // SQLITE_IOERR
+        {"266", u"读写磁盘时出错"}, // SQLITE_IOERR_READ
+        {"7", u"内存不足"}, // SQLITE_NOMEM
+        {"14", u"数据库文件无法打开"}, // SQLITE_CANTOPEN
+        {"1", u"数据库出错（错误码 1）"}, // SQLITE_ERROR: a missing table, among others
+        {"2067", u"数据库出错（错误码 19）"}, // SQLITE_CONSTRAINT_UNIQUE
+        {"", u"数据库出错"}, // no code of SQLite
+        {"none", u"数据库出错"},
     };
-    EXPECT_EQ(sql("13").kind(), Kind::NoSpace); // SQLITE_FULL
-    EXPECT_EQ(sql("8").kind(), Kind::NoPermission); // SQLITE_READONLY
-    EXPECT_EQ(sql("1032").kind(), Kind::NoPermission); // SQLITE_READONLY_DBMOVED
-    EXPECT_EQ(sql("1").kind(), Kind::Other);
-    EXPECT_TRUE(sql("1").text().contains(QStringLiteral("database says")));
+    for (const auto& c : cases) {
+        const FailureReason reason = FailureReason::fromSql(QSqlError(QStringLiteral("Unable to fetch row"),
+                                                                      QStringLiteral("database says"),
+                                                                      QSqlError::StatementError,
+                                                                      QString::fromLatin1(c.code)),
+                                                            path);
+        EXPECT_EQ(reason.text().toStdString(), QString::fromUtf16(c.text).toStdString()) << c.code;
+    }
 }
 
 TEST(FailureText, TheMessageSaysWhatWhichFileAndWhy)

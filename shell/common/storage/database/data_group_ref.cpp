@@ -6,13 +6,15 @@
 
 namespace qm {
 
-GroupRef GroupRef::load(const DataCycle& mainDb, const QString& owner, QString* error)
+GroupRef GroupRef::load(const DataCycle& mainDb, const QString& owner, QString* error, QSqlError* sqlError)
 {
     GroupRef ref;
     const DbRows result =
         mainDb.query(QStringLiteral("SELECT id, mclass FROM Class WHERE mfp = ? ORDER BY id"), {owner});
     if (error)
         *error = result.error;
+    if (sqlError)
+        *sqlError = result.sqlError;
     for (const QSqlRecord& row : result.rows)
         ref.m_groups.append(Group{row.value(0).toLongLong(), row.value(1).toString()});
     return ref;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSqlError>
 #include <QString>
 
 namespace qm {
@@ -21,8 +22,9 @@ public:
     };
 
     // Reads the owner's groups in table order (one query). On a database error the list is
-    // empty and `error`, when given, says why.
-    static GroupRef load(const DataCycle& mainDb, const QString& owner, QString* error = nullptr);
+    // empty and `error` and `sqlError`, when given, say why (as a DataCycle result does).
+    static GroupRef
+    load(const DataCycle& mainDb, const QString& owner, QString* error = nullptr, QSqlError* sqlError = nullptr);
 
     const QList<Group>& groups() const { return m_groups; }
 

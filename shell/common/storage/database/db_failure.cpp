@@ -1,5 +1,7 @@
 #include "shell/common/storage/database/db_failure.h"
 
+#include "shell/common/log.h"
+
 #include <QFileInfo>
 
 namespace qm {
@@ -7,13 +9,12 @@ namespace qm {
 QString dbFailureMessage(
     FailedAction action, FailedFile file, const QString& path, const QString& error, const QSqlError& sqlError)
 {
+    // SQLite's own words are for the log; the box says why in Chinese.
+    qCWarning(qmStorage) << "database failure:" << error;
     const QFileInfo info(path);
-    FailureReason reason = FailureReason::fromErrno(0, error);
     if (!info.exists() || info.isDir())
-        reason = FailureReason::fromFile(QFileDevice::OpenError, path, error);
-    else if (sqlError.isValid())
-        reason = FailureReason::fromSql(sqlError, path);
-    return failureMessage(action, file, path, reason);
+        return failureMessage(action, file, path, FailureReason::fromFile(QFileDevice::OpenError, path, error));
+    return failureMessage(action, file, path, FailureReason::fromSql(sqlError, path));
 }
 
 } // namespace qm

@@ -385,6 +385,13 @@ TEST_F(DataCycleTest, GroupFieldsShowTheGroupNameOrTheFallback)
         GroupRef::load(DataCycle(folder.paths().file(QStringLiteral("none"))), QStringLiteral("3"), &error);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(unreadable.groups().isEmpty());
+
+    // A database's own error comes with its code, so its failure box can say why.
+    ASSERT_TRUE(mainDb.exec(QStringLiteral("DROP TABLE Class")).ok());
+    QSqlError sqlError;
+    EXPECT_TRUE(GroupRef::load(mainDb, QStringLiteral("3"), &error, &sqlError).groups().isEmpty());
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(sqlError.nativeErrorCode(), QStringLiteral("1")) << sqlError.text().toStdString(); // SQLITE_ERROR
 }
 
 } // namespace qm

@@ -44,6 +44,69 @@ TEST(DbFailure, NamesTheActionTheFileAndWhy)
     }
 }
 
+// What SQLite says in its own words (a missing table, a damaged page) is told in Chinese, by the
+// row-by-row read and by the query alike.
+TEST(DbFailure, SqlitesOwnWordsNeverReachTheBox)
+{
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("msdao64.dll"));
+    {
+        QSqlDatabase made = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damaged"));
+        made.setDatabaseName(db);
+        ASSERT_TRUE(made.open());
+        QSqlQuery q(made);
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA page_size = 4096")));
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE Favorite (id INTEGER PRIMARY KEY, fname TEXT)")));
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 400) "
+                                  "INSERT INTO Favorite (fname) SELECT printf('%.500c', 'x') FROM k")));
+        made.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("damaged"));
+    {
+        // A leaf page of the table (pages 1 and 2 are the schema and the table's root) overwritten.
+        QFile file(db);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_GT(file.size(), 8 * 4096);
+        ASSERT_TRUE(file.seek(4 * 4096));
+        file.write(QByteArray(4096, '\xff'));
+    }
+    const DataCycle cycle(db);
+    const auto row = [](const DbRow&) { return true; };
+    const struct
+    {
+        const char* what;
+        DbResult read;
+        QString why;
+    } cases[] = {
+        {"missing table, row by row",
+         cycle.forEachRow(QStringLiteral("SELECT * FROM Tongxun"), {}, row),
+         QStringLiteral("数据库出错（错误码 1）")},
+        {"damaged page, row by row",
+         cycle.forEachRow(QStringLiteral("SELECT fname FROM Favorite"), {}, row),
+         QStringLiteral("数据库文件已损坏")},
+        {"missing table, query",
+         [&] {
+             const DbRows rows = cycle.query(QStringLiteral("SELECT * FROM Tongxun"));
+             return DbResult{rows.error, 0, 0, rows.sqlError};
+         }(),
+         QStringLiteral("数据库出错（错误码 1）")},
+        {"damaged page, query",
+         [&] {
+             const DbRows rows = cycle.query(QStringLiteral("SELECT fname FROM Favorite"));
+             return DbResult{rows.error, 0, 0, rows.sqlError};
+         }(),
+         QStringLiteral("数据库文件已损坏")},
+    };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(c.read.ok()) << c.what;
+        EXPECT_EQ(dbFailureMessage(FailedAction::Read, FailedFile::MainDatabase, db, c.read.error, c.read.sqlError)
+                      .toStdString(),
+                  QStringLiteral("无法读取主数据库“%1”：%2").arg(db, c.why).toStdString())
+            << c.what << ": " << c.read.error.toStdString();
+    }
+}
+
 // A disk that can only be read is told in the same words for the settings file and for a
 // database, never as a missing permission.
 TEST(DbFailure, AReadOnlyDiskIsToldAlikeForTheSettingsFileAndTheDatabases)
