@@ -77,8 +77,6 @@ void ExitRoutine::end(bool compacted)
         m_parts.hotKey->release();
     if (!compacted)
         compact();
-    if (m_parts.finished)
-        m_parts.finished();
     if (m_parts.quit)
         m_parts.quit();
 }

@@ -18,8 +18,7 @@ class TrayIcon;
 // (so a long compaction never shows as a frozen window), the music, alarm and game players are
 // stopped and closed, the hot key is released, the searches and the other database work off the
 // GUI thread are stopped, the main and journal databases are compacted where that gains space
-// (with the GUI thread's database connections closed first), the exit is marked as finished, and
-// the process ends.
+// (with the GUI thread's database connections closed first), and the process ends.
 class ExitRoutine
 {
 public:
@@ -33,7 +32,6 @@ public:
         // been told (the compaction after it keeps the GUI thread from telling it later).
         std::function<void()> hideWindows;
         std::function<void()> compactDatabases;
-        std::function<void()> finished; // the exit's work is done (just before quit)
         std::function<void()> quit;
     };
 

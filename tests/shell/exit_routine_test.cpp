@@ -35,7 +35,6 @@ protected:
                        .arg(hotKey.grabbed)
                        .arg(QSqlDatabase::connectionNames().size());
         };
-        p.finished = [this] { log << "finished"; };
         p.quit = [this] { log << "quit"; };
         return p;
     }
@@ -74,11 +73,8 @@ TEST_F(ExitRoutineTest, ExitUndoesStartInOrderAndCompactsWithNoConnectionOpen)
     }
     // The windows go first, with the tray icon: the compaction may take long.
     EXPECT_EQ(log,
-              (QStringList{"windows hidden (tray 0)",
-                           "search stopped",
-                           "compact (tray 0, hot key 0, connections 0)",
-                           "finished",
-                           "quit"}));
+              (QStringList{
+                  "windows hidden (tray 0)", "search stopped", "compact (tray 0, hot key 0, connections 0)", "quit"}));
 }
 
 // A refused power-off leaves the program as it was: the windows stay, the music plays on from its
@@ -139,7 +135,7 @@ TEST_F(ExitRoutineTest, PowerOffAcceptedExitsRefusedTellsAndKeepsRunning)
     EXPECT_FALSE(hotKey.grabbed);
     for (FakeMediaPlayer* p : {&music, &alarm, &game})
         EXPECT_EQ(p->mode(), MediaPlayer::ModeNotOpen);
-    EXPECT_EQ(log, (QStringList{"search stopped", "compact (tray 1, hot key 1, connections 0)", "finished", "quit"}))
+    EXPECT_EQ(log, (QStringList{"search stopped", "compact (tray 1, hot key 1, connections 0)", "quit"}))
         << "compacted once, before the request";
 }
 
