@@ -52,7 +52,8 @@ box_has_keys() { # box_has_keys <title>: a message box of that title is shown an
 }
 # box_ready <title>: waits until a message box of that title has the keyboard; sets box
 box_ready() {
-    wait_for 10 box_has_keys "$1" || fail "no message box \"$1\" with the keyboard"
+    wait_for 10 box_has_keys "$1" ||
+        fail "no message box \"$1\" with the keyboard (shown: $(xdotool search --onlyvisible --name . getwindowname %@ | tr '\n' '|'))"
     box=$(box_window "$1")
 }
 answer() { # answer <title> <key>: the key to the message box of that title; waits until it is gone
