@@ -20,11 +20,11 @@
 #include "shell/qm_zi_yuan.h"
 #include "tests/support/private_home.h"
 #include "tests/support/temp_program_folder.h"
+#include "tests/support/wait_until.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
@@ -39,7 +39,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 
 namespace {
@@ -51,14 +50,6 @@ void check(bool ok, const QString& what)
     std::printf("%s: %s\n", ok ? "ok" : "FAILED", qPrintable(what));
     if (!ok)
         ++failures;
-}
-
-bool waitFor(const std::function<bool()>& condition, int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!condition() && !deadline.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
 }
 
 // The windows the X server shows (mapped top-level windows), asked on a connection of the
@@ -142,7 +133,7 @@ int main(int argc, char** argv)
         // day of idleness here.
         qm::MainApp program(paths, std::move(messages), std::move(powerOff), std::chrono::hours(24));
         check(program.start() == qm::MainApp::Start::Running, "the program started");
-        check(waitFor([&] { return program.startFinished(); }, 20000), "the start finished");
+        check(qm::test::waitUntil([&] { return program.startFinished(); }, 20000), "the start finished");
         qm::QmMain* main = program.mainWindow();
 
         // The notice window: an interval alarm of one minute is due at once.
@@ -184,7 +175,7 @@ int main(int argc, char** argv)
         menu->popup(QPoint(700, 500));
 
         const QList<QWidget*> windows{main, program.notice(), box, dialog, game.get(), menu};
-        check(waitFor(
+        check(qm::test::waitUntil(
                   [&] { return std::all_of(windows.begin(), windows.end(), [&](QWidget* w) { return x.mapped(w); }); },
                   10000),
               "every window is on the screen before the exit");
@@ -199,7 +190,7 @@ int main(int argc, char** argv)
         diary->rsCmb(0)->setCurrentIndex(2);
         diary->rsText()->setText(QStringLiteral("找不到的字"));
         click(diary->rbnPic(4));
-        check(waitFor([&] { return qm::DataCycle::hasOpenConnection(paths.journalDbPath()); }, 10000),
+        check(qm::test::waitUntil([&] { return qm::DataCycle::hasOpenConnection(paths.journalDbPath()); }, 10000),
               "the search opened its connection");
 
         // Right before the compaction the exit stops the database workers: this one looks.
