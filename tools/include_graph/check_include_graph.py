@@ -33,8 +33,11 @@ fault, "file:line: rule: what":
                     calendar_control/ and the colour picker colour_picker/ (programs of their
                     own) only themselves and platform/.
 
-tests/, bench/ and tools/ may include anything. An outside header is a widget header when it is
-named QtWidgets/... or is found in the Qt Widgets include folder given by --widgets-include.
+tests/, bench/ and tools/ may include anything. An outside header is a widget header when it
+belongs to one of Qt's widget modules (WIDGET_MODULES: Qt Widgets and the modules built on it, such
+as Qt Multimedia Widgets, Qt Print Support and Qt OpenGL Widgets): named <module>/... or <module>,
+or found by its short name in the Qt Widgets include folder given by --widgets-include or in one of
+the other modules' folders beside it.
 Exit status: 0 when the tree keeps every rule, 1 when it does not, 2 on a usage error.
 """
 
@@ -45,6 +48,16 @@ import sys
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".h.in", ".cpp.in")
 FREE_ROOTS = ("tests", "bench", "tools")
+# Qt's modules of widgets: Qt Widgets and the modules whose classes are widgets or need them.
+WIDGET_MODULES = (
+    "QtWidgets",
+    "QtMultimediaWidgets",
+    "QtPrintSupport",
+    "QtOpenGLWidgets",
+    "QtSvgWidgets",
+    "QtQuickWidgets",
+    "QtWebEngineWidgets",
+)
 # A lower layer and the folders it may include, besides its own.
 LOWER_LAYERS = (
     ("platform", ()),
@@ -138,9 +151,22 @@ def source_files(root):
 
 
 def widget_headers(widgets_include):
+    """The short names (<QLabel>, <QPrinter>) of the widget modules' headers: those of the Qt Widgets
+    include folder and of each other widget module's folder beside it, where installed."""
     if not widgets_include:
         return set()
-    return {n for n in os.listdir(widgets_include) if not n.endswith((".h", ".cpp"))}
+    names = set()
+    parent = os.path.dirname(os.path.normpath(widgets_include))
+    folders = [widgets_include] + [os.path.join(parent, m) for m in WIDGET_MODULES]
+    for folder in folders:
+        if os.path.isdir(folder):
+            names.update(n for n in os.listdir(folder) if not n.endswith((".h", ".cpp")))
+    return names
+
+
+def is_widget_module_header(name):
+    """<QtWidgets/QLabel>, <QtPrintSupport>, <QtMultimediaWidgets/QVideoWidget> …"""
+    return name.split("/", 1)[0] in WIDGET_MODULES
 
 
 def inside(path):
@@ -232,7 +258,7 @@ def check(root, widgets_include=None, widget_folders=None):
             written = f'"{name}"' if quoted else f"<{name}>"
             resolved = resolve(root, folder, name, quoted)
             if resolved is None:
-                widget = name.startswith("QtWidgets/") or name == "QtWidgets" or name in qt_widgets
+                widget = is_widget_module_header(name) or name in qt_widgets
                 if widget and not is_widget_folder(folder, rules):
                     faults.append(
                         f"{where}: widget-in-logic: {written} is a widget header and {folder}/ "

@@ -75,6 +75,49 @@ PLANTED = [
         "#include <QLabel>",
         "shell/common/storage/records/set_file.cpp:1: widget-in-logic: <QLabel>",
     ),
+    # Qt's other widget modules: widgets all the same, by their folder or by their short name.
+    (
+        "a video widget header in a logic folder",
+        "leisure/music/music_player.cpp",
+        "#include <QtMultimediaWidgets/QVideoWidget>",
+        "leisure/music/music_player.cpp:1: widget-in-logic: <QtMultimediaWidgets/QVideoWidget>",
+    ),
+    (
+        "a video widget header by its short name in a logic folder",
+        "leisure/music/music_player.cpp",
+        "#include <QVideoWidget>",
+        "leisure/music/music_player.cpp:1: widget-in-logic: <QVideoWidget>",
+    ),
+    (
+        "a printer header in a logic folder",
+        "diary/journal.cpp",
+        "#include <QtPrintSupport/QPrinter>",
+        "diary/journal.cpp:1: widget-in-logic: <QtPrintSupport/QPrinter>",
+    ),
+    (
+        "a printer header by its short name in the shared helpers",
+        "shell/common/storage/records/set_file.cpp",
+        "#include <QPrinter>",
+        "shell/common/storage/records/set_file.cpp:1: widget-in-logic: <QPrinter>",
+    ),
+    (
+        "a print support module header in a logic folder",
+        "contacts/contact_store.cpp",
+        "#include <QtPrintSupport>",
+        "contacts/contact_store.cpp:1: widget-in-logic: <QtPrintSupport>",
+    ),
+    (
+        "an OpenGL widget header in a logic folder",
+        "calendar_control/engine/lunar.cpp",
+        "#include <QtOpenGLWidgets/QOpenGLWidget>",
+        "calendar_control/engine/lunar.cpp:1: widget-in-logic: <QtOpenGLWidgets/QOpenGLWidget>",
+    ),
+    (
+        "an OpenGL widget header by its short name in a logic folder",
+        "calendar_control/engine/lunar.cpp",
+        "#include <QOpenGLWidget>",
+        "calendar_control/engine/lunar.cpp:1: widget-in-logic: <QOpenGLWidget>",
+    ),
     (
         "a form kit header in a logic folder",
         "leisure/leisure_store.cpp",
@@ -218,6 +261,13 @@ class IncludeGraphCheck(unittest.TestCase):
         write_tree(
             self.widgets, {n: "" for n in ("QLabel", "QWidget", "QPushButton", "QApplication")}
         )
+        # Qt's other widget modules, beside it as Qt installs them.
+        for module, names in (
+            ("QtMultimediaWidgets", ("QVideoWidget", "QtMultimediaWidgets")),
+            ("QtPrintSupport", ("QPrinter", "QPrintDialog", "QtPrintSupport")),
+            ("QtOpenGLWidgets", ("QOpenGLWidget", "QtOpenGLWidgets")),
+        ):
+            write_tree(os.path.join(self.dir.name, module), {n: "" for n in names})
         write_tree(self.root, CLEAN_TREE)
 
     def tearDown(self):
