@@ -269,6 +269,58 @@ TEST(StartUpTest, AStartAfterAKillToldBrokenPagesOnlyAfterTheWindow)
     EXPECT_FALSE(QFileInfo::exists(paths.oldRunMarkerPath()));
 }
 
+// A check that found a database unusable is not the day's check: a start later the same day (a
+// user restarts after the box) checks again once the user is idle, and tells it again. A check
+// that found every database healthy counts: a second start the same day checks nothing.
+TEST(StartUpTest, ADamagedDatabaseIsToldAgainAtTheNextStartTheSameDay)
+{
+    for (const bool broken : {true, false}) {
+        SCOPED_TRACE(broken ? "broken pages in the journal" : "healthy databases");
+        test::TempProgramFolder folder(true);
+        const AppPaths& paths = folder.paths();
+        ASSERT_TRUE(QFile::link(test::builtProgramDir() + "/libselvane.so", paths.file("libselvane.so")));
+        QFile journal(paths.journalDbPath());
+        ASSERT_TRUE(journal.open(QIODevice::ReadWrite));
+        QByteArray content = journal.readAll();
+        ASSERT_GE(content.size(), 3 * 4096);
+        if (broken) {
+            content.replace(4096, 2 * 4096, QByteArray(2 * 4096, 'x'));
+            ASSERT_TRUE(journal.seek(0));
+            ASSERT_EQ(journal.write(content), content.size());
+        }
+        journal.close();
+        const PrivateConfig home;
+
+        for (const int run : {1, 2}) {
+            SCOPED_TRACE(run == 1 ? "the first start" : "a second start the same day");
+            auto messages = std::make_unique<FakeMessageBox>();
+            FakeMessageBox* shown = messages.get();
+            MainApp app(paths, std::move(messages), {}, std::chrono::milliseconds(50));
+            ASSERT_EQ(app.start(), MainApp::Start::Running);
+            ASSERT_TRUE(test::waitUntil([&] { return app.startFinished(); }));
+            ASSERT_NE(app.laterDatabaseCheck(), nullptr);
+            if (!broken && run == 2) {
+                EXPECT_EQ(app.laterDatabaseCheck()->state(), IdleDbCheck::State::Done) << "checked today";
+            } else {
+                EXPECT_EQ(app.laterDatabaseCheck()->state(), IdleDbCheck::State::Waiting) << "for the user to be idle";
+                EXPECT_TRUE(shown->shown.isEmpty());
+                ASSERT_TRUE(
+                    test::waitUntil([&] { return app.laterDatabaseCheck()->state() == IdleDbCheck::State::Done; }));
+            }
+            ASSERT_EQ(shown->shown.size(), broken ? 1 : 0);
+            if (broken) {
+                EXPECT_EQ(shown->shown[0].title, "错误");
+                EXPECT_TRUE(shown->shown[0].text.contains("msjt60.dll")) << shown->shown[0].text.toStdString();
+            }
+            app.ziYuan()->mnExit_Click();
+            ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+            EXPECT_EQ(journal.readAll(), content) << "left as it is";
+            journal.close();
+        }
+        EXPECT_EQ(QFileInfo::exists(paths.checkedDatePath()), !broken);
+    }
+}
+
 // A lock that can be neither taken nor cleared away is told, and the program runs all the same.
 TEST(StartUpTest, ALockThatCannotBeMadeIsToldAndTheProgramRuns)
 {

@@ -35,11 +35,7 @@ void DbLaterCheck::start()
             // Posted to this object: dropped if it is gone by then.
             QMetaObject::invokeMethod(
                 this,
-                [this, found = std::move(*result), last = i + 1 == m_paths.size()] {
-                    emit checked(found);
-                    if (last)
-                        emit finished();
-                },
+                [this, found = std::move(*result), last = i + 1 == m_paths.size()] { emit checked(found, last); },
                 Qt::QueuedConnection);
         }
         m_ended = true;

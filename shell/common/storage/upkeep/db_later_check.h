@@ -40,10 +40,9 @@ public:
     bool done() const { return m_next.load() >= m_paths.size(); }
 
 signals:
-    // One database checked: Unusable (with the message for the user) or NothingToDo.
-    void checked(const qm::DbCompactor::Recovery& result);
-    // The last database's result has been given: the check is over.
-    void finished();
+    // One database checked: Unusable (with the message for the user) or NothingToDo. `last`: it
+    // is the last database's result, the check is over.
+    void checked(const qm::DbCompactor::Recovery& result, bool last);
 
 private:
     void join();

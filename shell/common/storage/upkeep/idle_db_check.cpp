@@ -50,8 +50,7 @@ IdleDbCheck::IdleDbCheck(Setup setup, QObject* parent)
     , m_countdown(setup.countdown ? std::move(setup.countdown) : std::make_unique<TimerCountdown>())
 {
     m_countdown->due = [this] { idle(); };
-    connect(&m_check, &DbLaterCheck::checked, this, &IdleDbCheck::checked);
-    connect(&m_check, &DbLaterCheck::finished, this, &IdleDbCheck::finish);
+    connect(&m_check, &DbLaterCheck::checked, this, &IdleDbCheck::handOut);
 }
 
 IdleDbCheck::~IdleDbCheck()
@@ -127,11 +126,27 @@ void IdleDbCheck::stopForWorkers()
         m_state = State::Stopped;
 }
 
+void IdleDbCheck::handOut(const DbCompactor::Recovery& result, bool last)
+{
+    if (result.status == DbCompactor::Recovery::Unusable)
+        m_foundUnusable = true;
+    // Over before the last result is told: its box runs an event loop of its own, and the key
+    // that closes it must not set the check waiting again.
+    if (last)
+        finish();
+    emit checked(result);
+}
+
 void IdleDbCheck::finish()
 {
     m_countdown->stop();
     m_job = {};
     m_state = State::Done;
+    if (m_foundUnusable) {
+        // Not the day's check: the next start checks again and tells it again.
+        qCInfo(qmStorage) << "a database was found unusable: the databases are checked again at the next start";
+        return;
+    }
     QString reason;
     if (!writeWholeFile(m_datePath, m_clock.today().toString(Qt::ISODate).toLatin1() + '\n', &reason))
         qCWarning(qmStorage).noquote() << "cannot write" << m_datePath << ":" << reason

@@ -19,7 +19,8 @@ class Clock;
 // The check after the first paint (DbLaterCheck), run so that it never stands in the user's way:
 // only once the user has left the program alone for a while (no key, no mouse), ended where it is
 // by the next input and run again at the next idle time, and at most once a day (the date of the
-// last finished check is kept in a small file of its own).
+// last finished check is kept in a small file of its own). A check that found a database unusable
+// does not count as the day's check: the next start checks again and tells it again.
 //
 // While it waits or runs it is registered with the database workers: the exit's stopAll() ends it
 // and no idle time starts it again until the user's next input (so never during the exit's
@@ -51,13 +52,14 @@ public:
         Waiting, // for an idle time
         Running,
         Stopped, // ended by the database workers before it finished: waits for the next input
-        Done, // finished, or already finished today, or nothing to check: nothing more happens
+        Done, // the last result handed out, or already checked today, or nothing to check: nothing
+              // more happens (an input changes nothing)
     };
 
     struct Setup
     {
         QStringList dbPaths; // the databases to check, in this order
-        QString datePath; // the file with the date of the last finished check
+        QString datePath; // the file with the date of the last check that found every database healthy
         const Clock& clock; // for that date
         DbWorkers& workers; // must outlive the check
         std::chrono::milliseconds quiet = DefaultQuiet;
@@ -80,7 +82,8 @@ public:
 
 signals:
     // One database checked: Unusable (with the message for the user) or NothingToDo. Each
-    // database is given once.
+    // database is given once. With the last one the state is already Done: an input while it is
+    // told (a message box's own event loop) changes nothing.
     void checked(const qm::DbCompactor::Recovery& result);
 
 private:
@@ -88,6 +91,8 @@ private:
     void wait();
     void idle();
     void stopForWorkers();
+    void handOut(const DbCompactor::Recovery& result, bool last);
+    // The check is over: the day's date is written unless a database was found unusable.
     void finish();
 
     DbLaterCheck m_check;
@@ -98,6 +103,7 @@ private:
     std::unique_ptr<Countdown> m_countdown;
     DbWorkers::Job m_job;
     State m_state = State::NotBegun;
+    bool m_foundUnusable = false; // by any run of this check
 };
 
 } // namespace qm

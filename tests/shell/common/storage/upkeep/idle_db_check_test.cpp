@@ -4,15 +4,29 @@
 #include "tests/support/temp_program_folder.h"
 #include "tests/support/wait_until.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <mutex>
 
 namespace qm {
 
 namespace {
 
 using State = IdleDbCheck::State;
+
+// What the program logs while a test runs a step of it, from any thread.
+std::mutex g_logMutex;
+QStringList g_logged;
+
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    const std::lock_guard lock(g_logMutex);
+    g_logged.append(message);
+}
 
 // A countdown the test runs out by hand.
 class FakeCountdown final : public IdleDbCheck::Countdown
@@ -39,11 +53,19 @@ protected:
         ASSERT_TRUE(folder.isValid());
         QFile journal(folder.paths().journalDbPath());
         ASSERT_TRUE(journal.open(QIODevice::ReadWrite));
-        QByteArray content = journal.readAll();
-        ASSERT_GE(content.size(), 3 * 4096);
+        healthyJournal = journal.readAll();
+        ASSERT_GE(healthyJournal.size(), 3 * 4096);
+        QByteArray content = healthyJournal;
         content.replace(4096, 2 * 4096, QByteArray(2 * 4096, 'x'));
         ASSERT_TRUE(journal.seek(0));
         ASSERT_EQ(journal.write(content), content.size());
+    }
+
+    void mendJournal()
+    {
+        QFile journal(folder.paths().journalDbPath());
+        ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+        ASSERT_EQ(journal.write(healthyJournal), healthyJournal.size());
     }
 
     // A check of both databases, as the start hands them over; `countdown` is its countdown.
@@ -64,9 +86,10 @@ protected:
         return check;
     }
 
-    QStringList expectedTold() const
+    QStringList expectedTold(bool journalBroken = true) const
     {
-        return {folder.paths().mainDbPath() + " ok", folder.paths().journalDbPath() + " unusable"};
+        return {folder.paths().mainDbPath() + " ok",
+                folder.paths().journalDbPath() + (journalBroken ? " unusable" : " ok")};
     }
 
     // Runs the countdown out whenever it runs, until the check is done.
@@ -86,6 +109,7 @@ protected:
     }
 
     test::TempProgramFolder folder{true};
+    QByteArray healthyJournal;
     FakeClock clock{QDateTime(QDate(2026, 12, 18), QTime(9, 30))};
     DbWorkers workers;
     QStringList told;
@@ -93,7 +117,9 @@ protected:
 
 // Nothing is read until the user has been idle; an input ends a running check and starts the
 // countdown again; the next idle time goes on where it was, and each database is told once. A
-// finished check is not run again the same day, and runs again the next.
+// check that found a database unusable is not the day's check: the next start the same day checks
+// again and tells it again. One that found every database healthy is not run again the same day,
+// and runs again the next.
 TEST_F(IdleDbCheckTest, RunsWhenIdleGivesWayToInputAndRunsOnceADay)
 {
     FakeCountdown* countdown = nullptr;
@@ -118,10 +144,27 @@ TEST_F(IdleDbCheckTest, RunsWhenIdleGivesWayToInputAndRunsOnceADay)
 
     ASSERT_TRUE(runToTheEnd(*check, *countdown));
     EXPECT_EQ(told, expectedTold());
-    EXPECT_EQ(dateFile(), "2026-12-18\n");
+    EXPECT_EQ(dateFile(), "(none)") << "a database found unusable: not the day's check";
     EXPECT_FALSE(countdown->running);
     EXPECT_TRUE(workers.idle());
     EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty());
+
+    // A start later the same day (the user restarted after the box) tells it again; then, with
+    // the journal mended, a start finds every database healthy, and that check counts.
+    for (const bool broken : {true, false}) {
+        SCOPED_TRACE(broken ? "the journal still broken" : "the journal mended");
+        if (!broken)
+            mendJournal();
+        clock.set(QDateTime(QDate(2026, 12, 18), QTime(broken ? 10 : 11, 0)));
+        told.clear();
+        FakeCountdown* again = nullptr;
+        auto next = makeCheck(again);
+        next->begin();
+        ASSERT_EQ(next->state(), State::Waiting);
+        ASSERT_TRUE(runToTheEnd(*next, *again));
+        EXPECT_EQ(told, expectedTold(broken));
+        EXPECT_EQ(dateFile(), broken ? QByteArray("(none)") : QByteArray("2026-12-18\n"));
+    }
 
     const struct
     {
@@ -176,7 +219,49 @@ TEST_F(IdleDbCheckTest, ACheckTheWorkersStoppedRunsAgain)
     check->noteInput();
     ASSERT_TRUE(runToTheEnd(*check, *countdown));
     EXPECT_EQ(told, expectedTold()) << "each database told once";
-    EXPECT_EQ(dateFile(), "2026-12-18\n");
+    EXPECT_EQ(dateFile(), "(none)") << "the journal was found unusable";
+}
+
+// The last result is told in a box with its own event loop, and the key that closes the box
+// reaches noteInput() from inside it: the check is over by then, and that input changes nothing
+// (no interrupt, no "gave way" line, no countdown to another run).
+TEST_F(IdleDbCheckTest, AnInputWhileTheLastResultIsToldChangesNothing)
+{
+    FakeCountdown* countdown = nullptr;
+    auto check = makeCheck(countdown);
+    struct
+    {
+        State state = State::NotBegun;
+        bool countdown = true;
+        bool registered = true;
+    } afterTheKey;
+    QObject::connect(check.get(), &IdleDbCheck::checked, [&](const DbCompactor::Recovery& result) {
+        if (result.status != DbCompactor::Recovery::Unusable)
+            return;
+        QEventLoop box;
+        QTimer::singleShot(0, [&] {
+            check->noteInput();
+            afterTheKey = {check->state(), countdown->running, !workers.idle()};
+            box.quit();
+        });
+        box.exec();
+    });
+    check->begin();
+    countdown->runOut();
+    g_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    const bool over = test::waitUntil([&] { return told.size() == 2; });
+    qInstallMessageHandler(previous);
+
+    ASSERT_TRUE(over);
+    EXPECT_EQ(told, expectedTold());
+    EXPECT_EQ(afterTheKey.state, State::Done);
+    EXPECT_FALSE(afterTheKey.countdown) << "no other run";
+    EXPECT_FALSE(afterTheKey.registered);
+    EXPECT_FALSE(g_logged.join(u'\n').contains(QStringLiteral("gave way"))) << g_logged.join(u'\n').toStdString();
+    EXPECT_EQ(check->state(), State::Done);
+    EXPECT_FALSE(countdown->running);
+    EXPECT_TRUE(workers.idle());
 }
 
 } // namespace
