@@ -6,9 +6,10 @@
 
 namespace qm {
 
-DbLaterCheck::DbLaterCheck(QStringList dbPaths, QObject* parent)
+DbLaterCheck::DbLaterCheck(QStringList dbPaths, std::function<void()> beforeStep, QObject* parent)
     : QObject(parent)
     , m_paths(std::move(dbPaths))
+    , m_beforeStep(std::move(beforeStep))
 {
 }
 
@@ -23,6 +24,8 @@ void DbLaterCheck::start()
         return;
     join();
     m_interrupt = std::make_unique<DbInterrupt>();
+    if (m_beforeStep)
+        m_interrupt->setBeforeStep(m_beforeStep);
     m_ended = false;
     qCInfo(qmStorage).noquote() << "checking" << m_paths.mid(m_next).join(QStringLiteral(", "))
                                 << "after the first paint";

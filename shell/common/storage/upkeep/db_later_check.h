@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -20,7 +21,9 @@ class DbLaterCheck final : public QObject
 {
     Q_OBJECT
 public:
-    explicit DbLaterCheck(QStringList dbPaths, QObject* parent = nullptr);
+    // `beforeStep`, for tests: handed to each run's DbInterrupt (DbInterrupt::setBeforeStep), so it
+    // runs on the check's thread before each step of its statements.
+    explicit DbLaterCheck(QStringList dbPaths, std::function<void()> beforeStep = {}, QObject* parent = nullptr);
     ~DbLaterCheck() override;
     DbLaterCheck(const DbLaterCheck&) = delete;
     DbLaterCheck& operator=(const DbLaterCheck&) = delete;
@@ -48,6 +51,7 @@ private:
     void join();
 
     const QStringList m_paths;
+    const std::function<void()> m_beforeStep;
     std::atomic<qsizetype> m_next = 0; // the first database not yet checked
     std::atomic<bool> m_ended = true; // the thread of the last run has ended
     std::unique_ptr<DbInterrupt> m_interrupt; // of the last run: each run has its own

@@ -42,7 +42,7 @@ QDate readDate(const QString& path)
 
 IdleDbCheck::IdleDbCheck(Setup setup, QObject* parent)
     : QObject(parent)
-    , m_check(std::move(setup.dbPaths))
+    , m_check(std::move(setup.dbPaths), std::move(setup.beforeStep))
     , m_datePath(std::move(setup.datePath))
     , m_clock(setup.clock)
     , m_workers(setup.workers)

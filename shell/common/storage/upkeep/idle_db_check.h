@@ -64,6 +64,9 @@ public:
         DbWorkers& workers; // must outlive the check
         std::chrono::milliseconds quiet = DefaultQuiet;
         std::unique_ptr<Countdown> countdown{}; // none: a timer
+        // For tests: runs on the check's thread before each step of its statements
+        // (DbInterrupt::setBeforeStep). None in the program.
+        std::function<void()> beforeStep{};
     };
 
     explicit IdleDbCheck(Setup setup, QObject* parent = nullptr);

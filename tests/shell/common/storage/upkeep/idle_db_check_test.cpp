@@ -1,15 +1,18 @@
 #include "shell/common/storage/upkeep/idle_db_check.h"
 
 #include "platform/fake/fake_clock.h"
+#include "shell/common/storage/database/data_cycle.h"
 #include "tests/support/temp_program_folder.h"
 #include "tests/support/wait_until.h"
 
 #include <QEventLoop>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
 
 namespace qm {
@@ -69,7 +72,7 @@ protected:
     }
 
     // A check of both databases, as the start hands them over; `countdown` is its countdown.
-    std::unique_ptr<IdleDbCheck> makeCheck(FakeCountdown*& countdown)
+    std::unique_ptr<IdleDbCheck> makeCheck(FakeCountdown*& countdown, std::function<void()> beforeStep = {})
     {
         auto fake = std::make_unique<FakeCountdown>();
         countdown = fake.get();
@@ -79,6 +82,7 @@ protected:
             .clock = clock,
             .workers = workers,
             .countdown = std::move(fake),
+            .beforeStep = std::move(beforeStep),
         });
         QObject::connect(check.get(), &IdleDbCheck::checked, [this](const DbCompactor::Recovery& r) {
             told.append(r.dbPath + (r.status == DbCompactor::Recovery::Unusable ? " unusable" : " ok"));
@@ -220,6 +224,47 @@ TEST_F(IdleDbCheckTest, ACheckTheWorkersStoppedRunsAgain)
     ASSERT_TRUE(runToTheEnd(*check, *countdown));
     EXPECT_EQ(told, expectedTold()) << "each database told once";
     EXPECT_EQ(dateFile(), "(none)") << "the journal was found unusable";
+}
+
+// An input while the check's statement runs ends that statement where it is (it takes no further
+// step) and the check's connection closes; nothing is told until the next idle time, which checks
+// that database again from its start.
+TEST_F(IdleDbCheckTest, AnInputEndsTheRunningStatementAndClosesItsConnection)
+{
+    std::atomic_int steps = 0;
+    std::atomic_bool inStatement = false;
+    std::atomic_bool letGo = false;
+    FakeCountdown* countdown = nullptr;
+    // The first step of the first statement waits, on the check's thread, until the test lets go.
+    auto check = makeCheck(countdown, [&] {
+        if (++steps > 1)
+            return;
+        inStatement = true;
+        while (!letGo)
+            QThread::msleep(1);
+    });
+    check->begin();
+    countdown->runOut();
+    ASSERT_EQ(check->state(), State::Running);
+    ASSERT_TRUE(test::waitUntil([&] { return inStatement.load(); }));
+    EXPECT_TRUE(DataCycle::hasOpenConnection(folder.paths().mainDbPath()));
+
+    check->noteInput();
+    letGo = true;
+
+    ASSERT_TRUE(test::waitUntil([] { return QSqlDatabase::connectionNames().isEmpty(); }));
+    EXPECT_EQ(steps, 1) << "the statement ended at the input: no step after it";
+    EXPECT_EQ(check->state(), State::Waiting);
+    EXPECT_TRUE(countdown->running);
+    // Whatever the check's thread still does, it tells nothing until the next idle time.
+    QThread::msleep(100);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_EQ(steps, 1);
+
+    ASSERT_TRUE(runToTheEnd(*check, *countdown));
+    EXPECT_EQ(told, expectedTold()) << "each database told once";
+    EXPECT_GT(steps, 1);
 }
 
 // The last result is told in a box with its own event loop, and the key that closes the box
