@@ -52,7 +52,7 @@ DiaryPanelModel::DiaryPanelModel(Services services, QObject* parent)
     : QObject(parent)
     , m_s(std::move(services))
     , m_store(m_s.journal, m_s.clock)
-    , m_search(new SearchRunner(this))
+    , m_search(new SearchRunner(this, m_s.searchBeforeStep))
 {
     connect(m_search, &SearchRunner::runningChanged, this, [this] { Action action(*this); });
 }

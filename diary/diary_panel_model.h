@@ -66,6 +66,9 @@ public:
         const Clock& clock;
         MessageBoxService& messages;
         std::function<QString(QDate)> lunarDate{}; // GetChineseDate of the calendar control
+        // For tests: runs on the keyword search's thread before each step of its statements
+        // (SearchRunner). None in the program.
+        std::function<void()> searchBeforeStep{};
     };
 
     // Where the focus goes after a refused input.

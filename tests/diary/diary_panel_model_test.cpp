@@ -6,7 +6,10 @@
 #include "tests/support/wait_until.h"
 
 #include <QFile>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace qm {
 
@@ -26,10 +29,14 @@ protected:
     FakeMessageBox messages;
     std::unique_ptr<DiaryPanelModel> model;
 
-    DiaryPanelModel& start()
+    DiaryPanelModel& start(std::function<void()> searchBeforeStep = {})
     {
-        model = std::make_unique<DiaryPanelModel>(DiaryPanelModel::Services{
-            .journal = f.journal, .mainDb = f.mainDb, .clock = f.clock, .messages = messages, .lunarDate = lunar});
+        model = std::make_unique<DiaryPanelModel>(DiaryPanelModel::Services{.journal = f.journal,
+                                                                            .mainDb = f.mainDb,
+                                                                            .clock = f.clock,
+                                                                            .messages = messages,
+                                                                            .lunarDate = lunar,
+                                                                            .searchBeforeStep = searchBeforeStep});
         model->rInitPanel();
         return *model;
     }
@@ -227,6 +234,41 @@ TEST_F(DiaryPanelModelTest, SearchTable)
     every.sort();
     EXPECT_EQ(listed, every);
     EXPECT_FALSE(m.selectorEnabled());
+}
+
+// The exit cancels a running search and waits for it before it compacts: a search cancelled in
+// the middle of its statement ends there, at once (no further step), its connection closed when
+// the wait returns; its result is never shown and nothing is told.
+TEST_F(DiaryPanelModelTest, ACancelledSearchEndsItsStatementAtOnce)
+{
+    tenArticles();
+    std::atomic_int steps = 0;
+    std::atomic_bool inStatement = false;
+    std::atomic_bool letGo = false;
+    // The third step of the search's statement (two rows read) waits, on the search's thread,
+    // until the test lets go.
+    DiaryPanelModel& m = start([&] {
+        if (++steps != 3)
+            return;
+        inStatement = true;
+        while (!letGo)
+            QThread::msleep(1);
+    });
+    const QStringList listed = m.lines();
+    m.rDoCommand(4, search(QStringLiteral("body"), 1));
+    ASSERT_TRUE(test::waitUntil([&] { return inStatement.load(); })) << "the search steps under its interrupt";
+
+    m.cancelSearch();
+    letGo = true;
+    m.cancelSearch(true);
+
+    EXPECT_EQ(steps, 3) << "no step after the cancel";
+    EXPECT_FALSE(DataCycle::hasOpenConnection(f.journal.path()));
+    EXPECT_FALSE(m.searching());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m.lines(), listed) << "its result is never shown";
+    EXPECT_TRUE(m.selectorEnabled());
+    EXPECT_TRUE(messages.shown.isEmpty());
 }
 
 TEST_F(DiaryPanelModelTest, AnExactlyEmptySearchBoxIsRefused)

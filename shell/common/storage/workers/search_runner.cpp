@@ -2,8 +2,9 @@
 
 namespace qm {
 
-SearchRunner::SearchRunner(QObject* parent)
+SearchRunner::SearchRunner(QObject* parent, std::function<void()> beforeStep)
     : QObject(parent)
+    , m_beforeStep(std::move(beforeStep))
 {
     // One search at a time: a cancelled one ends at its next step, before the next one starts.
     m_pool.setMaxThreadCount(1);
@@ -21,6 +22,8 @@ quint64 SearchRunner::begin(std::shared_ptr<DbInterrupt>* stop)
     if (m_stop)
         m_stop->interrupt();
     m_stop = std::make_shared<DbInterrupt>();
+    if (m_beforeStep)
+        m_stop->setBeforeStep(m_beforeStep);
     *stop = m_stop;
     return ++m_generation;
 }

@@ -22,7 +22,9 @@ class SearchRunner final : public QObject
 {
     Q_OBJECT
 public:
-    explicit SearchRunner(QObject* parent = nullptr);
+    // `beforeStep`, for tests: handed to each search's DbInterrupt (DbInterrupt::setBeforeStep), so
+    // it runs on the search's thread before each step of its statements.
+    explicit SearchRunner(QObject* parent = nullptr, std::function<void()> beforeStep = {});
     ~SearchRunner() override;
 
     // Starts `work` on the runner's thread pool; its result goes to `done` on this thread unless
@@ -49,6 +51,7 @@ private:
     bool finish(quint64 generation);
     void setRunning(bool running);
 
+    const std::function<void()> m_beforeStep;
     QThreadPool m_pool;
     quint64 m_generation = 0;
     std::shared_ptr<DbInterrupt> m_stop;
