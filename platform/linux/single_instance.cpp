@@ -1,5 +1,8 @@
 #include "platform/linux/single_instance.h"
 
+#include "platform/log.h"
+#include "platform/system_error_text.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -15,17 +18,11 @@ namespace qm {
 
 namespace {
 
+// Why the lock file cannot be used, in the user's words; the system's own go to the log.
 QString reasonOf(int error)
 {
+    qCWarning(qmPlatform).noquote() << "the lock file cannot be used:" << qt_error_string(error);
     switch (error) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("没有权限");
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("磁盘空间不足");
-    case EROFS:
-        return QStringLiteral("磁盘只能读取，不能写入");
     case ENOENT:
     case ENOTDIR:
         return QStringLiteral("所在的文件夹不存在");
@@ -33,7 +30,7 @@ QString reasonOf(int error)
     case EEXIST:
         return QStringLiteral("这个位置是一个不空的文件夹");
     default:
-        return QString::fromLocal8Bit(std::strerror(error));
+        return systemErrorText(error);
     }
 }
 

@@ -110,6 +110,7 @@ TEST(SingleInstanceTest, ALockThatCannotBeMadeIsUnavailableWithTheReason)
     } cases[] = {
         {fullFolder, QStringLiteral("文件夹")},
         {dir.path() + "/missing-folder/QmOrbel.lock", QStringLiteral("不存在")},
+        {dir.path() + "/QmOrbel-" + QString(300, u'x') + ".lock", QStringLiteral("原因：文件的路径无法使用。")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
