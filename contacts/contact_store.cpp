@@ -32,7 +32,7 @@ int chosenIn(qint64 p, qsizetype count)
 // Why a contact that was listed cannot be loaded, saved or deleted any more.
 FailureReason contactGone()
 {
-    return FailureReason::fromErrno(0, QStringLiteral("该联系人已不存在"));
+    return FailureReason::own(QStringLiteral("该联系人已不存在"));
 }
 
 } // namespace

@@ -36,7 +36,7 @@ QString NoteStore::save(int note, const QString& rtf) const
         return failureMessage(FailedAction::Save,
                               FailedFile::MainDatabase,
                               m_dbPath,
-                              FailureReason::fromErrno(0, QStringLiteral("重要资料的第%1行不存在").arg(row)));
+                              FailureReason::own(QStringLiteral("重要资料的第%1行不存在").arg(row)));
     }
     return {};
 }

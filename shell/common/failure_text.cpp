@@ -1,5 +1,7 @@
 #include "shell/common/failure_text.h"
 
+#include "platform/system_error_text.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,16 +42,22 @@ FailureReason::Kind kindOfErrno(int errorNumber)
         return Kind::Missing;
     case EROFS:
         return Kind::ReadOnlyDisk;
+    case EIO:
+        return Kind::DiskError;
+    case ENOMEM:
+        return Kind::OutOfMemory;
     default:
-        return Kind::Other;
+        return Kind::SystemError;
     }
 }
 
 // Qt's file classes keep only the system's text of the errno they met (qt_error_string); the
-// number is found again by comparing with the texts of the known ones.
+// number is found again by comparing with the text of each number the system has.
 int errnoOfText(const QString& systemText)
 {
-    for (int n : {EACCES, EPERM, ENOSPC, EDQUOT, EISDIR, ENOENT, EROFS}) {
+    if (systemText.isEmpty())
+        return 0;
+    for (int n = 1; n <= EHWPOISON; ++n) {
         if (systemText == qt_error_string(n))
             return n;
     }
@@ -77,18 +85,24 @@ int writeRefusalOf(const QString& path)
 
 } // namespace
 
-FailureReason::FailureReason(Kind kind, QString systemText, int code)
+FailureReason::FailureReason(Kind kind, QString text, int code)
     : m_kind(kind)
-    , m_systemText(std::move(systemText))
+    , m_text(std::move(text))
     , m_code(code)
 {
 }
 
 FailureReason FailureReason::fromErrno(int errorNumber, const QString& systemText)
 {
-    const QString text = systemText.isEmpty() && errorNumber != 0 ? qt_error_string(errorNumber) : systemText;
-    const Kind kind = kindOfErrno(errorNumber);
-    return {kind != Kind::Other ? kind : kindOfErrno(errnoOfText(text)), text};
+    const int number = errorNumber != 0 ? errorNumber : errnoOfText(systemText);
+    if (number == 0)
+        return {Kind::Unknown, systemText};
+    return {kindOfErrno(number), systemText.isEmpty() ? qt_error_string(number) : systemText, number};
+}
+
+FailureReason FailureReason::own(const QString& words)
+{
+    return {Kind::Own, words};
 }
 
 FailureReason FailureReason::fromFile(const QFileDevice& file)
@@ -108,7 +122,7 @@ FailureReason FailureReason::fromFile(QFileDevice::FileError error, const QStrin
         return {Kind::Missing, systemText};
     if (error == QFileDevice::PermissionsError || (opening && info.exists() && !info.isReadable()))
         return {Kind::NoPermission, systemText};
-    return {Kind::Other, systemText};
+    return {Kind::Unknown, systemText};
 }
 
 FailureReason FailureReason::fromSql(const QSqlError& error, const QString& path)
@@ -168,37 +182,44 @@ FailureReason FailureReason::ofPicture(const QString& path)
 
 QString FailureReason::text() const
 {
+    // A cause the system shares with the databases and pictures has the words of its errno.
     switch (m_kind) {
     case Kind::NoPermission:
-        return QStringLiteral("没有权限");
+        return systemErrorText(EACCES);
     case Kind::NoSpace:
-        return QStringLiteral("磁盘空间不足");
+        return systemErrorText(ENOSPC);
     case Kind::IsFolder:
-        return QStringLiteral("这是一个文件夹，不是文件");
+        return systemErrorText(EISDIR);
     case Kind::NotDatabase:
         return QStringLiteral("不是有效的数据库文件");
     case Kind::NotPicture:
         return QStringLiteral("不是可以读取的图片");
     case Kind::Missing:
-        return QStringLiteral("文件不存在");
+        return systemErrorText(ENOENT);
     case Kind::ReadOnlyDisk:
-        return QStringLiteral("磁盘只能读取，不能写入");
+        return systemErrorText(EROFS);
     case Kind::DamagedDatabase:
         return QStringLiteral("数据库文件已损坏");
     case Kind::DatabaseInUse:
         return QStringLiteral("数据库正被其他程序使用");
     case Kind::DiskError:
-        return QStringLiteral("读写磁盘时出错");
+        return systemErrorText(EIO);
     case Kind::OutOfMemory:
-        return QStringLiteral("内存不足");
+        return systemErrorText(ENOMEM);
     case Kind::CannotOpenDatabase:
         return QStringLiteral("数据库文件无法打开");
     case Kind::DatabaseError:
         return m_code > 0 ? QStringLiteral("数据库出错（错误码 %1）").arg(m_code) : QStringLiteral("数据库出错");
-    case Kind::Other:
+    case Kind::SystemError:
+        return systemErrorText(m_code);
+    case Kind::Own:
+        if (!m_text.isEmpty())
+            return m_text;
+        break;
+    case Kind::Unknown:
         break;
     }
-    return m_systemText.isEmpty() ? QStringLiteral("原因不明") : m_systemText;
+    return systemErrorText(0);
 }
 
 QString failedFileName(FailedFile file)

@@ -11,11 +11,11 @@ namespace qm {
 
 // The one way a failed store or load is told: a box titled failureTitle() whose text says what
 // could not be done, with which file, and why. Each file has one name (FailedFile) and each cause
-// one reason (FailureReason::Kind), whichever panel tells it. Why is told in Chinese for the
-// failures a user can act on (no permission, a full disk, a disk that can only be read, a folder
-// in the file's place, a file that is no database or no picture, a missing file) and for every
-// database failure (by the kind of SQLite's result code, or a general reason with the code); a
-// file's other failures in the system's own words.
+// one reason (FailureReason::Kind), whichever panel tells it. Why is always told in Chinese: a
+// failure of the system by its errno (systemErrorText: words of our own for the common kinds, a
+// general reason with the number for the rest), a database failure by the kind of SQLite's result
+// code (or a general reason with the code), a file that is no database or no picture as such. The
+// system's and SQLite's own words are kept for the log (FailureReason::systemText()).
 
 // The title of every failure box.
 inline QString failureTitle()
@@ -42,12 +42,18 @@ public:
         OutOfMemory, // SQLITE_NOMEM
         CannotOpenDatabase, // SQLITE_CANTOPEN where the disk shows no reason
         DatabaseError, // any other: "数据库出错（错误码 N）", without N when no code is known
-        Other,
+        SystemError, // any other errno N: systemErrorText(N)
+        Unknown, // nothing tells why: no errno, and the system's text names none
+        Own, // a reason in the program's own words (own())
     };
 
-    // From an errno value. `systemText` is what the failing call said; when empty, the system's
-    // text for the number is used.
+    // From an errno value. `systemText` is what the failing call said (for the log); when empty,
+    // the system's text for the number. Without a number, the number whose system text
+    // `systemText` is (as Qt's file classes keep only the text), else Unknown.
     static FailureReason fromErrno(int errorNumber, const QString& systemText = {});
+
+    // A reason the program tells in its own words: "该联系人已不存在", "图片太大（…）".
+    static FailureReason own(const QString& words);
 
     // From a file (QFile, QSaveFile) whose open, read or write failed: its error and error text,
     // read together with the state of its path (a folder there, nothing there, not readable).
@@ -66,15 +72,19 @@ public:
 
     Kind kind() const { return m_kind; }
 
-    // In Chinese for every kind but Other, which gives the system's text.
+    // Why, for the user: always in Chinese (Own: the words given).
     QString text() const;
 
+    // What the system or SQLite said, in its own words (mostly English), for the log line of the
+    // failure; empty when nothing was said.
+    QString systemText() const { return m_kind == Kind::Own ? QString() : m_text; }
+
 private:
-    FailureReason(Kind kind, QString systemText, int code = 0);
+    FailureReason(Kind kind, QString text, int code = 0);
 
     Kind m_kind;
-    QString m_systemText;
-    int m_code = 0; // DatabaseError: SQLite's primary result code, 0 when none is known
+    QString m_text; // the system's words; Own: the program's
+    int m_code = 0; // SystemError: the errno value; DatabaseError: SQLite's primary result code, 0 when none
 };
 
 // What could not be done.

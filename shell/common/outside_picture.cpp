@@ -86,12 +86,12 @@ OutsidePicture::Read OutsidePicture::read(QImageReader& reader, const ShownSize&
 
 FailureReason OutsidePicture::notAPicture()
 {
-    return FailureReason::fromErrno(0, u"不是可以读取的图片"_s);
+    return FailureReason::own(u"不是可以读取的图片"_s);
 }
 
 FailureReason OutsidePicture::tooLarge(QSize natural)
 {
-    return FailureReason::fromErrno(0, u"图片太大（%1 × %2 像素）"_s.arg(natural.width()).arg(natural.height()));
+    return FailureReason::own(u"图片太大（%1 × %2 像素）"_s.arg(natural.width()).arg(natural.height()));
 }
 
 OutsidePicture::Read OutsidePicture::fromFile(const QString& path, const ShownSize& shown)

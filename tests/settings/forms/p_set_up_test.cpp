@@ -349,6 +349,16 @@ TEST_F(SetUpTest, EnvironmentSaveFailuresAreToldWithoutSuccess)
     ASSERT_EQ(rig.messages.shown.size(), 1);
     EXPECT_EQ(rig.messages.shown[0].title, "错误");
     EXPECT_TRUE(rig.messages.shown[0].text.contains("msado32.qrs"));
+
+    // A settings file that is a link round in a ring: the reason in Chinese, not the system's words.
+    QDir(paths.setFilePath()).removeRecursively();
+    ASSERT_TRUE(QFile::link(paths.setFilePath(), paths.setFilePath()));
+    rig.messages.shown.clear();
+    panel->spnGoGo(15);
+    ASSERT_EQ(rig.messages.shown.size(), 1);
+    EXPECT_EQ(rig.messages.shown[0].title, "错误");
+    EXPECT_EQ(rig.messages.shown[0].text.toStdString(),
+              QStringLiteral("无法保存设置文件“%1”：文件的路径无法使用").arg(paths.setFilePath()).toStdString());
 }
 
 class MusicPageTest : public SetUpTest

@@ -1,7 +1,10 @@
 #include "shell/common/failure_text.h"
 
+#include "platform/system_error_text.h"
+
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -32,7 +35,10 @@ TEST(FailureText, ErrnoValuesAUserCanActOnAreToldInChinese)
         {EISDIR, Kind::IsFolder, QStringLiteral("这是一个文件夹，不是文件")},
         {ENOENT, Kind::Missing, QStringLiteral("文件不存在")},
         {EROFS, Kind::ReadOnlyDisk, QStringLiteral("磁盘只能读取，不能写入")},
-        {EIO, Kind::Other, qt_error_string(EIO)}, // the system's own words
+        {EIO, Kind::DiskError, QStringLiteral("读写磁盘时出错")},
+        {ELOOP, Kind::SystemError, QStringLiteral("文件的路径无法使用")},
+        {EXDEV, Kind::SystemError, QStringLiteral("不能跨磁盘移动")},
+        {EPROTO, Kind::SystemError, QStringLiteral("系统错误（错误码 %1）").arg(EPROTO)},
     };
     for (const Case& c : cases) {
         const FailureReason reason = FailureReason::fromErrno(c.number);
@@ -41,8 +47,44 @@ TEST(FailureText, ErrnoValuesAUserCanActOnAreToldInChinese)
         // The number lost, the system's text still tells it.
         EXPECT_EQ(FailureReason::fromErrno(0, qt_error_string(c.number)).text(), c.text) << c.number;
     }
-    EXPECT_EQ(FailureReason::fromErrno(EIO, QStringLiteral("设备出错")).text(), QStringLiteral("设备出错"));
+    // The system's words, in whatever language, are for the log only.
+    const FailureReason localised = FailureReason::fromErrno(EIO, QStringLiteral("输入/输出错误"));
+    EXPECT_EQ(localised.text(), QStringLiteral("读写磁盘时出错"));
+    EXPECT_EQ(localised.systemText(), QStringLiteral("输入/输出错误"));
     EXPECT_FALSE(FailureReason::fromErrno(0).text().isEmpty()) << "a failure always has a reason";
+}
+
+// Every errno is told in Chinese, also when only the system's text of it is left (Qt's file
+// errors): the same words as for the number, and the system's text kept for the log.
+TEST(FailureText, EveryErrnoIsToldInChineseFromItsNumberOrItsText)
+{
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("msado32.qrs"));
+    for (int n = 1; n <= EHWPOISON; ++n) {
+        const QString system = qt_error_string(n);
+        const FailureReason reasons[] = {
+            FailureReason::fromErrno(n),
+            FailureReason::fromErrno(n, system),
+            FailureReason::fromErrno(0, system),
+            FailureReason::fromFile(QFileDevice::WriteError, path, system),
+        };
+        for (const FailureReason& reason : reasons) {
+            EXPECT_EQ(reason.text().toStdString(), systemErrorText(n).toStdString()) << n;
+            EXPECT_FALSE(reason.text().contains(latin)) << n;
+            EXPECT_EQ(reason.systemText(), system) << n;
+        }
+    }
+    // A text of Qt's own that names no errno: a reason in general words, the text for the log.
+    const FailureReason unknown =
+        FailureReason::fromFile(QFileDevice::WriteError, path, QStringLiteral("Partial write. Partition full?"));
+    EXPECT_EQ(unknown.kind(), Kind::Unknown);
+    EXPECT_EQ(unknown.text(), QStringLiteral("原因不明"));
+    EXPECT_EQ(unknown.systemText(), QStringLiteral("Partial write. Partition full?"));
+    // The program's own words are shown as they are, and are nothing the system said.
+    const FailureReason own = FailureReason::own(QStringLiteral("该联系人已不存在"));
+    EXPECT_EQ(own.text(), QStringLiteral("该联系人已不存在"));
+    EXPECT_TRUE(own.systemText().isEmpty());
 }
 
 TEST(FailureText, AFailedFileIsToldByWhatIsAtItsPath)
@@ -61,7 +103,7 @@ TEST(FailureText, AFailedFileIsToldByWhatIsAtItsPath)
               Kind::NoPermission);
     EXPECT_EQ(
         FailureReason::fromFile(QFileDevice::WriteError, dir.path() + QStringLiteral("/x"), QStringLiteral("?")).text(),
-        QStringLiteral("?"));
+        QStringLiteral("原因不明"));
 }
 
 TEST(FailureText, AFileThatIsNoDatabaseIsToldAsSuch)

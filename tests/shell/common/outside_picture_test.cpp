@@ -62,7 +62,7 @@ TEST(OutsidePicture, AFileThatCannotBeReadSaysWhy)
         QString path;
         FailureReason::Kind kind;
         const char16_t* text;
-    } cases[] = {{junk, FailureReason::Kind::Other, u"不是可以读取的图片"},
+    } cases[] = {{junk, FailureReason::Kind::Own, u"不是可以读取的图片"},
                  {dir.filePath(QStringLiteral("missing.jpg")), FailureReason::Kind::Missing, nullptr},
                  {dir.path(), FailureReason::Kind::IsFolder, nullptr}};
     for (const auto& c : cases) {

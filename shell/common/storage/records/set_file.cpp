@@ -19,11 +19,12 @@ QString badNumberMessage(int n)
 }
 
 // The text of a failure (a read, or a save, also one that could not even read the file it
-// changes), logged as well: many reads leave their error untold.
+// changes), logged as well, with the system's own words: many reads leave their error untold.
 QString failure(FailedAction action, const QString& path, const FailureReason& reason)
 {
     const QString message = failureMessage(action, FailedFile::Settings, path, reason);
-    qCWarning(qmStorage).noquote() << message;
+    const QString system = reason.systemText();
+    qCWarning(qmStorage).noquote() << (system.isEmpty() ? message : QStringLiteral("%1 (%2)").arg(message, system));
     return message;
 }
 

@@ -352,10 +352,14 @@ private:
 };
 
 // No user may see a failure (a read whose error nobody asks for): each is logged under
-// "qm.storage" as it is told, with the file and the reason and never a record's text.
+// "qm.storage" as it is told, with the file and the reason, then the system's own words, which
+// the text told never holds; never a record's text.
 TEST_F(SetFileTest, FailuresAreLoggedWithoutTheRecordsTexts)
 {
     ASSERT_TRUE(QDir().mkpath(path()));
+    QFile folder(path());
+    ASSERT_FALSE(folder.open(QIODevice::ReadOnly));
+    const QString said = QStringLiteral(" (%1)").arg(folder.errorString());
     SetFile file(path());
     SetRec note;
     note.sText100 = QStringLiteral("给小林的生日惊喜");
@@ -368,8 +372,9 @@ TEST_F(SetFileTest, FailuresAreLoggedWithoutTheRecordsTexts)
         status = file.write({{RecPassword, note}});
     }
     ASSERT_EQ(logged().size(), 2);
-    EXPECT_EQ(logged()[0].text, QStringLiteral("无法读取设置文件“%1”：这是一个文件夹，不是文件").arg(path()));
-    EXPECT_EQ(logged()[1].text, status.error);
+    EXPECT_EQ(logged()[0].text, QStringLiteral("无法读取设置文件“%1”：这是一个文件夹，不是文件").arg(path()) + said);
+    EXPECT_EQ(logged()[1].text, status.error + said);
+    EXPECT_EQ(status.error, QStringLiteral("无法保存设置文件“%1”：这是一个文件夹，不是文件").arg(path()));
     for (const Logged& l : logged()) {
         EXPECT_EQ(l.category, QStringLiteral("qm.storage"));
         EXPECT_EQ(l.type, QtWarningMsg);
