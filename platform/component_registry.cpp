@@ -35,8 +35,14 @@ QLibrary* ComponentRegistry::load(const QString& libraryPath, QString* error)
     if (!info.isFile())
         return fail(QStringLiteral("找不到控件库 %1").arg(shown));
     auto library = std::make_unique<QLibrary>(key);
-    if (!library->load())
-        return fail(QStringLiteral("无法加载控件库 %1：%2").arg(shown, library->errorString()));
+    if (!library->load()) {
+        // The loader's own words (English, naming the missing symbol or library) go to the log;
+        // the user is told in Chinese.
+        qCWarning(qmPlatform).noquote() << "cannot load" << shown << ":" << library->errorString();
+        const QString why = info.isReadable() ? QStringLiteral("文件已损坏或不是控件库，或缺少它需要的其他程序库")
+                                              : QStringLiteral("没有权限");
+        return fail(QStringLiteral("无法加载控件库 %1：%2").arg(shown, why));
+    }
     return m_libraries.emplace(key, std::move(library)).first->second.get();
 }
 

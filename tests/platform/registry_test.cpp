@@ -3,6 +3,7 @@
 #include "tests/support/temp_program_folder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMouseEvent>
 #include <QWidget>
@@ -177,6 +178,17 @@ TEST_F(RegistryTest, ErrorsNameTheLibraryOrTheProgId)
         EXPECT_TRUE(result.error.contains(c.named)) << result.error.toStdString();
     }
     EXPECT_TRUE(registry.registerServer(noExports).error.contains(QStringLiteral("DllRegisterServer")));
+
+    // A damaged library: the loader's English stays in the log, the user reads why in Chinese.
+    const QString damaged = folder.paths().file(QStringLiteral("libdamaged.so"));
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\x7f" "ELF", 4) + QByteArray(60, '\0'));
+    }
+    EXPECT_EQ(registry.registerServer(damaged).error,
+              QStringLiteral("无法加载控件库 %1：文件已损坏或不是控件库，或缺少它需要的其他程序库")
+                  .arg(QDir::toNativeSeparators(damaged)));
     EXPECT_EQ(registry.canUnloadNow(noExports), std::nullopt);
 
     const auto unknown = registry.createInstance(QStringLiteral("Selvane.Selvane2"));
