@@ -184,7 +184,7 @@ TEST_F(RegistryTest, ErrorsNameTheLibraryOrTheProgId)
     {
         QFile file(damaged);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("\x7f" "ELF", 4) + QByteArray(60, '\0'));
+        file.write(QByteArray("\177ELF") + QByteArray(60, '\0'));
     }
     EXPECT_EQ(registry.registerServer(damaged).error,
               QStringLiteral("无法加载控件库 %1：文件已损坏或不是控件库，或缺少它需要的其他程序库")
