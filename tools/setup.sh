@@ -10,7 +10,7 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-plugins-bad timgm6mb-soundfont
     qt6-translations-l10n
-    xvfb xauth xdotool x11-utils openbox imagemagick espeak-ng sox sqlite3 trayer libxcb1-dev
+    xvfb xauth xdotool x11-utils openbox imagemagick espeak-ng sox sqlite3 trayer libxcb1-dev libxcb-screensaver0-dev
     python3
     fonts-wqy-microhei fonts-wqy-zenhei fonts-arphic-ukai fonts-arphic-uming
 )
