@@ -1,8 +1,10 @@
 #include "shell/common/storage/upkeep/idle_db_check.h"
 
 #include "platform/clock.h"
+#include "platform/desktop_idle.h"
 #include "platform/whole_file_write.h"
 #include "shell/common/log.h"
+#include "shell/common/storage/upkeep/desktop_idle_countdown.h"
 
 #include <QFile>
 #include <QTimer>
@@ -29,6 +31,17 @@ private:
     QTimer m_timer;
 };
 
+// The countdown on the desktop's idle time where it can be told, else the timer.
+std::unique_ptr<IdleDbCheck::Countdown> countdownFor(DesktopIdle* desktop)
+{
+    if (desktop && desktop->idleTime()) {
+        qCInfo(qmStorage) << "the check of the databases waits for the whole desktop to be idle";
+        return std::make_unique<DesktopIdleCountdown>(*desktop);
+    }
+    qCInfo(qmStorage) << "the check of the databases waits for the program to be left alone";
+    return std::make_unique<TimerCountdown>();
+}
+
 // The date in the file ("2026-12-18"); none when there is no file or no date in it.
 QDate readDate(const QString& path)
 {
@@ -47,9 +60,10 @@ IdleDbCheck::IdleDbCheck(Setup setup, QObject* parent)
     , m_clock(setup.clock)
     , m_workers(setup.workers)
     , m_quiet(setup.quiet)
-    , m_countdown(setup.countdown ? std::move(setup.countdown) : std::make_unique<TimerCountdown>())
+    , m_countdown(setup.countdown ? std::move(setup.countdown) : countdownFor(setup.desktop))
 {
     m_countdown->due = [this] { idle(); };
+    m_countdown->input = [this] { noteInput(); };
     connect(&m_check, &DbLaterCheck::checked, this, &IdleDbCheck::handOut);
 }
 
@@ -116,6 +130,7 @@ void IdleDbCheck::idle()
     }
     m_state = State::Running;
     m_check.start();
+    m_countdown->watchInput();
 }
 
 void IdleDbCheck::stopForWorkers()

@@ -15,10 +15,12 @@
 namespace qm {
 
 class Clock;
+class DesktopIdle;
 
 // The check after the first paint (DbLaterCheck), run so that it never stands in the user's way:
-// only once the user has left the program alone for a while (no key, no mouse), ended where it is
-// by the next input and run again at the next idle time, and at most once a day (the date of the
+// only once the user has left the whole desktop alone for a while (no key, no mouse, to any
+// program; where the desktop's idle time cannot be told, to this program), ended where it is by
+// the next input and run again at the next idle time, and at most once a day (the date of the
 // last finished check is kept in a small file of its own). A check that found a database unusable
 // does not count as the day's check: the next start checks again and tells it again.
 //
@@ -31,19 +33,25 @@ class IdleDbCheck final : public QObject
     Q_OBJECT
 public:
     // The countdown to an idle time: started again by each input, it calls `due` once it runs out.
-    // A one-shot timer by default; tests run it out by hand.
+    // One on the desktop's idle time where that can be told (DesktopIdleCountdown), else a
+    // one-shot timer; tests run it out by hand.
     class Countdown
     {
     public:
         virtual ~Countdown() = default;
         // Starts it again from `after`, whether or not it was running.
         virtual void start(std::chrono::milliseconds after) = 0;
+        // Ends the countdown, and the watch below.
         virtual void stop() = 0;
+        // While the check runs: calls `input` at the user's next input, until started again or
+        // stopped. One that sees no input (the timer) does nothing: noteInput() tells of it.
+        virtual void watchInput() { }
 
         std::function<void()> due;
+        std::function<void()> input;
     };
 
-    // How long the user leaves the program alone before the check runs: longer than the pauses
+    // How long the user leaves the desktop alone before the check runs: longer than the pauses
     // between the keys and clicks of one task, short enough that the check is done in a session.
     static constexpr std::chrono::milliseconds DefaultQuiet{5000};
 
@@ -63,7 +71,11 @@ public:
         const Clock& clock; // for that date
         DbWorkers& workers; // must outlive the check
         std::chrono::milliseconds quiet = DefaultQuiet;
-        std::unique_ptr<Countdown> countdown{}; // none: a timer
+        // Optional: the desktop's idle time. Where it can be told the check waits for the whole
+        // desktop to be left alone, and input to any program ends a running check; where it
+        // cannot, only the input noteInput() tells of counts. Must outlive the check.
+        DesktopIdle* desktop = nullptr;
+        std::unique_ptr<Countdown> countdown{}; // none: on `desktop` or a timer
         // For tests: runs on the check's thread before each step of its statements
         // (DbInterrupt::setBeforeStep). None in the program.
         std::function<void()> beforeStep{};
@@ -77,8 +89,9 @@ public:
     // Waits for the first idle time; nothing when a check finished today or there is nothing to
     // check.
     void begin();
-    // An input of the user reached the program: a running check ends where it is (the database
-    // it was on is checked again from its start), and the countdown starts again.
+    // An input of the user (to the program, or to any program where the desktop's idle time is
+    // told): a running check ends where it is (the database it was on is checked again from its
+    // start), and the countdown starts again.
     void noteInput();
 
     State state() const { return m_state; }

@@ -1,10 +1,13 @@
 #include "shell/common/storage/upkeep/idle_db_check.h"
 
 #include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_desktop_idle.h"
 #include "shell/common/storage/database/data_cycle.h"
+#include "shell/common/storage/upkeep/desktop_idle_countdown.h"
 #include "tests/support/temp_program_folder.h"
 #include "tests/support/wait_until.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QSqlDatabase>
@@ -20,6 +23,7 @@ namespace qm {
 namespace {
 
 using State = IdleDbCheck::State;
+using namespace std::chrono_literals;
 
 // What the program logs while a test runs a step of it, from any thread.
 std::mutex g_logMutex;
@@ -35,8 +39,13 @@ void keepMessage(QtMsgType, const QMessageLogContext&, const QString& message)
 class FakeCountdown final : public IdleDbCheck::Countdown
 {
 public:
-    void start(std::chrono::milliseconds) override { running = true; }
-    void stop() override { running = false; }
+    void start(std::chrono::milliseconds) override
+    {
+        running = true;
+        watching = false;
+    }
+    void stop() override { running = watching = false; }
+    void watchInput() override { watching = true; }
     void runOut()
     {
         ASSERT_TRUE(running);
@@ -44,6 +53,7 @@ public:
         due();
     }
     bool running = false;
+    bool watching = false;
 };
 
 // A program folder whose journal database has broken pages (its header and schema whole): the
@@ -76,12 +86,23 @@ protected:
     {
         auto fake = std::make_unique<FakeCountdown>();
         countdown = fake.get();
+        return makeCheck(std::move(fake), nullptr, std::move(beforeStep));
+    }
+
+    // The same, on its own countdown: the desktop's idle time (none: the timer), 50 ms of quiet.
+    std::unique_ptr<IdleDbCheck> makeCheck(DesktopIdle* desktop) { return makeCheck(nullptr, desktop, {}); }
+
+    std::unique_ptr<IdleDbCheck>
+    makeCheck(std::unique_ptr<IdleDbCheck::Countdown> countdown, DesktopIdle* desktop, std::function<void()> beforeStep)
+    {
         auto check = std::make_unique<IdleDbCheck>(IdleDbCheck::Setup{
             .dbPaths = {folder.paths().mainDbPath(), folder.paths().journalDbPath()},
             .datePath = folder.paths().checkedDatePath(),
             .clock = clock,
             .workers = workers,
-            .countdown = std::move(fake),
+            .quiet = 50ms,
+            .desktop = desktop,
+            .countdown = std::move(countdown),
             .beforeStep = std::move(beforeStep),
         });
         QObject::connect(check.get(), &IdleDbCheck::checked, [this](const DbCompactor::Recovery& r) {
@@ -190,6 +211,69 @@ TEST_F(IdleDbCheckTest, RunsWhenIdleGivesWayToInputAndRunsOnceADay)
         EXPECT_EQ(again->running, s.state == State::Waiting);
         EXPECT_EQ(workers.idle(), s.state == State::Done);
     }
+}
+
+// Where the desktop's idle time can be told, input to another program holds the check back: each
+// time its quiet is up the desktop has had input. Once the whole desktop is idle it runs and
+// finishes, and nothing reads the idle time any more. Where that time cannot be told the quiet of
+// the program alone decides, as a timer.
+TEST_F(IdleDbCheckTest, WaitsForTheWholeDesktopWhereItsIdleTimeCanBeTold)
+{
+    FakeDesktopIdle desktop;
+    desktop.idle = 0ms; // the user types in another program
+    auto check = makeCheck(&desktop);
+    check->begin();
+    ASSERT_TRUE(test::waitUntil([&] { return desktop.reads >= 4 || check->state() != State::Waiting; }));
+    EXPECT_EQ(check->state(), State::Waiting) << "held back by input to another program";
+    EXPECT_TRUE(told.isEmpty());
+
+    desktop.idle = 1h;
+    ASSERT_TRUE(test::waitUntil([&] { return check->state() == State::Done; }));
+    EXPECT_EQ(told, expectedTold());
+    const int reads = desktop.reads;
+    QElapsedTimer quiet;
+    quiet.start();
+    test::waitUntil([&] { return quiet.elapsed() > 3 * DesktopIdleCountdown::PollInterval.count(); });
+    EXPECT_EQ(desktop.reads, reads) << "nothing wakes once the check is over";
+
+    FakeDesktopIdle unreadable;
+    unreadable.idle.reset();
+    const struct
+    {
+        const char* name;
+        DesktopIdle* desktop;
+    } withoutIt[] = {{"an idle time that cannot be read", &unreadable}, {"no desktop", nullptr}};
+    for (const auto& c : withoutIt) {
+        SCOPED_TRACE(c.name);
+        told.clear();
+        auto alone = makeCheck(c.desktop);
+        alone->begin();
+        ASSERT_TRUE(test::waitUntil([&] { return alone->state() == State::Done; }));
+        EXPECT_EQ(told, expectedTold());
+    }
+}
+
+// The countdown watches a running check for input (to any program, where it sees the desktop):
+// what it tells ends the check as an input to the program does, and it runs on at the next idle
+// time, each database told once.
+TEST_F(IdleDbCheckTest, InputTheCountdownSeesEndsARunningCheck)
+{
+    FakeCountdown* countdown = nullptr;
+    auto check = makeCheck(countdown);
+    check->begin();
+    EXPECT_FALSE(countdown->watching) << "nothing to watch while it waits";
+    countdown->runOut();
+    ASSERT_EQ(check->state(), State::Running);
+    EXPECT_TRUE(countdown->watching);
+
+    countdown->input();
+    EXPECT_EQ(check->state(), State::Waiting);
+    EXPECT_TRUE(countdown->running);
+    EXPECT_FALSE(countdown->watching);
+
+    ASSERT_TRUE(runToTheEnd(*check, *countdown));
+    EXPECT_EQ(told, expectedTold());
+    EXPECT_FALSE(countdown->running || countdown->watching) << "nothing left running";
 }
 
 // The exit's stopAll() ends the check at once, and no idle time starts it again (the exit is
