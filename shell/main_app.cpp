@@ -16,6 +16,7 @@
 #include "platform/linux/qt_tray_icon.h"
 #include "platform/linux/single_instance.h"
 #include "platform/linux/system_random.h"
+#include "platform/linux/xcb_desktop_idle.h"
 #include "platform/linux/xcb_hot_key.h"
 #include "platform/linux/xcb_screen_blitter.h"
 #include "platform/linux/xcb_window_stack.h"
@@ -380,18 +381,23 @@ void MainApp::checkDatabasesLater()
 {
     if (m_checkLater.isEmpty())
         return;
+    m_desktopIdle = std::make_unique<XcbDesktopIdle>();
     m_laterCheck = std::make_unique<IdleDbCheck>(IdleDbCheck::Setup{
         .dbPaths = m_checkLater,
         .datePath = m_paths.checkedDatePath(),
         .clock = *m_clock,
         .workers = m_dbWorkers,
         .quiet = m_idleBeforeCheck,
+        .desktop = m_desktopIdle.get(),
     });
     QObject::connect(
         m_laterCheck.get(), &IdleDbCheck::checked, m_laterCheck.get(), [this](const DbCompactor::Recovery& recovery) {
             m_recoveries.append(recovery);
             tellDatabase(recovery);
         });
+    // The program's own input: the rule where the desktop's idle time cannot be told; where it can,
+    // that time covers this input too, and this tells of it at once (also to a check the exit
+    // stopped, which no idle time wakes).
     m_inputWatch = std::make_unique<InputWatch>([check = m_laterCheck.get()] { check->noteInput(); });
     m_laterCheck->begin();
 }

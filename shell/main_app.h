@@ -26,6 +26,7 @@ class AlarmPanelDriver;
 class Autostart;
 class Clock;
 class ComponentRegistry;
+class DesktopIdle;
 class EnvironmentSource;
 class EventListOwner;
 class ExitRoutine;
@@ -127,8 +128,8 @@ public:
 
     // `messages` shows the start-up errors (by default real message boxes); `powerOff` switches
     // the computer off at the end of the timed shutdown (by default through logind). The check of
-    // the databases after the first paint runs once the user has left the program alone for
-    // `idleBeforeCheck`.
+    // the databases after the first paint runs once the user has left the desktop (where its idle
+    // time cannot be told, the program) alone for `idleBeforeCheck`.
     explicit MainApp(AppPaths paths,
                      std::unique_ptr<MessageBoxService> messages = {},
                      std::unique_ptr<PowerOff> powerOff = {},
@@ -207,6 +208,7 @@ private:
     std::unique_ptr<NoticeWindowSink> m_noticeSink;
     std::unique_ptr<ExitRoutine> m_exit;
     QPointer<AfterFirstPaint> m_afterFirstPaint; // owned by the main window
+    std::unique_ptr<DesktopIdle> m_desktopIdle; // the check's idle time (outlives it)
     std::unique_ptr<IdleDbCheck> m_laterCheck;
     std::unique_ptr<InputWatch> m_inputWatch; // tells the check of the user's input
     std::chrono::milliseconds m_idleBeforeCheck;
