@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/linux/lock_file.h"
+
 #include <QString>
 
 namespace qm {
@@ -12,7 +14,6 @@ class SingleInstance
 {
 public:
     explicit SingleInstance(QString lockFilePath);
-    ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
@@ -22,15 +23,14 @@ public:
         Unavailable, // the lock can be neither taken nor cleared away; errorText() says why
     };
     Outcome acquire();
-    bool isHeld() const { return m_fd >= 0; }
+    bool isHeld() const { return m_running.isLocked(); }
     // After Unavailable: a message for the user naming the lock file and the reason.
     const QString& errorText() const { return m_error; }
 
 private:
-    Outcome unavailable(const QString& reason);
+    Outcome unavailable();
 
-    QString m_path;
-    int m_fd = -1;
+    LockFile m_running;
     QString m_error;
 };
 
