@@ -68,6 +68,8 @@ void ExitRoutine::run()
 
 void ExitRoutine::end(bool compacted)
 {
+    if (m_parts.markExiting)
+        m_parts.markExiting();
     if (m_parts.tray)
         m_parts.tray->remove();
     if (!compacted && m_parts.hideWindows)

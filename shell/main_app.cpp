@@ -316,9 +316,15 @@ MainApp::Start MainApp::start()
     }
     ComponentRegistry::registerDataFormatting();
 
-    // A second copy ends here, silently. A lock that cannot be had is told, and the program runs:
-    // better than not running at all.
-    m_instance = std::make_unique<SingleInstance>(m_paths.lockFilePath());
+    // A second copy ends here, silently; one started while the running copy ends (its windows gone,
+    // its databases being compacted) waits here for its end, without a window, and then runs. A
+    // lock that cannot be had is told, and the program runs: better than not running at all.
+    const AppPaths::InstanceLocks locks = m_paths.instanceLocks();
+    m_instance = std::make_unique<SingleInstance>(SingleInstance::Files{
+        .running = locks.running,
+        .exiting = locks.exiting,
+        .waiting = locks.waiting,
+    });
     switch (m_instance->acquire()) {
     case SingleInstance::Outcome::HeldElsewhere:
         return Start::SecondInstance;
@@ -476,6 +482,7 @@ void MainApp::loadStep()
     parts.players = {&m_ziYuan->MMc1(), &m_ziYuan->MMc2(), &m_ziYuan->MMc3()};
     parts.hotKey = m_hotKey.get();
     parts.workers = &m_dbWorkers;
+    parts.markExiting = [this] { m_instance->markExiting(); };
     parts.hideWindows = [] { OwnWindows::hideAll(); };
     parts.compactDatabases = [this] { m_compactions = DbCompactor::compactAllOnExit(m_paths); };
     parts.quit = [] { QCoreApplication::exit(0); };

@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <utility>
 
 namespace qm {
 
@@ -42,19 +41,58 @@ QString reasonOf(const LockFile::Failure& failure)
     return reasonOf(failure.error);
 }
 
+// The same for the log, in the system's words.
+QString logText(const LockFile& file)
+{
+    switch (file.failure().kind) {
+    case LockFile::Failure::Kind::AnotherUsersFile:
+        return file.path() + QStringLiteral(": a file of another user");
+    case LockFile::Failure::Kind::KeptChanging:
+        return file.path() + QStringLiteral(": changed again and again by another program");
+    case LockFile::Failure::Kind::System:
+        break;
+    }
+    return file.path() + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(file.failure().error));
+}
+
 } // namespace
 
-SingleInstance::SingleInstance(QString lockFilePath)
-    : m_running(std::move(lockFilePath), LockFile::Owners::Own)
+SingleInstance::SingleInstance(const Files& files)
+    : m_running(files.running, files.owners)
+    , m_exiting(files.exiting, files.owners)
+    , m_waiting(files.waiting, files.owners)
 {
 }
 
 SingleInstance::Outcome SingleInstance::acquire()
 {
+    if (m_running.isLocked())
+        return Outcome::Held;
     m_error.clear();
     switch (m_running.tryLock()) {
     case LockFile::Result::Locked:
-        return Outcome::Held;
+        return leftToAWaitingCopy() ? Outcome::HeldElsewhere : Outcome::Held;
+    case LockFile::Result::Failed:
+        return unavailable();
+    case LockFile::Result::Busy:
+        break;
+    }
+    // Another copy holds it: running on, or ending. The look at its exit mark is shared with
+    // other starting copies looking at the same time.
+    const LockFile::Result mark = m_exiting.tryLock(true);
+    if (mark == LockFile::Result::Busy) {
+        m_exiting.unlock();
+        return waitForTheEndingCopy();
+    }
+    if (mark == LockFile::Result::Failed)
+        qCWarning(qmPlatform).noquote() << "cannot look whether the running copy is ending:" << logText(m_exiting);
+    // Running on, unless it ended since the first try: asked again while the look keeps it from
+    // beginning its exit.
+    const LockFile::Result again = m_running.tryLock();
+    m_exiting.unlock();
+    switch (again) {
+    case LockFile::Result::Locked:
+        return leftToAWaitingCopy() ? Outcome::HeldElsewhere : Outcome::Held;
     case LockFile::Result::Failed:
         return unavailable();
     case LockFile::Result::Busy:
@@ -62,6 +100,43 @@ SingleInstance::Outcome SingleInstance::acquire()
     }
     m_running.unlock();
     return Outcome::HeldElsewhere;
+}
+
+SingleInstance::Outcome SingleInstance::waitForTheEndingCopy()
+{
+    const LockFile::Result waiting = m_waiting.tryLock();
+    if (waiting != LockFile::Result::Locked) {
+        // Another copy waits already (or no copy can say it waits: then, as ever, one copy runs).
+        if (waiting == LockFile::Result::Failed)
+            qCWarning(qmPlatform).noquote() << "cannot wait for the ending copy:" << logText(m_waiting);
+        m_waiting.unlock();
+        m_running.unlock();
+        return Outcome::HeldElsewhere;
+    }
+    qCInfo(qmPlatform) << "the running copy is ending: waiting until it has ended";
+    const LockFile::Result result = m_running.lock();
+    m_waiting.unlock();
+    return result == LockFile::Result::Locked ? Outcome::Held : unavailable();
+}
+
+bool SingleInstance::leftToAWaitingCopy()
+{
+    // A copy waiting for an ending one can lose the lock to a copy started just as the ending one
+    // ended: that one leaves it to the waiting copy, which would otherwise wait for its whole run.
+    const bool waiting = m_waiting.tryLock(true) == LockFile::Result::Busy;
+    m_waiting.unlock();
+    if (waiting)
+        m_running.unlock();
+    return waiting;
+}
+
+void SingleInstance::markExiting()
+{
+    if (!m_running.isLocked())
+        return;
+    if (m_exiting.lock() != LockFile::Result::Locked)
+        qCWarning(qmPlatform).noquote() << "cannot mark the exit (a copy started meanwhile ends at once):"
+                                        << logText(m_exiting);
 }
 
 SingleInstance::Outcome SingleInstance::unavailable()

@@ -27,17 +27,22 @@ QString AppPaths::file(const QString& relative) const
     return m_programDir + QLatin1Char('/') + relative;
 }
 
-QString AppPaths::lockFilePath() const
+AppPaths::InstanceLocks AppPaths::instanceLocks() const
 {
+    const auto named = [](const QString& stem) {
+        return InstanceLocks{.running = stem + QStringLiteral(".lock"),
+                             .exiting = stem + QStringLiteral(".exiting.lock"),
+                             .waiting = stem + QStringLiteral(".waiting.lock")};
+    };
     const QString real = QFileInfo(m_programDir).canonicalFilePath();
     const QByteArray key = QFile::encodeName(real.isEmpty() ? m_programDir : real);
     const QString name =
         QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16));
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!runtime.isEmpty())
-        return runtime + QStringLiteral("/QmOrbel-%1.lock").arg(name);
+        return named(runtime + QStringLiteral("/QmOrbel-%1").arg(name));
     // No usable run-time folder: the shared temporary folder, with the user in the name.
-    return QDir::tempPath() + QStringLiteral("/QmOrbel-%1-%2.lock").arg(::geteuid()).arg(name);
+    return named(QDir::tempPath() + QStringLiteral("/QmOrbel-%1-%2").arg(::geteuid()).arg(name));
 }
 
 const QStringList& AppPaths::folderNames()

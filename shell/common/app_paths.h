@@ -31,10 +31,18 @@ public:
     QString oldRunMarkerPath() const { return file(QStringLiteral("QmOrbel.run")); }
 
     QString playListPath() const { return file(QStringLiteral("Music/PyList.qpx")); }
-    // The single-instance lock of this program folder. It lies in the user's run-time folder, where
-    // it can always be made (a program folder may be read-only), named after the program folder's
-    // real path, so each program folder runs one copy however its path is spelt.
-    QString lockFilePath() const;
+    // The single-instance locks of this program folder: the lock a running copy holds, the mark of
+    // a copy that is ending and the lock of a copy waiting for it to end. They lie in the user's
+    // run-time folder, where they can always be made (a program folder may be read-only), named
+    // after the program folder's real path, so each program folder runs one copy however its path
+    // is spelt.
+    struct InstanceLocks
+    {
+        QString running;
+        QString exiting;
+        QString waiting;
+    };
+    InstanceLocks instanceLocks() const;
     QString pickerPath() const { return file(QStringLiteral("Tools/Pickhue")); }
 
     // A file or folder below the program folder; `relative` uses '/' as separator.

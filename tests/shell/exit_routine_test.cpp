@@ -28,6 +28,7 @@ protected:
         p.players = {&music, &alarm, &game};
         p.hotKey = &hotKey;
         p.workers = &workers;
+        p.markExiting = [this] { log << QStringLiteral("marked exiting (tray %1)").arg(tray.added); };
         p.hideWindows = [this] { log << QStringLiteral("windows hidden (tray %1)").arg(tray.added); };
         p.compactDatabases = [this] {
             log << QStringLiteral("compact (tray %1, hot key %2, connections %3)")
@@ -71,15 +72,19 @@ TEST_F(ExitRoutineTest, ExitUndoesStartInOrderAndCompactsWithNoConnectionOpen)
         EXPECT_EQ(p->log().mid(p->log().size() - 2), (QStringList{"stop", "close"}));
         EXPECT_EQ(p->mode(), MediaPlayer::ModeNotOpen);
     }
-    // The windows go first, with the tray icon: the compaction may take long.
+    // The windows go first, with the tray icon: the compaction may take long. Before them, a copy
+    // started from then on is told to wait for this one's end: the program looks ended.
     EXPECT_EQ(log,
-              (QStringList{
-                  "windows hidden (tray 0)", "search stopped", "compact (tray 0, hot key 0, connections 0)", "quit"}));
+              (QStringList{"marked exiting (tray 1)",
+                           "windows hidden (tray 0)",
+                           "search stopped",
+                           "compact (tray 0, hot key 0, connections 0)",
+                           "quit"}));
 }
 
 // A refused power-off leaves the program as it was: the windows stay, the music plays on from its
-// place, the searches' stop stays registered for the next exit. Accepted, the exit finishes
-// without compacting twice.
+// place, the searches' stop stays registered for the next exit, and it never said it was ending
+// (a copy started meanwhile ends at once). Accepted, the exit finishes without compacting twice.
 TEST_F(ExitRoutineTest, PowerOffAcceptedExitsRefusedTellsAndKeepsRunning)
 {
     tray.add({}, QStringLiteral("Quillmoor"));
@@ -116,7 +121,7 @@ TEST_F(ExitRoutineTest, PowerOffAcceptedExitsRefusedTellsAndKeepsRunning)
         EXPECT_EQ(messages.shown[0].title, "错误");
         EXPECT_EQ(messages.shown[0].text, QStringLiteral("无法关闭本计算机：") + QString::fromUtf8(r.why));
         EXPECT_EQ(log, (QStringList{"search stopped", "compact (tray 1, hot key 1, connections 0)"}))
-            << "housekeeping ran, the windows stayed; the exit did not finish and there is no quit";
+            << "housekeeping ran, the windows stayed; the exit did not finish, not marked, and there is no quit";
         EXPECT_TRUE(tray.added);
         EXPECT_TRUE(hotKey.grabbed);
         EXPECT_EQ(music.mode(), MediaPlayer::ModePlaying);
@@ -135,8 +140,10 @@ TEST_F(ExitRoutineTest, PowerOffAcceptedExitsRefusedTellsAndKeepsRunning)
     EXPECT_FALSE(hotKey.grabbed);
     for (FakeMediaPlayer* p : {&music, &alarm, &game})
         EXPECT_EQ(p->mode(), MediaPlayer::ModeNotOpen);
-    EXPECT_EQ(log, (QStringList{"search stopped", "compact (tray 1, hot key 1, connections 0)", "quit"}))
-        << "compacted once, before the request";
+    EXPECT_EQ(log,
+              (QStringList{
+                  "search stopped", "compact (tray 1, hot key 1, connections 0)", "marked exiting (tray 1)", "quit"}))
+        << "compacted once, before the request; marked once accepted";
 }
 
 // The connections of the GUI thread are closed before the compaction; a connection another thread

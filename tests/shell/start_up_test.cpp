@@ -65,7 +65,8 @@ TEST(StartUpTest, SecondCopyEndsSilentlyAfterRegistering)
 {
     test::TempProgramFolder folder;
     ASSERT_TRUE(QFile::link(test::builtProgramDir() + "/libselvane.so", folder.paths().file("libselvane.so")));
-    SingleInstance running(folder.paths().lockFilePath());
+    const AppPaths::InstanceLocks locks = folder.paths().instanceLocks();
+    SingleInstance running({.running = locks.running, .exiting = locks.exiting, .waiting = locks.waiting});
     ASSERT_EQ(running.acquire(), SingleInstance::Outcome::Held);
 
     auto messages = std::make_unique<FakeMessageBox>();
@@ -329,7 +330,7 @@ TEST(StartUpTest, ALockThatCannotBeMadeIsToldAndTheProgramRuns)
     const PrivateConfig home;
     QTemporaryDir runtime;
     const ScopedEnv run("XDG_RUNTIME_DIR", runtime.path());
-    const QString lockPath = folder.paths().lockFilePath();
+    const QString lockPath = folder.paths().instanceLocks().running;
     ASSERT_TRUE(QDir().mkpath(lockPath + "/kept")); // a folder with something in it where the lock belongs
 
     auto messages = std::make_unique<FakeMessageBox>();

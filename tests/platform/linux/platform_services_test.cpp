@@ -42,27 +42,36 @@ TEST(SystemRandomTest, DrawsInTheUnitRangeFromAnEntropySeed)
     EXPECT_LT(*std::min_element(first.begin(), first.end()), 0.1);
 }
 
+// The single-instance locks of a program folder, as the program takes them.
+SingleInstance::Files instanceFiles(const AppPaths& paths)
+{
+    const AppPaths::InstanceLocks locks = paths.instanceLocks();
+    return {.running = locks.running, .exiting = locks.exiting, .waiting = locks.waiting};
+}
+
 TEST(SingleInstanceTest, SecondHolderOfTheSameFolderIsRefusedUntilTheFirstEnds)
 {
     test::TempProgramFolder folder;
-    auto first = std::make_unique<SingleInstance>(folder.paths().lockFilePath());
+    auto first = std::make_unique<SingleInstance>(instanceFiles(folder.paths()));
     using O = SingleInstance::Outcome;
     ASSERT_EQ(first->acquire(), O::Held);
     EXPECT_EQ(first->acquire(), O::Held) << "asking again keeps the lock";
     {
-        SingleInstance second(folder.paths().lockFilePath());
+        SingleInstance second(instanceFiles(folder.paths()));
         EXPECT_EQ(second.acquire(), O::HeldElsewhere);
     }
     first.reset();
-    SingleInstance third(folder.paths().lockFilePath());
+    SingleInstance third(instanceFiles(folder.paths()));
     EXPECT_EQ(third.acquire(), O::Held);
 
     test::TempProgramFolder other; // another program folder is another program
-    SingleInstance elsewhere(other.paths().lockFilePath());
+    SingleInstance elsewhere(instanceFiles(other.paths()));
     EXPECT_EQ(elsewhere.acquire(), O::Held);
 
     // No lock file can be made: that is not another running copy.
-    SingleInstance nowhere(other.path() + "/missing-folder/QmOrbel.lock");
+    const QString missing = other.path() + "/missing-folder/QmOrbel";
+    SingleInstance nowhere(
+        {.running = missing + ".lock", .exiting = missing + ".exiting", .waiting = missing + ".waiting"});
     EXPECT_EQ(nowhere.acquire(), O::Unavailable);
 }
 
@@ -76,8 +85,8 @@ TEST(SingleInstanceTest, AReadOnlyProgramFolderStillRunsOneCopy)
     ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
     using O = SingleInstance::Outcome;
     {
-        SingleInstance first(folder.paths().lockFilePath());
-        SingleInstance second(folder.paths().lockFilePath());
+        SingleInstance first(instanceFiles(folder.paths()));
+        SingleInstance second(instanceFiles(folder.paths()));
         EXPECT_EQ(first.acquire(), O::Held);
         EXPECT_EQ(second.acquire(), O::HeldElsewhere);
         EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());

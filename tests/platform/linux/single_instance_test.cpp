@@ -1,17 +1,27 @@
 #include "platform/linux/single_instance.h"
+#include "tests/support/wait_until.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <future>
 
 namespace qm {
 namespace {
 
 using O = SingleInstance::Outcome;
+
+// The three lock files of one program folder, named after the first.
+SingleInstance::Files files(const QString& running)
+{
+    return {.running = running, .exiting = running + ".exiting", .waiting = running + ".waiting"};
+}
 
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -25,6 +35,46 @@ int lockFromAnotherProcess(const QString& path)
 {
     return QProcess::execute(QStringLiteral("flock"),
                              {"--nonblock", "--conflict-exit-code", "3", path, "--command", "true"});
+}
+
+// Another process holding the given lock files (in that order; shared with other holders or its
+// alone) until its input ends.
+class Holder
+{
+public:
+    explicit Holder(const QStringList& paths, bool shared = false)
+    {
+        QStringList arguments;
+        for (const QString& path : paths)
+            arguments << "flock" << (shared ? "--shared" : "--exclusive") << path;
+        arguments << "sh"
+                  << "-c"
+                  << "echo held; read -r _";
+        m_process.start(arguments.takeFirst(), arguments);
+        m_held = m_process.waitForReadyRead() && m_process.readLine().trimmed() == "held";
+    }
+    ~Holder() { end(); }
+    bool held() const { return m_held; }
+    void end()
+    {
+        m_process.closeWriteChannel();
+        m_process.waitForFinished();
+    }
+
+private:
+    QProcess m_process;
+    bool m_held = false;
+};
+
+// acquire() on a thread of its own: a start that waits does not hold up the test.
+std::future<O> acquireAside(SingleInstance& copy)
+{
+    return std::async(std::launch::async, [&copy] { return copy.acquire(); });
+}
+
+bool stillWaiting(const std::future<O>& outcome)
+{
+    return outcome.wait_for(std::chrono::milliseconds(0)) == std::future_status::timeout;
 }
 
 // Only a running copy holding the lock means "already running": whatever an earlier run, another
@@ -48,10 +98,10 @@ TEST(SingleInstanceTest, LeftoversAtTheLockPathAreTakenOver)
         QTemporaryDir dir;
         const QString path = dir.path() + "/QmOrbel-0123456789abcdef.lock";
         ASSERT_TRUE(c.leave(path));
-        SingleInstance lock(path);
+        SingleInstance lock(files(path));
         EXPECT_EQ(lock.acquire(), O::Held);
         EXPECT_TRUE(lock.isHeld());
-        SingleInstance second(path);
+        SingleInstance second(files(path));
         EXPECT_EQ(second.acquire(), O::HeldElsewhere);
         EXPECT_EQ(lockFromAnotherProcess(path), 3);
     }
@@ -61,9 +111,9 @@ TEST(SingleInstanceTest, HeldUntilTheHolderEndsEvenWhileAProgramItStartedRuns)
 {
     QTemporaryDir dir;
     const QString path = dir.path() + "/QmOrbel.lock";
-    auto first = std::make_unique<SingleInstance>(path);
+    auto first = std::make_unique<SingleInstance>(files(path));
     ASSERT_EQ(first->acquire(), O::Held);
-    SingleInstance second(path);
+    SingleInstance second(files(path));
     EXPECT_EQ(second.acquire(), O::HeldElsewhere);
     EXPECT_FALSE(second.isHeld());
     EXPECT_EQ(lockFromAnotherProcess(path), 3);
@@ -83,16 +133,13 @@ TEST(SingleInstanceTest, AnotherProcessHoldingTheLockMeansAnotherCopyRuns)
 {
     QTemporaryDir dir;
     const QString path = dir.path() + "/QmOrbel.lock";
-    QProcess holder; // holds the lock until its input ends
-    holder.start(QStringLiteral("flock"), {path, "--command", "echo held; read -r _"});
-    ASSERT_TRUE(holder.waitForReadyRead());
-    ASSERT_EQ(holder.readLine().trimmed(), "held");
+    Holder holder({path});
+    ASSERT_TRUE(holder.held());
 
-    SingleInstance lock(path);
+    SingleInstance lock(files(path));
     EXPECT_EQ(lock.acquire(), O::HeldElsewhere);
     EXPECT_TRUE(lock.errorText().isEmpty());
-    holder.closeWriteChannel();
-    ASSERT_TRUE(holder.waitForFinished());
+    holder.end();
     EXPECT_EQ(lock.acquire(), O::Held);
 }
 
@@ -114,13 +161,93 @@ TEST(SingleInstanceTest, ALockThatCannotBeMadeIsUnavailableWithTheReason)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        SingleInstance lock(c.path);
+        SingleInstance lock(files(c.path));
         EXPECT_EQ(lock.acquire(), O::Unavailable);
         EXPECT_FALSE(lock.isHeld());
         EXPECT_TRUE(lock.errorText().contains(c.path)) << lock.errorText().toStdString();
         EXPECT_TRUE(lock.errorText().contains(c.reason)) << lock.errorText().toStdString();
     }
     EXPECT_TRUE(QDir(fullFolder + "/kept").exists());
+}
+
+// A copy that is ending (its windows gone, its databases being compacted) looks ended: a copy
+// started then waits for its end and runs; beside a copy that runs on, a start ends at once, and
+// so does a third one while a copy waits.
+TEST(SingleInstanceTest, AStartWaitsForAnEndingCopyAndEndsBesideARunningOne)
+{
+    QTemporaryDir dir;
+    const SingleInstance::Files lockFiles = files(dir.path() + "/QmOrbel.lock");
+    auto first = std::make_unique<SingleInstance>(lockFiles);
+    ASSERT_EQ(first->acquire(), O::Held);
+    first->markExiting();
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> end; // the first copy's end
+    } ends[] = {
+        {"this program's exit", [&first] { first.reset(); }},
+        {"another process holding both locks", {}},
+    };
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.name);
+        std::unique_ptr<Holder> holder;
+        if (!e.end) {
+            holder = std::make_unique<Holder>(QStringList{lockFiles.running, lockFiles.exiting});
+            ASSERT_TRUE(holder->held());
+        }
+        SingleInstance waiting(lockFiles);
+        std::future<O> outcome = acquireAside(waiting);
+        ASSERT_TRUE(test::waitUntil([&] { return lockFromAnotherProcess(lockFiles.waiting) == 3; }))
+            << "the start did not wait";
+        EXPECT_TRUE(stillWaiting(outcome));
+        EXPECT_FALSE(waiting.isHeld());
+
+        SingleInstance third(lockFiles);
+        EXPECT_EQ(third.acquire(), O::HeldElsewhere) << "a copy waits already";
+        EXPECT_TRUE(stillWaiting(outcome));
+
+        e.end ? e.end() : holder->end();
+        EXPECT_EQ(outcome.get(), O::Held);
+        EXPECT_EQ(lockFromAnotherProcess(lockFiles.running), 3);
+        EXPECT_EQ(lockFromAnotherProcess(lockFiles.waiting), 0) << "no longer waiting";
+
+        SingleInstance beside(lockFiles); // the waiting copy now runs on
+        EXPECT_EQ(beside.acquire(), O::HeldElsewhere);
+    }
+}
+
+TEST(SingleInstanceTest, ACopyRunningOnIsNotWaitedFor)
+{
+    QTemporaryDir dir;
+    const SingleInstance::Files lockFiles = files(dir.path() + "/QmOrbel.lock");
+    auto first = std::make_unique<SingleInstance>(lockFiles);
+    ASSERT_EQ(first->acquire(), O::Held);
+    // Another starting copy looking at the exit mark at the same time is no ending copy.
+    Holder looking({lockFiles.exiting}, true);
+    ASSERT_TRUE(looking.held());
+    SingleInstance second(lockFiles);
+    std::future<O> outcome = acquireAside(second);
+    const bool ended = outcome.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    first.reset(); // lets a start that waits go on
+    EXPECT_TRUE(ended) << "the start waited for a copy running on";
+    EXPECT_EQ(outcome.get(), O::HeldElsewhere);
+}
+
+// A copy started just as an ending copy ended can take the lock before the copy that waited for
+// that end: it leaves the lock to the waiting copy, which would otherwise wait for its whole run.
+TEST(SingleInstanceTest, ALockJustLetGoOfIsLeftToTheCopyThatWaitsForIt)
+{
+    QTemporaryDir dir;
+    const SingleInstance::Files lockFiles = files(dir.path() + "/QmOrbel.lock");
+    Holder waiting({lockFiles.waiting});
+    ASSERT_TRUE(waiting.held());
+    SingleInstance late(lockFiles);
+    EXPECT_EQ(late.acquire(), O::HeldElsewhere);
+    EXPECT_FALSE(late.isHeld());
+    EXPECT_EQ(lockFromAnotherProcess(lockFiles.running), 0) << "let go of again";
+    waiting.end();
+    EXPECT_EQ(late.acquire(), O::Held);
 }
 
 } // namespace

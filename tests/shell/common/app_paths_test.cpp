@@ -40,18 +40,21 @@ TEST(AppPaths, LockLiesInTheRunTimeFolderNamedAfterTheProgramFolder)
     const test::ScopedEnv env("XDG_RUNTIME_DIR", runtime.path());
     test::TempProgramFolder folder;
     test::TempProgramFolder other;
-    const QString lock = folder.paths().lockFilePath();
+    const AppPaths::InstanceLocks locks = folder.paths().instanceLocks();
+    const QString lock = locks.running;
     EXPECT_EQ(QFileInfo(lock).path(), runtime.path());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^QmOrbel-[0-9a-f]{16}\\.lock$"))
                     .match(QFileInfo(lock).fileName())
                     .hasMatch())
         << lock.toStdString();
-    EXPECT_NE(other.paths().lockFilePath(), lock) << "each program folder runs its own copy";
+    EXPECT_EQ(locks.exiting, lock.chopped(5) + ".exiting.lock");
+    EXPECT_EQ(locks.waiting, lock.chopped(5) + ".waiting.lock");
+    EXPECT_NE(other.paths().instanceLocks().running, lock) << "each program folder runs its own copy";
 
     QTemporaryDir links;
     ASSERT_TRUE(QFile::link(folder.path(), links.path() + "/QmOrbel"));
-    EXPECT_EQ(AppPaths(folder.path() + "/Music/..").lockFilePath(), lock);
-    EXPECT_EQ(AppPaths(links.path() + "/QmOrbel").lockFilePath(), lock) << "a link leads to the same folder";
+    EXPECT_EQ(AppPaths(folder.path() + "/Music/..").instanceLocks().running, lock);
+    EXPECT_EQ(AppPaths(links.path() + "/QmOrbel").instanceLocks().running, lock) << "a link leads to the same folder";
 }
 
 } // namespace qm
