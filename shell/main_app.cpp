@@ -324,6 +324,7 @@ MainApp::Start MainApp::start()
         .running = locks.running,
         .exiting = locks.exiting,
         .waiting = locks.waiting,
+        .owners = locks.inProgramFolder ? LockFile::Owners::Anyone : LockFile::Owners::Own,
     });
     switch (m_instance->acquire()) {
     case SingleInstance::Outcome::HeldElsewhere:

@@ -32,15 +32,18 @@ public:
 
     QString playListPath() const { return file(QStringLiteral("Music/PyList.qpx")); }
     // The single-instance locks of this program folder: the lock a running copy holds, the mark of
-    // a copy that is ending and the lock of a copy waiting for it to end. They lie in the user's
-    // run-time folder, where they can always be made (a program folder may be read-only), named
-    // after the program folder's real path, so each program folder runs one copy however its path
-    // is spelt.
+    // a copy that is ending and the lock of a copy waiting for it to end.
     struct InstanceLocks
     {
         QString running;
         QString exiting;
         QString waiting;
+        // In the program folder itself, beside the databases, so every copy that would use them
+        // meets the same lock, from whatever session and whichever user runs it; the users who
+        // share the folder share the lock files. Where the program folder cannot be written they
+        // lie in the user's run-time folder (without one, the shared temporary folder), named
+        // after the program folder's real path: each program folder still runs one copy a user.
+        bool inProgramFolder = false;
     };
     InstanceLocks instanceLocks() const;
     QString pickerPath() const { return file(QStringLiteral("Tools/Pickhue")); }

@@ -24,8 +24,8 @@ cp -r "$program_dir" "$work/QmOrbel"
 # Older builds kept a marker of a running program here; the start removes it.
 echo "left by an older build" >"$work/QmOrbel/QmOrbel.run"
 use_private_home "$work"
-# The program's lock lies in the run-time folder, named after the program folder's real path.
-lock="$XDG_RUNTIME_DIR/QmOrbel-$(printf %s "$(cd "$work/QmOrbel" && pwd -P)" | sha256sum | cut -c1-16).lock"
+# The program's lock lies in the program folder.
+lock="$work/QmOrbel/QmOrbel.lock"
 # A lock file left by another computer (a program folder copied from a stick) stops nothing.
 printf '4242\nQmOrbel\nfar-away-host\n' >"$lock"
 # The program runs on the X server above, whatever platform the caller chose (CTest gives the unit

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One copy of a program folder runs at a time, and a start is never lost. Under Xvfb, in a program
 # folder filled by qmfill whose journal has free pages (so 退出 compacts it):
-#  - beside a copy that runs on, a start ends at once with status 0 and no window;
+#  - beside a copy that runs on, a start ends at once with status 0 and no window, also from
+#    another home and run-time folder (the lock lies in the program folder);
 #  - 退出 from the tray menu takes the windows off the screen, and the copy is stopped there
 #    (kill -STOP) while it compacts: a start then waits, with no window and no work, and a third
 #    start ends at once; once the first copy has finished its exit and ended, the waiting copy
@@ -52,11 +53,20 @@ sqlite3 "$journal" "CREATE TABLE freed(b BLOB);
 pid=$!
 wait_for 30 visible || fail "no window"
 
-# Beside a copy that runs on: at once, status 0, no window.
-status=0
-timeout 20 "$folder/QmOrbel" >"$work/beside.log" 2>&1 || status=$?
-((status == 0)) || fail "a copy started beside a running one ended with status $status"
-(($(windows) == 1)) || fail "a copy started beside a running one showed a window"
+# Beside a copy that runs on: at once, status 0, no window; from this session and from another.
+mkdir -p "$work/home2" "$work/run2"
+chmod 700 "$work/run2"
+for session in this other; do
+    status=0
+    if [ "$session" = this ]; then
+        timeout 20 "$folder/QmOrbel" >"$work/beside.log" 2>&1 || status=$?
+    else
+        HOME="$work/home2" XDG_CONFIG_HOME="$work/home2/.config" XDG_RUNTIME_DIR="$work/run2" \
+            timeout 20 "$folder/QmOrbel" >"$work/beside.log" 2>&1 || status=$?
+    fi
+    ((status == 0)) || fail "a copy started beside a running one ($session session) ended with status $status"
+    (($(windows) == 1)) || fail "a copy started beside a running one ($session session) showed a window"
+done
 
 # 退出 from the tray menu (opened by a right click on the settings title button).
 win=$(visible | head -1)

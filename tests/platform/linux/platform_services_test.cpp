@@ -5,6 +5,7 @@
 #include "platform/linux/xcb_hot_key.h"
 #include "platform/linux/xdg_autostart.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_program_folder.h"
 
@@ -46,7 +47,10 @@ TEST(SystemRandomTest, DrawsInTheUnitRangeFromAnEntropySeed)
 SingleInstance::Files instanceFiles(const AppPaths& paths)
 {
     const AppPaths::InstanceLocks locks = paths.instanceLocks();
-    return {.running = locks.running, .exiting = locks.exiting, .waiting = locks.waiting};
+    return {.running = locks.running,
+            .exiting = locks.exiting,
+            .waiting = locks.waiting,
+            .owners = locks.inProgramFolder ? LockFile::Owners::Anyone : LockFile::Owners::Own};
 }
 
 TEST(SingleInstanceTest, SecondHolderOfTheSameFolderIsRefusedUntilTheFirstEnds)
@@ -78,6 +82,8 @@ TEST(SingleInstanceTest, SecondHolderOfTheSameFolderIsRefusedUntilTheFirstEnds)
 // A program folder that cannot be written still runs one copy, and gets no lock file.
 TEST(SingleInstanceTest, AReadOnlyProgramFolderStillRunsOneCopy)
 {
+    if (!test::permissionsHold())
+        return test::runAsOrdinaryUser();
     QTemporaryDir runtime;
     const test::ScopedEnv env("XDG_RUNTIME_DIR", runtime.path());
     test::TempProgramFolder folder;

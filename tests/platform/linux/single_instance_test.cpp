@@ -11,16 +11,19 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qm {
 namespace {
 
 using O = SingleInstance::Outcome;
+using Owners = LockFile::Owners;
 
 // The three lock files of one program folder, named after the first.
-SingleInstance::Files files(const QString& running)
+SingleInstance::Files files(const QString& running, Owners owners = Owners::Own)
 {
-    return {.running = running, .exiting = running + ".exiting", .waiting = running + ".waiting"};
+    return {.running = running, .exiting = running + ".exiting", .waiting = running + ".waiting", .owners = owners};
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes)
@@ -248,6 +251,51 @@ TEST(SingleInstanceTest, ALockJustLetGoOfIsLeftToTheCopyThatWaitsForIt)
     EXPECT_EQ(lockFromAnotherProcess(lockFiles.running), 0) << "let go of again";
     waiting.end();
     EXPECT_EQ(late.acquire(), O::Held);
+}
+
+// The program folder is shared by every user who runs the program from it: another user's lock
+// file there is that user's lock (in a folder of the user's own it is cleared away), and the lock
+// files a user makes there can be locked by the others whatever the user's umask.
+TEST(SingleInstanceTest, UsersSharingAFolderShareItsLock)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to act for another user";
+    QTemporaryDir dir; // a program folder that every user may write
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    const QString path = dir.path() + "/QmOrbel.lock";
+    const struct
+    {
+        Owners owners;
+        O outcome;
+    } cases[] = {{Owners::Anyone, O::HeldElsewhere}, {Owners::Own, O::Held}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.owners));
+        QFile::remove(path);
+        ASSERT_TRUE(writeFile(path, {}));
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        Holder otherUser({path});
+        ASSERT_TRUE(otherUser.held());
+        SingleInstance lock(files(path, c.owners));
+        EXPECT_EQ(lock.acquire(), c.outcome);
+    }
+
+    QFile::remove(path);
+    const mode_t umask = ::umask(077);
+    SingleInstance mine(files(path, Owners::Anyone));
+    const O outcome = mine.acquire();
+    ::umask(umask);
+    ASSERT_EQ(outcome, O::Held);
+    const int byOtherUser = QProcess::execute(QStringLiteral("setpriv"),
+                                              {"--reuid=65534",
+                                               "--regid=65534",
+                                               "--clear-groups",
+                                               "flock",
+                                               "--nonblock",
+                                               "--conflict-exit-code",
+                                               "3",
+                                               path,
+                                               "true"});
+    EXPECT_EQ(byOtherUser, 3) << "another user could not open the lock file or took the lock";
 }
 
 } // namespace
