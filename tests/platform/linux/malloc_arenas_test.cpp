@@ -32,14 +32,12 @@ int heapCount()
     return count;
 }
 
-// Threads that allocate at the same time, as GStreamer's streaming threads do while a song
-// plays, share the heaps there are: none gets an arena of its own.
-TEST(MallocArenas, ThreadsAllocatingAtOnceGetNoHeapOfTheirOwn)
+// Lets threads that allocate at the same time run; 0 when they made no heap of their own.
+int heapsMadeByThreadsAllocatingAtOnce()
 {
-    MallocArenas::useOne();
     const int before = heapCount();
-    ASSERT_GE(before, 1);
-
+    if (before < 1)
+        return -1;
     constexpr int threads = 4;
     std::barrier allocated(threads);
     std::vector<std::thread> workers;
@@ -52,7 +50,23 @@ TEST(MallocArenas, ThreadsAllocatingAtOnceGetNoHeapOfTheirOwn)
     }
     for (std::thread& worker : workers)
         worker.join();
-    EXPECT_EQ(heapCount(), before);
+    return heapCount() - before;
+}
+
+// Threads that allocate at the same time, as GStreamer's streaming threads do while a song
+// plays, share the heaps there are: none gets an arena of its own. The program sets the rule
+// first thing in main(); the test does it in a process of its own, since the other tests of this
+// binary have already made arenas when it runs after them.
+TEST(MallocArenas, ThreadsAllocatingAtOnceGetNoHeapOfTheirOwn)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            MallocArenas::useOne();
+            std::_Exit(heapsMadeByThreadsAllocatingAtOnce() == 0 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0),
+        "");
 }
 
 } // namespace
