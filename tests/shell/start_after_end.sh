@@ -33,6 +33,10 @@ for signal in TERM KILL; do
     wait_for 20 window || { cat "$work/before.log" >&2; fail "no window"; }
     kill "-$signal" "$pid"
     wait "$pid" 2>/dev/null || true
+    # On a loaded machine the first run may have lived past its idle time and finished the day's
+    # check of the still healthy databases; the start below is to find the broken pages, so the
+    # day's date goes.
+    rm -f "$folder/QmOrbel.checked"
     # Pages 2 and 3 of the journal database overwritten.
     head -c 8192 /dev/zero | tr '\0' x | dd of="$folder/msjt60.dll" bs=4096 seek=1 conv=notrunc status=none
 
