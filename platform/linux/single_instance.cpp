@@ -69,14 +69,8 @@ SingleInstance::Outcome SingleInstance::acquire()
     if (m_running.isLocked())
         return Outcome::Held;
     m_error.clear();
-    switch (m_running.tryLock()) {
-    case LockFile::Result::Locked:
-        return leftToAWaitingCopy() ? Outcome::HeldElsewhere : Outcome::Held;
-    case LockFile::Result::Failed:
-        return unavailable();
-    case LockFile::Result::Busy:
-        break;
-    }
+    if (const std::optional<Outcome> outcome = settledBy(m_running.tryLock()))
+        return *outcome;
     // Another copy holds it: running on, or ending. The look at its exit mark is shared with
     // other starting copies looking at the same time.
     const LockFile::Result mark = m_exiting.tryLock(true);
@@ -90,7 +84,15 @@ SingleInstance::Outcome SingleInstance::acquire()
     // beginning its exit.
     const LockFile::Result again = m_running.tryLock();
     m_exiting.unlock();
-    switch (again) {
+    if (const std::optional<Outcome> outcome = settledBy(again))
+        return *outcome;
+    m_running.unlock();
+    return Outcome::HeldElsewhere;
+}
+
+std::optional<SingleInstance::Outcome> SingleInstance::settledBy(LockFile::Result running)
+{
+    switch (running) {
     case LockFile::Result::Locked:
         return leftToAWaitingCopy() ? Outcome::HeldElsewhere : Outcome::Held;
     case LockFile::Result::Failed:
@@ -98,8 +100,7 @@ SingleInstance::Outcome SingleInstance::acquire()
     case LockFile::Result::Busy:
         break;
     }
-    m_running.unlock();
-    return Outcome::HeldElsewhere;
+    return std::nullopt;
 }
 
 SingleInstance::Outcome SingleInstance::waitForTheEndingCopy()

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace qm {
 
 // Holds the program's lock for the life of the process: a kernel lock on the lock file, which the
@@ -49,6 +51,9 @@ public:
     void markExiting();
 
 private:
+    // What a try for the lock settles: held (unless left to a copy that waits for it), or
+    // unavailable; nothing while another copy holds it.
+    std::optional<Outcome> settledBy(LockFile::Result running);
     // The holder of the lock is ending: wait for it, unless another copy does.
     Outcome waitForTheEndingCopy();
     // Having got the lock, whether a copy waiting for it is to have it instead.
