@@ -1,8 +1,10 @@
 #include "platform/component_registry.h"
 
+#include "platform/elf_layout.h"
 #include "platform/log.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -34,14 +36,25 @@ QLibrary* ComponentRegistry::load(const QString& libraryPath, QString* error)
         return it->second.get();
     if (!info.isFile())
         return fail(QStringLiteral("找不到控件库 %1").arg(shown));
+    const auto cannotLoad = [&fail, &shown](const QString& why) {
+        return fail(QStringLiteral("无法加载控件库 %1：%2").arg(shown, why));
+    };
+    const QString damaged = QStringLiteral("文件已损坏或不是控件库，或缺少它需要的其他程序库");
+    // The loader maps the library's segments from the file: one cut short inside them would end
+    // the program with SIGBUS when a page past its end is touched, so their place is checked first.
+    // A file that cannot be opened is left to the loader and told below.
+    if (QFile file(key); file.open(QIODevice::ReadOnly)) {
+        if (const std::optional<QString> problem = elfLayoutProblem(file)) {
+            qCWarning(qmPlatform).noquote() << "cannot load" << shown << ":" << *problem;
+            return cannotLoad(damaged);
+        }
+    }
     auto library = std::make_unique<QLibrary>(key);
     if (!library->load()) {
         // The loader's own words (English, naming the missing symbol or library) go to the log;
         // the user is told in Chinese.
         qCWarning(qmPlatform).noquote() << "cannot load" << shown << ":" << library->errorString();
-        const QString why = info.isReadable() ? QStringLiteral("文件已损坏或不是控件库，或缺少它需要的其他程序库")
-                                              : QStringLiteral("没有权限");
-        return fail(QStringLiteral("无法加载控件库 %1：%2").arg(shown, why));
+        return cannotLoad(info.isReadable() ? damaged : QStringLiteral("没有权限"));
     }
     return m_libraries.emplace(key, std::move(library)).first->second.get();
 }
@@ -51,9 +64,11 @@ Fn ComponentRegistry::resolve(QLibrary* library, const char* symbol, QString* er
 {
     auto fn = reinterpret_cast<Fn>(library->resolve(symbol));
     if (!fn) {
-        *error = QStringLiteral("控件库 %1 没有导出 %2")
-                     .arg(QDir::toNativeSeparators(library->fileName()), QString::fromLatin1(symbol));
-        qCWarning(qmPlatform).noquote() << *error;
+        // Another program's library in its place: the user is told so, the log names the entry
+        // point it lacks.
+        const QString shown = QDir::toNativeSeparators(library->fileName());
+        qCWarning(qmPlatform).noquote() << shown << "does not export" << symbol;
+        *error = QStringLiteral("无法加载控件库 %1：不是本程序的控件库").arg(shown);
     }
     return fn;
 }

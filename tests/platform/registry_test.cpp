@@ -1,14 +1,20 @@
 #include "platform/automation.h"
 #include "platform/component_registry.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temp_program_folder.h"
+#include "tests/support/test_copy.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <elf.h>
 
 namespace qm {
 namespace {
@@ -177,7 +183,17 @@ TEST_F(RegistryTest, ErrorsNameTheLibraryOrTheProgId)
         EXPECT_FALSE(result.ok) << c.path.toStdString();
         EXPECT_TRUE(result.error.contains(c.named)) << result.error.toStdString();
     }
-    EXPECT_TRUE(registry.registerServer(noExports).error.contains(QStringLiteral("DllRegisterServer")));
+    {
+        // Another program's library, as a wrong copy in the control library's place: the user reads
+        // that it is none of ours, the log names the entry point it lacks.
+        const test::LogCapture log;
+        EXPECT_EQ(registry.registerServer(noExports).error.toStdString(),
+                  QStringLiteral("无法加载控件库 %1：不是本程序的控件库")
+                      .arg(QDir::toNativeSeparators(noExports))
+                      .toStdString());
+        EXPECT_TRUE(log.text().contains(QStringLiteral("does not export DllRegisterServer")))
+            << log.text().toStdString();
+    }
 
     // A damaged library: the loader's English stays in the log, the user reads why in Chinese.
     const QString damaged = folder.paths().file(QStringLiteral("libdamaged.so"));
@@ -197,6 +213,108 @@ TEST_F(RegistryTest, ErrorsNameTheLibraryOrTheProgId)
     EXPECT_FALSE(registry.createInstance(QLatin1String(ids::kProgId)).control); // not registered yet
 
     EXPECT_TRUE(ComponentRegistry::registerDataFormatting().ok);
+}
+
+// Where the built control library's parts lie in its file, as its ELF headers say.
+struct LibraryLayout
+{
+    qint64 size = 0;
+    qint64 tableStart = 0; // the program header table
+    qint64 tableEnd = 0;
+    std::vector<std::pair<qint64, qint64>> loaded; // each PT_LOAD segment's first and last byte + 1
+};
+
+LibraryLayout layoutOf(const QByteArray& bytes)
+{
+    LibraryLayout layout;
+    layout.size = bytes.size();
+    Elf64_Ehdr header;
+    if (bytes.size() < qint64(sizeof header))
+        return layout;
+    std::memcpy(&header, bytes.constData(), sizeof header);
+    layout.tableStart = qint64(header.e_phoff);
+    layout.tableEnd = layout.tableStart + qint64(header.e_phnum) * header.e_phentsize;
+    for (int i = 0; i < header.e_phnum && layout.tableEnd <= layout.size; ++i) {
+        Elf64_Phdr segment;
+        std::memcpy(&segment, bytes.constData() + layout.tableStart + qint64(i) * header.e_phentsize, sizeof segment);
+        if (segment.p_type == PT_LOAD)
+            layout.loaded.emplace_back(qint64(segment.p_offset), qint64(segment.p_offset + segment.p_filesz));
+    }
+    return layout;
+}
+
+constexpr char CutLibrary[] = "QM_CUT_LIBRARY";
+constexpr char CutLibraryTold[] = "QM_CUT_LIBRARY_TOLD";
+
+// A control library cut short, as an interrupted copy or a bad disk leaves it: cut inside what the
+// loader maps, its start is told the library is damaged, and the program goes on (the loader
+// would raise SIGBUS on a page past the file's end); cut past its segments (in its section
+// headers, which the loader never reads), it loads. Each cut is loaded in a copy of this test
+// binary, so a signal fails the test instead of ending the binary. The cut points come from the
+// built library's own headers: each build type lays it out differently.
+TEST_F(RegistryTest, ALibraryCutShortIsToldInsteadOfEndingTheProgram)
+{
+    if (const QString cut = qEnvironmentVariable(CutLibrary); !cut.isEmpty()) {
+        const auto result = registry.registerServer(cut);
+        EXPECT_EQ(result.error.toStdString(), qEnvironmentVariable(CutLibraryTold).toStdString());
+        EXPECT_EQ(result.ok, result.error.isEmpty());
+        return;
+    }
+
+    QFile built(libraryPath);
+    ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+    const QByteArray whole = built.readAll();
+    const LibraryLayout layout = layoutOf(whole);
+    ASSERT_GE(layout.loaded.size(), 2u) << "the built library has its loadable segments";
+    const auto [firstStart, firstEnd] = layout.loaded.front();
+    const auto [lastStart, lastEnd] = layout.loaded.back();
+    qint64 loadedEnd = 0;
+    for (const auto& [start, end] : layout.loaded)
+        loadedEnd = std::max(loadedEnd, end);
+    ASSERT_LT(loadedEnd, layout.size) << "its section headers lie past its segments";
+
+    const struct
+    {
+        const char* where;
+        qint64 cutAt;
+        bool loads;
+    } cases[] = {
+        {"inside the program header table", (layout.tableStart + layout.tableEnd) / 2, false},
+        {"inside the first loadable segment", (firstStart + firstEnd) / 2, false},
+        {"inside the last loadable segment", (lastStart + lastEnd) / 2, false},
+        {"one byte short of the last loadable segment's end", loadedEnd - 1, false},
+        {"past the loadable segments", loadedEnd, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("cut at %1 of %2 bytes, %3")
+                         .arg(c.cutAt)
+                         .arg(layout.size)
+                         .arg(QLatin1String(c.where))
+                         .toStdString());
+        const QString cut =
+            folder.paths().file(QStringLiteral("cut-%1/%2").arg(c.cutAt).arg(QLatin1String(ids::kLibraryFileName)));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(cut).absolutePath()));
+        QFile file(cut);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(whole.left(c.cutAt)), c.cutAt);
+        file.close();
+
+        const QString told = c.loads
+                                 ? QString()
+                                 : QStringLiteral("无法加载控件库 %1：文件已损坏或不是控件库，或缺少它需要的其他程序库")
+                                       .arg(QDir::toNativeSeparators(cut));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(CutLibrary), cut);
+        environment.insert(QString::fromLatin1(CutLibraryTold), told);
+        QProcess copy;
+        copy.setProcessEnvironment(environment);
+        const bool ran = test::runToEnd(copy,
+                                        QCoreApplication::applicationFilePath(),
+                                        {QStringLiteral("--gtest_filter=") + test::currentTestName()});
+        const std::string shown = test::processOutput(copy);
+        EXPECT_EQ(copy.exitStatus(), QProcess::NormalExit) << "ended by a signal";
+        EXPECT_TRUE(ran && shown.find("[  PASSED  ] 1 test.") != std::string::npos) << shown;
+    }
 }
 
 } // namespace
