@@ -42,7 +42,8 @@ pTongXun::pTongXun(const AppPaths& paths,
                    MessageBoxService& messages,
                    automation::Dispatch& calendar,
                    PictureFileDialog& pictures,
-                   QWidget* parent)
+                   QWidget* parent,
+                   std::function<void()> searchBeforeStep)
     : PanelPage(QStringLiteral("pTongXun"), parent)
     , m_messages(messages)
     , m_calendar(calendar)
@@ -53,7 +54,7 @@ pTongXun::pTongXun(const AppPaths& paths,
 {
     m_nameModel = new ContactNameModel(m_book, this);
     m_tableModel = new ContactTableModel(m_book, this);
-    m_search = new SearchRunner(this);
+    m_search = new SearchRunner(this, std::move(searchBeforeStep));
     connect(m_search, &SearchRunner::runningChanged, this, &pTongXun::searchRunning);
     buildBackdrop();
     buildLeftPane();

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -42,7 +43,9 @@ class ContactEditorPage;
 // listed. The constructor runs the panel's set-up (groups and contacts loaded).
 //
 // The references must outlive the panel: `calendar` gives the lunar birthdays, `messages` the
-// input errors, questions and failures, `pictures` the photo files.
+// input errors, questions and failures, `pictures` the photo files. `searchBeforeStep`, for tests:
+// runs on the search's thread before each step of its statements (SearchRunner). None in the
+// program.
 class pTongXun final : public PanelPage
 {
     Q_OBJECT
@@ -52,7 +55,8 @@ public:
              MessageBoxService& messages,
              automation::Dispatch& calendar,
              PictureFileDialog& pictures,
-             QWidget* parent = nullptr);
+             QWidget* parent = nullptr,
+             std::function<void()> searchBeforeStep = {});
     ~pTongXun() override;
 
     // Reloads the groups and every contact and makes the filter usable again (the reset button;

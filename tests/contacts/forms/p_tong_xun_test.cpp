@@ -24,11 +24,15 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSqlRecord>
 #include <QStringListModel>
 #include <QTest>
 #include <QTextDocument>
+#include <QThread>
 #include <QTreeView>
+
+#include <atomic>
 
 namespace qm::contacts {
 namespace {
@@ -36,9 +40,10 @@ namespace {
 class PTongXunTest : public test::ContactsFixture
 {
 protected:
-    std::unique_ptr<pTongXun> makePanel()
+    std::unique_ptr<pTongXun> makePanel(std::function<void()> searchBeforeStep = {})
     {
-        auto panel = std::make_unique<pTongXun>(folder.paths(), clock, messages, calendar, pictures);
+        auto panel = std::make_unique<pTongXun>(
+            folder.paths(), clock, messages, calendar, pictures, nullptr, std::move(searchBeforeStep));
         panel->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
         return panel;
@@ -309,6 +314,43 @@ TEST_F(PTongXunTest, HidingThePanelCancelsItsSearch)
     QCoreApplication::processEvents();
     EXPECT_EQ(panel->tCmb()->currentText(), filter);
     EXPECT_EQ(test::rowCount(panel->tList()), 2);
+}
+
+// A search cancelled in the middle of its statement ends there, at once (no further step), its
+// connection closed when the wait returns; its result is never shown and nothing is told.
+TEST_F(PTongXunTest, ACancelledSearchEndsItsStatementAtOnce)
+{
+    for (int i = 0; i < 10; ++i)
+        addContact({{"tname", QStringLiteral("张%1").arg(i)}, {"tsex", "1"}});
+    std::atomic_int steps = 0;
+    std::atomic_bool inStatement = false;
+    std::atomic_bool letGo = false;
+    // The third step of the search's statements waits, on the search's thread, until the test lets go.
+    auto panel = makePanel([&] {
+        if (++steps != 3)
+            return;
+        inStatement = true;
+        while (!letGo)
+            QThread::msleep(1);
+    });
+    const auto release = qScopeGuard([&] { letGo = true; }); // before the panel waits for its search
+    const QString filter = panel->tCmb()->currentText();
+    panel->tCxTxt()->setText(QStringLiteral("张"));
+    click(*panel, 0);
+    ASSERT_TRUE(test::waitUntil([&] { return inStatement || !panel->searching(); }));
+    ASSERT_TRUE(inStatement) << "the search steps under its interrupt";
+
+    panel->hide();
+    letGo = true;
+    panel->cancelSearch();
+
+    EXPECT_EQ(steps, 3) << "no step after the cancel";
+    EXPECT_FALSE(DataCycle::hasOpenConnection(folder.paths().mainDbPath()));
+    EXPECT_FALSE(panel->searching());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->tCmb()->currentText(), filter) << "its result is never shown";
+    EXPECT_EQ(test::rowCount(panel->tList()), 10);
+    EXPECT_TRUE(messages.shown.isEmpty());
 }
 
 TEST_F(PTongXunTest, WhichContactIsChosenAfterAnAddAnEditADeleteAndACancel)
