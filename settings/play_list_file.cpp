@@ -3,6 +3,7 @@
 #include "platform/random.h"
 #include "platform/whole_file_write.h"
 #include "shell/common/failure_text.h"
+#include "shell/common/log.h"
 #include "shell/common/sound/play_list.h"
 
 #include <QStringEncoder>
@@ -29,8 +30,13 @@ QString save(const QString& file, const QStringList& paths)
     int errorNumber = 0;
     if (writeWholeFile(file, encode(paths), &reason, &errorNumber))
         return {};
-    return failureMessage(
-        FailedAction::Save, FailedFile::PlayList, file, FailureReason::fromErrno(errorNumber, reason));
+    const FailureReason why = FailureReason::fromErrno(errorNumber, reason);
+    const QString message = failureMessage(FailedAction::Save, FailedFile::PlayList, file, why);
+    // The box says why in Chinese, where several faults share words ("文件的路径无法使用"); the log
+    // keeps the system's own.
+    const QString system = why.systemText();
+    qCWarning(qmStorage).noquote() << (system.isEmpty() ? message : QStringLiteral("%1 (%2)").arg(message, system));
+    return message;
 }
 
 QList<int> shuffledOrder(int count, Random& random)

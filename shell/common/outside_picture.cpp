@@ -1,5 +1,7 @@
 #include "shell/common/outside_picture.h"
 
+#include "shell/common/log.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -40,6 +42,15 @@ FailureReason whyUnread(QSize natural, QImage::Format format)
     const qint64 bytesPerPixel = std::max(4, depth / 8);
     const qint64 bytes = qint64(natural.width()) * natural.height() * bytesPerPixel;
     return bytes > limitMb * 1024 * 1024 ? OutsidePicture::tooLarge(natural) : OutsidePicture::notAPicture();
+}
+
+// Why the picture file could not be opened. The box says it in Chinese, where several faults
+// share words ("文件的路径无法使用"); the log keeps the system's own.
+FailureReason openFailure(const QFile& file)
+{
+    const FailureReason reason = FailureReason::fromFile(file);
+    qCWarning(qmStorage).noquote() << "cannot open the picture file" << file.fileName() << ":" << reason.systemText();
+    return reason;
 }
 
 } // namespace
@@ -98,7 +109,7 @@ OutsidePicture::Read OutsidePicture::fromFile(const QString& path, const ShownSi
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, FailureReason::fromFile(file)};
+        return {{}, openFailure(file)};
     QImageReader reader(&file);
     Read read = OutsidePicture::read(reader, shown);
     if (read.image.isNull() && !read.failure)
@@ -110,7 +121,7 @@ OutsidePicture::Read OutsidePicture::cornerOfFile(const QString& path, QSize par
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, FailureReason::fromFile(file)};
+        return {{}, openFailure(file)};
     QImageReader reader(&file);
     const QSize natural = reader.size();
     const QImage::Format format = reader.imageFormat();

@@ -2,6 +2,7 @@
 #include "settings/play_list_file.h"
 #include "shell/common/sound/play_list.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace qm {
 namespace {
@@ -60,6 +62,19 @@ TEST(PlayListFileTest, AFailedWriteKeepsTheOldFileAndSaysWhy)
     EXPECT_TRUE(error.contains(QStringLiteral("PyList.qpx"))) << error.toStdString();
     EXPECT_TRUE(error.contains(QStringLiteral("磁盘空间不足"))) << error.toStdString();
     EXPECT_EQ(fileBytes(file), old);
+}
+
+// Several faults of a path share the box's words; the log says which, in the system's words.
+TEST(PlayListFileTest, APathThatCannotBeUsedIsLoggedWithTheSystemsWords)
+{
+    test::TempProgramFolder folder;
+    const QString loop = folder.paths().file("Music/loop");
+    ASSERT_TRUE(QFile::link(loop, loop));
+    const QString file = loop + "/PyList.qpx";
+    const test::LogCapture log;
+    EXPECT_EQ(play_list_file::save(file, {"/m/a.mp3"}),
+              QStringLiteral("无法保存播放列表文件“%1”：文件的路径无法使用").arg(file));
+    EXPECT_TRUE(log.text().contains(qt_error_string(ELOOP))) << log.text().toStdString();
 }
 
 TEST(PlayListFileTest, NoMusicFolderIsTold)

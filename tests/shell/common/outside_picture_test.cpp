@@ -1,5 +1,6 @@
 #include "shell/common/outside_picture.h"
 #include "tests/support/camera_photos.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/plain_png.h"
 
 #include <QBuffer>
@@ -10,6 +11,8 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace qm {
 namespace {
@@ -75,6 +78,32 @@ TEST(OutsidePicture, AFileThatCannotBeReadSaysWhy)
                 EXPECT_EQ(read.failure->text(), QString::fromUtf16(c.text));
             }
         }
+    }
+}
+
+// Several faults of a path share the box's words; the log says which, in the system's words.
+TEST(OutsidePicture, APathThatCannotBeUsedIsLoggedWithTheSystemsWords)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("file"));
+    QFile(file).open(QIODevice::WriteOnly);
+    const struct
+    {
+        QString path;
+        int errorNumber;
+    } cases[] = {{file + QStringLiteral("/photo.jpg"), ENOTDIR},
+                 {dir.filePath(QString(300, u'x') + QStringLiteral(".jpg")), ENAMETOOLONG}};
+    for (const auto& c : cases) {
+        const test::LogCapture log;
+        for (const OutsidePicture::Read& read : {OutsidePicture::fromFile(c.path, OutsidePicture::ownSize()),
+                                                 OutsidePicture::cornerOfFile(c.path, QSize(10, 10))}) {
+            ASSERT_TRUE(read.failure);
+            EXPECT_EQ(read.failure->text(), QStringLiteral("文件的路径无法使用"));
+        }
+        EXPECT_EQ(log.lines().count(QStringLiteral("qm.storage: cannot open the picture file %1 : %2")
+                                        .arg(c.path, qt_error_string(c.errorNumber))),
+                  2)
+            << log.text().toStdString();
     }
 }
 
