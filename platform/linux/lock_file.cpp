@@ -5,9 +5,11 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <utility>
 
@@ -15,9 +17,16 @@ namespace qm {
 
 namespace {
 
-// Each round clears away one thing that stood at the lock's place, or finds the file replaced
+// Each round puts right one thing that stood at the lock's place, or finds the file replaced
 // under a lock just had (or lost a race with another starting copy doing the same).
 constexpr int Rounds = 4;
+
+// The mode of a lock file: in a folder that users share, each of them must be able to open the
+// others' file (read access is enough for the lock).
+mode_t modeFor(LockFile::Owners owners)
+{
+    return owners == LockFile::Owners::Anyone ? 0644 : 0600;
+}
 
 // Clears away what stands at the lock's place and is no lock file: an empty folder, a link, a
 // pipe, a file of another user. Returns 0 or the error.
@@ -25,6 +34,34 @@ int clearAway(const QByteArray& path, bool folder)
 {
     const int result = folder ? ::rmdir(path.constData()) : ::unlink(path.constData());
     return result == 0 || errno == ENOENT ? 0 : errno;
+}
+
+// Whether any process holds a lock of any kind on the file (by the kernel's list of locks, which
+// names each locked file by its device and inode; a process waiting for a lock holds none). When
+// the list cannot be read, the file is taken as held.
+bool heldByAnyProcess(dev_t device, ino_t inode)
+{
+    QFile list(QStringLiteral("/proc/locks"));
+    if (!list.open(QIODevice::ReadOnly))
+        return true;
+    // "1: FLOCK  ADVISORY  WRITE 4242 fe:00:10953516 0 EOF"; a waiter: "1: -> FLOCK  ADVISORY ..."
+    for (const QByteArray& line : list.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 2 || fields[1] == "->")
+            continue;
+        for (const QByteArray& field : fields) {
+            unsigned high = 0;
+            unsigned low = 0;
+            unsigned long long number = 0;
+            char rest = 0;
+            if (std::sscanf(field.constData(), "%x:%x:%llu%c", &high, &low, &number, &rest) == 3) {
+                if (high == major(device) && low == minor(device) && number == inode)
+                    return true;
+                break;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -45,9 +82,16 @@ LockFile::Result LockFile::tryLock(bool shared)
     return take((shared ? LOCK_SH : LOCK_EX) | LOCK_NB);
 }
 
-LockFile::Result LockFile::lock()
+LockFile::Result LockFile::lock(bool shared)
 {
-    return take(LOCK_EX);
+    return take(shared ? LOCK_SH : LOCK_EX);
+}
+
+void LockFile::moveTo(QString path, Owners owners)
+{
+    unlock();
+    m_path = std::move(path);
+    m_owners = owners;
 }
 
 void LockFile::unlock()
@@ -68,7 +112,7 @@ LockFile::Result LockFile::take(int operation)
             const Opened opened = open();
             if (opened == Opened::Failed)
                 return Result::Failed;
-            if (opened == Opened::ClearedAway)
+            if (opened == Opened::PutRight)
                 continue;
         }
         int result = 0;
@@ -96,19 +140,20 @@ LockFile::Opened LockFile::open()
 {
     const QByteArray path = QFile::encodeName(m_path);
     // Read access is enough for the lock; no link is followed and a pipe never blocks the open.
-    // In a folder that users share, each of them must be able to open the others' file.
-    const mode_t mode = m_owners == Owners::Anyone ? 0644 : 0600;
+    const mode_t mode = modeFor(m_owners);
     int fd = -1;
     do
         fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, mode);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         const int error = errno;
+        if (error == EACCES)
+            return putRightAFileThatCannotBeOpened(path);
         if (error != EISDIR && error != ELOOP)
             return failedToOpen(Failure::Kind::System, error);
         if (const int cleared = clearAway(path, error == EISDIR))
             return failedToOpen(Failure::Kind::System, cleared);
-        return Opened::ClearedAway;
+        return Opened::PutRight;
     }
     struct stat info;
     if (::fstat(fd, &info) != 0) {
@@ -123,15 +168,54 @@ LockFile::Opened LockFile::open()
         if (const int cleared = clearAway(path, S_ISDIR(info.st_mode)))
             return S_ISREG(info.st_mode) ? failedToOpen(Failure::Kind::AnotherUsersFile)
                                          : failedToOpen(Failure::Kind::System, cleared);
-        return Opened::ClearedAway;
+        return Opened::PutRight;
     }
-    if (own && m_owners == Owners::Anyone && (info.st_mode & 0044) != 0044 &&
-        ::fchmod(fd, (info.st_mode & 07777) | 0044) != 0)
+    // Made under the user's umask, or left by an earlier run with another mode: in a shared folder
+    // every user must be able to open it.
+    if (own && m_owners == Owners::Anyone && (info.st_mode & 07777) != mode && ::fchmod(fd, mode) != 0)
         qCWarning(qmPlatform).noquote() << "cannot let other users read the lock file" << m_path;
     m_fd = fd;
     m_device = info.st_dev;
     m_inode = info.st_ino;
     return Opened::Yes;
+}
+
+LockFile::Opened LockFile::putRightAFileThatCannotBeOpened(const QByteArray& path)
+{
+    // Looked at without opening it for reading; no link is followed.
+    const int at = ::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info;
+    if (at < 0 || ::fstat(at, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (at >= 0)
+            ::close(at);
+        return failedToOpen(Failure::Kind::System, EACCES);
+    }
+    if (info.st_uid == ::geteuid()) {
+        // One's own file: its mode given back through the file itself (not its name, which
+        // another user of a shared folder could point elsewhere meanwhile).
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(at);
+        const bool given = ::chmod(self.constData(), modeFor(m_owners)) == 0;
+        const int error = errno;
+        ::close(at);
+        if (!given) {
+            qCWarning(qmPlatform).noquote()
+                << "cannot give the lock file its mode back:" << m_path << qt_error_string(error);
+            return failedToOpen(Failure::Kind::System, EACCES);
+        }
+        qCInfo(qmPlatform).noquote() << "gave the lock file its mode back:" << m_path;
+        return Opened::PutRight;
+    }
+    ::close(at);
+    // Another user's file: that user's lock while a process holds it, else a leftover.
+    if (m_owners == Owners::Anyone && heldByAnyProcess(info.st_dev, info.st_ino))
+        return failedToOpen(Failure::Kind::System, EACCES);
+    struct stat here;
+    if (::lstat(path.constData(), &here) != 0 || here.st_dev != info.st_dev || here.st_ino != info.st_ino)
+        return Opened::PutRight; // replaced meanwhile: looked at again
+    if (clearAway(path, false) != 0)
+        return failedToOpen(Failure::Kind::System, EACCES);
+    qCInfo(qmPlatform).noquote() << "cleared away another user's lock file that cannot be opened:" << m_path;
+    return Opened::PutRight;
 }
 
 bool LockFile::stillAtItsPlace() const
