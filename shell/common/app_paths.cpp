@@ -27,25 +27,36 @@ QString AppPaths::file(const QString& relative) const
     return m_programDir + QLatin1Char('/') + relative;
 }
 
+namespace {
+
+AppPaths::InstanceLocks instanceLocksNamed(const QString& stem, bool inProgramFolder)
+{
+    return {.running = stem + QStringLiteral(".lock"),
+            .exiting = stem + QStringLiteral(".exiting.lock"),
+            .waiting = stem + QStringLiteral(".waiting.lock"),
+            .inProgramFolder = inProgramFolder};
+}
+
+} // namespace
+
 AppPaths::InstanceLocks AppPaths::instanceLocks() const
 {
-    const auto named = [](const QString& stem, bool inProgramFolder) {
-        return InstanceLocks{.running = stem + QStringLiteral(".lock"),
-                             .exiting = stem + QStringLiteral(".exiting.lock"),
-                             .waiting = stem + QStringLiteral(".waiting.lock"),
-                             .inProgramFolder = inProgramFolder};
-    };
     if (::access(QFile::encodeName(m_programDir).constData(), W_OK) == 0)
-        return named(file(QStringLiteral("QmOrbel")), true);
+        return instanceLocksNamed(file(QStringLiteral("QmOrbel")), true);
+    return userInstanceLocks();
+}
+
+AppPaths::InstanceLocks AppPaths::userInstanceLocks() const
+{
     const QString real = QFileInfo(m_programDir).canonicalFilePath();
     const QByteArray key = QFile::encodeName(real.isEmpty() ? m_programDir : real);
     const QString name =
         QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16));
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!runtime.isEmpty())
-        return named(runtime + QStringLiteral("/QmOrbel-%1").arg(name), false);
+        return instanceLocksNamed(runtime + QStringLiteral("/QmOrbel-%1").arg(name), false);
     // No usable run-time folder: the shared temporary folder, with the user in the name.
-    return named(QDir::tempPath() + QStringLiteral("/QmOrbel-%1-%2").arg(::geteuid()).arg(name), false);
+    return instanceLocksNamed(QDir::tempPath() + QStringLiteral("/QmOrbel-%1-%2").arg(::geteuid()).arg(name), false);
 }
 
 const QStringList& AppPaths::folderNames()

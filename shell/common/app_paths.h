@@ -46,6 +46,10 @@ public:
         bool inProgramFolder = false;
     };
     InstanceLocks instanceLocks() const;
+    // The user's own set of the three, in the run-time folder as above, whatever the program
+    // folder allows: where the program folder's lock cannot be used, it still keeps the same
+    // user's sessions to one copy.
+    InstanceLocks userInstanceLocks() const;
     QString pickerPath() const { return file(QStringLiteral("Tools/Pickhue")); }
 
     // A file or folder below the program folder; `relative` uses '/' as separator.
