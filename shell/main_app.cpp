@@ -318,23 +318,25 @@ MainApp::Start MainApp::start()
 
     // A second copy ends here, silently; one started while the running copy ends (its windows gone,
     // its databases being compacted) waits here for its end, without a window, and then runs. A
-    // lock that cannot be had is told, and the program runs: better than not running at all.
+    // lock that cannot be had is told, and the program runs: better than not running at all; where
+    // the program folder's own cannot be used, the user's own lock keeps at least the user's
+    // sessions to one copy. A copy that could not wait for an ending one tells why, and ends.
+    const auto files = [](const AppPaths::InstanceLocks& locks) {
+        return SingleInstance::Files{
+            .running = locks.running,
+            .exiting = locks.exiting,
+            .waiting = locks.waiting,
+            .owners = locks.inProgramFolder ? LockFile::Owners::Anyone : LockFile::Owners::Own,
+        };
+    };
     const AppPaths::InstanceLocks locks = m_paths.instanceLocks();
-    m_instance = std::make_unique<SingleInstance>(SingleInstance::Files{
-        .running = locks.running,
-        .exiting = locks.exiting,
-        .waiting = locks.waiting,
-        .owners = locks.inProgramFolder ? LockFile::Owners::Anyone : LockFile::Owners::Own,
-    });
-    switch (m_instance->acquire()) {
-    case SingleInstance::Outcome::HeldElsewhere:
-        return Start::SecondInstance;
-    case SingleInstance::Outcome::Unavailable:
+    m_instance = std::make_unique<SingleInstance>(
+        files(locks), locks.inProgramFolder ? std::optional(files(m_paths.userInstanceLocks())) : std::nullopt);
+    const SingleInstance::Outcome instance = m_instance->acquire();
+    if (!m_instance->errorText().isEmpty())
         m_messages->inform(failureTitle(), m_instance->errorText());
-        break;
-    case SingleInstance::Outcome::Held:
-        break;
-    }
+    if (instance == SingleInstance::Outcome::HeldElsewhere)
+        return Start::SecondInstance;
 
     if (!programFolderWritable(m_paths.programDir()))
         m_messages->inform(failureTitle(), programFolderNotWritableMessage(m_paths.programDir()));

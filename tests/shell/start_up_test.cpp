@@ -322,7 +322,8 @@ TEST(StartUpTest, ADamagedDatabaseIsToldAgainAtTheNextStartTheSameDay)
     }
 }
 
-// A lock that can be neither taken nor cleared away is told, and the program runs all the same.
+// A lock that can be neither taken nor cleared away is told, and the program runs all the same,
+// under the user's own lock in the run-time folder: the same user's second copy still ends.
 TEST(StartUpTest, ALockThatCannotBeMadeIsToldAndTheProgramRuns)
 {
     test::TempProgramFolder folder(true);
@@ -340,9 +341,42 @@ TEST(StartUpTest, ALockThatCannotBeMadeIsToldAndTheProgramRuns)
     ASSERT_EQ(shown->shown.size(), 1);
     EXPECT_EQ(shown->shown[0].title, "错误");
     EXPECT_TRUE(shown->shown[0].text.contains(lockPath)) << shown->shown[0].text.toStdString();
+    EXPECT_TRUE(shown->shown[0].text.contains("只能阻止同一用户再运行一份")) << shown->shown[0].text.toStdString();
     ASSERT_NE(app.mainWindow(), nullptr);
     EXPECT_TRUE(app.mainWindow()->isVisible());
     EXPECT_TRUE(QDir(lockPath + "/kept").exists());
+
+    const AppPaths::InstanceLocks own = folder.paths().userInstanceLocks();
+    EXPECT_EQ(QFileInfo(own.running).path(), runtime.path());
+    SingleInstance sameUser({.running = own.running, .exiting = own.exiting, .waiting = own.waiting});
+    EXPECT_EQ(sameUser.acquire(), SingleInstance::Outcome::HeldElsewhere);
+}
+
+// A copy started while the running copy ends, that cannot wait for its end (a folder full of
+// files where its waiting lock belongs), says why in a box, and ends.
+TEST(StartUpTest, ACopyThatCannotWaitForTheEndingOneSaysWhyAndEnds)
+{
+    test::TempProgramFolder folder;
+    ASSERT_TRUE(QFile::link(test::builtProgramDir() + "/libselvane.so", folder.paths().file("libselvane.so")));
+    const AppPaths::InstanceLocks locks = folder.paths().instanceLocks();
+    ASSERT_TRUE(QDir().mkpath(locks.waiting + "/kept"));
+    SingleInstance ending({.running = locks.running,
+                           .exiting = locks.exiting,
+                           .waiting = locks.waiting,
+                           .owners = LockFile::Owners::Anyone});
+    ASSERT_EQ(ending.acquire(), SingleInstance::Outcome::Held);
+    ending.markExiting();
+
+    auto messages = std::make_unique<FakeMessageBox>();
+    FakeMessageBox* shown = messages.get();
+    MainApp app(folder.paths(), std::move(messages));
+    EXPECT_EQ(app.start(), MainApp::Start::SecondInstance);
+    ASSERT_EQ(shown->shown.size(), 1);
+    EXPECT_EQ(shown->shown[0].title, "错误");
+    EXPECT_TRUE(shown->shown[0].text.contains(locks.waiting)) << shown->shown[0].text.toStdString();
+    EXPECT_TRUE(shown->shown[0].text.contains("程序正在退出")) << shown->shown[0].text.toStdString();
+    EXPECT_EQ(app.mainWindow(), nullptr);
+    EXPECT_FALSE(anyWindowShown());
 }
 
 TEST(StartUpTest, ProgramFolderWritableProbe)
