@@ -381,7 +381,7 @@ void MainApp::checkDatabases()
     const DbCompactor::StartCheck found = DbCompactor::checkAtStart(m_paths);
     m_recoveries = found.recoveries;
     m_checkLater = found.later;
-    // A database that cannot be used is told here, once, one box each.
+    // A database that cannot be used or read now is told here, once, one box each.
     for (const DbCompactor::Recovery& recovery : std::as_const(m_recoveries))
         tellDatabase(recovery);
 }
@@ -413,6 +413,8 @@ void MainApp::checkDatabasesLater()
 
 void MainApp::tellDatabase(const DbCompactor::Recovery& recovery)
 {
+    // None for a database the later check could not read now (a lock of another program): the
+    // next start checks it again and tells what it finds.
     if (!recovery.message.isEmpty())
         m_messages->inform(failureTitle(), recovery.message);
 }

@@ -2,11 +2,13 @@
 #include "platform/linux/single_instance.h"
 #include "reminders/forms/alarm_panel_driver.h"
 #include "reminders/forms/p_clock.h"
+#include "shell/common/storage/database/data_cycle.h"
 #include "shell/info_frm.h"
 #include "shell/main_app.h"
 #include "shell/program_folder_check.h"
 #include "shell/qm_main.h"
 #include "shell/qm_zi_yuan.h"
+#include "tests/support/held_database_lock.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_program_folder.h"
 #include "tests/support/wait_until.h"
@@ -24,6 +26,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace qm {
 namespace {
 
@@ -37,6 +41,37 @@ struct PrivateConfig
     const ScopedEnv cache{"XDG_CACHE_HOME", folder.path() + "/cache"};
     const ScopedEnv registry{"GST_REGISTRY", folder.path() + "/gst-registry.bin"};
 };
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat st
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// The texts of the boxes shown that name `file`.
+QStringList boxesNaming(const FakeMessageBox& boxes, const QString& file)
+{
+    QStringList texts;
+    for (const FakeMessageBox::Shown& box : boxes.shown) {
+        if (box.text.contains(file))
+            texts.append(box.text);
+    }
+    return texts;
+}
 
 bool anyWindowShown()
 {
@@ -319,6 +354,73 @@ TEST(StartUpTest, ADamagedDatabaseIsToldAgainAtTheNextStartTheSameDay)
             journal.close();
         }
         EXPECT_EQ(QFileInfo::exists(paths.checkedDatePath()), !broken);
+    }
+}
+
+// Another program holds the journal database locked while the program starts, once alone and once
+// with a healthy temporary copy beside it: the box tells the true reason, that the file (and its
+// copy) is kept as it is and checked again at the next start; the database is the same file with
+// the same bytes, nothing is set aside, the copy stays. A main database with broken pages beside a
+// healthy copy is still told damaged and restored in the same start. (The journal: the start reads
+// the main database once more for the window, another wait for the lock.)
+TEST(StartUpTest, ADatabaseLockedByAnotherProgramIsToldAndKeptAsItIs)
+{
+    test::TempProgramFolder folder(true);
+    const AppPaths& paths = folder.paths();
+    ASSERT_TRUE(QFile::link(test::builtProgramDir() + "/libselvane.so", paths.file("libselvane.so")));
+    const PrivateConfig home;
+    // The copy is older than the database: the database has a row more.
+    const QByteArray journalCopy = contentOf(paths.journalDbPath());
+    ASSERT_TRUE(DataCycle(paths.journalDbPath()).insert(QStringLiteral("Article"), {{QStringLiteral("id"), 77}}).ok());
+    const QByteArray journalDb = contentOf(paths.journalDbPath());
+    const ino_t journalInode = inodeOf(paths.journalDbPath());
+    const QByteArray mainCopy = contentOf(paths.mainDbPath());
+    QByteArray brokenMain = mainCopy;
+    ASSERT_GE(brokenMain.size(), 3 * 4096);
+    brokenMain.replace(4096, 2 * 4096, QByteArray(2 * 4096, 'x'));
+    const QDir dir(paths.programDir());
+
+    test::HeldDatabaseLock lock(paths.journalDbPath());
+    ASSERT_TRUE(lock.held()) << lock.error().toStdString();
+    for (const bool copyBeside : {false, true}) {
+        SCOPED_TRACE(copyBeside ? "a healthy copy beside it, and a damaged main database beside its copy" : "alone");
+        if (copyBeside) {
+            ASSERT_TRUE(writeFile(paths.journalDbTempPath(), journalCopy));
+            ASSERT_TRUE(writeFile(paths.mainDbPath(), brokenMain));
+            ASSERT_TRUE(writeFile(paths.mainDbTempPath(), mainCopy));
+        }
+        auto messages = std::make_unique<FakeMessageBox>();
+        FakeMessageBox* shown = messages.get();
+        MainApp app(paths, std::move(messages));
+
+        ASSERT_EQ(app.start(), MainApp::Start::Running);
+
+        ASSERT_NE(app.mainWindow(), nullptr);
+        EXPECT_TRUE(app.mainWindow()->isVisible());
+        const QStringList told = boxesNaming(*shown, paths.journalDbPath());
+        ASSERT_EQ(told.size(), 1);
+        const QString& box = told.first();
+        EXPECT_TRUE(box.contains(QStringLiteral("数据库正被其他程序使用"))) << box.toStdString();
+        EXPECT_TRUE(box.contains(QStringLiteral("保持原样"))) << box.toStdString();
+        EXPECT_TRUE(box.contains(QStringLiteral("下次启动时再检查"))) << box.toStdString();
+        EXPECT_EQ(box.contains(paths.journalDbTempPath()), copyBeside) << box.toStdString();
+        EXPECT_FALSE(box.contains(QStringLiteral("损坏"))) << box.toStdString();
+        EXPECT_FALSE(box.contains(QStringLiteral("也无法使用"))) << box.toStdString();
+        EXPECT_EQ(inodeOf(paths.journalDbPath()), journalInode) << "the same file";
+        EXPECT_EQ(contentOf(paths.journalDbPath()), journalDb);
+        EXPECT_TRUE(dir.entryList({QStringLiteral("msjt60.dll.damaged-*")}, QDir::AllEntries).isEmpty());
+        EXPECT_EQ(contentOf(paths.journalDbTempPath()), copyBeside ? journalCopy : QByteArray());
+        ASSERT_FALSE(app.databaseRecoveries().isEmpty());
+        EXPECT_EQ(app.databaseRecoveries().last().status, DbCompactor::Recovery::CannotReadNow);
+        if (copyBeside) {
+            // Real damage is still told as such and mended from its copy.
+            const QStringList main = boxesNaming(*shown, paths.mainDbPath());
+            ASSERT_EQ(main.size(), 1);
+            EXPECT_TRUE(main[0].contains(QStringLiteral("已损坏"))) << main[0].toStdString();
+            EXPECT_EQ(contentOf(paths.mainDbPath()), mainCopy);
+            EXPECT_EQ(dir.entryList({QStringLiteral("msdao64.dll.damaged-*")}, QDir::Files).size(), 1);
+            EXPECT_FALSE(QFileInfo::exists(paths.mainDbTempPath()));
+        }
     }
 }
 

@@ -125,6 +125,26 @@ QString unusableMessage(const QString& dbPath, const DbHealth& db, const QString
         .arg(dbPath, db.reason(), tempPath, copy->reason());
 }
 
+// A database that cannot be read now: it, and its temporary copy where one lies beside it, are
+// kept as they are, and the next start checks again.
+QString notReadNowMessage(const QString& dbPath, const DbHealth& db, const QString& tempPath, bool copyBeside)
+{
+    const QString kept = copyBeside ? QStringLiteral("这个文件和它的临时副本“%1”都保持原样").arg(tempPath)
+                                    : QStringLiteral("这个文件保持原样");
+    return QStringLiteral(
+               "数据库文件“%1”无法读取：%2。\n\n%3，下次启动时再检查；在此之前，用到它的功能可能无法正常工作。")
+        .arg(dbPath, db.reason(), kept);
+}
+
+// An unusable database whose temporary copy cannot be read now: whether the copy is whole is not
+// known, so both are kept as they are and the next start decides again.
+QString copyNotReadNowMessage(const QString& dbPath, const DbHealth& db, const QString& tempPath, const DbHealth& copy)
+{
+    return QStringLiteral("数据库文件“%1”无法使用：%2。\n它的临时副本“%3”无法读取：%4。\n\n"
+                          "两个文件都保持原样，下次启动时再检查；在此之前，用到它的功能将无法正常工作。")
+        .arg(dbPath, db.reason(), tempPath, copy.reason());
+}
+
 QString restoredMessage(const QString& dbPath, const DbHealth& db, const QString& tempPath, const QString& aside)
 {
     return QStringLiteral("数据库文件“%1”已损坏（%2），已从它的临时副本“%3”恢复。\n\n损坏的文件保存为“%4”。")
@@ -165,7 +185,31 @@ void logRecovery(const DbCompactor::Recovery& r)
     case DbCompactor::Recovery::LeftAlone:
         qCWarning(qmStorage).noquote() << "left" << r.dbPath << "and its temporary copy alone:" << r.error;
         return;
+    case DbCompactor::Recovery::CannotReadNow:
+        qCWarning(qmStorage).noquote() << r.dbPath
+                                       << "cannot be read now; nothing changed, checked again at the next start:"
+                                       << r.error;
+        return;
     }
+}
+
+// A database found CannotReadNow at start: nothing is changed.
+DbCompactor::Recovery
+notReadNow(const QString& dbPath, const DbHealth& health, const QString& tempPath, bool copyBeside)
+{
+    DbCompactor::Recovery result;
+    result.dbPath = dbPath;
+    result.status = DbCompactor::Recovery::CannotReadNow;
+    result.health = health;
+    result.error = health.error;
+    result.message = notReadNowMessage(dbPath, health, tempPath, copyBeside);
+    return result;
+}
+
+bool presentAt(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
 }
 
 // The database's pages and free pages; false when they cannot be read.
@@ -263,12 +307,15 @@ DbCompactor::Compaction DbCompactor::compactOnExit(const QString& dbPath, const 
 DbCompactor::Recovery
 DbCompactor::recoverInterruptedCompaction(const QString& dbPath, const QString& tempPath, const QDateTime& now)
 {
+    const DbHealth health = DbHealth::check(dbPath);
+    const bool tempPresent = presentAt(tempPath);
+    // Whatever kept it from being read says nothing of its data: nothing may replace it now.
+    if (health.state == DbHealth::CannotReadNow)
+        return notReadNow(dbPath, health, tempPath, tempPresent);
+
     Recovery result;
     result.dbPath = dbPath;
-    result.health = DbHealth::check(dbPath);
-    const QFileInfo tempInfo(tempPath);
-    const bool tempPresent = tempInfo.exists() || tempInfo.isSymLink();
-
+    result.health = health;
     if (result.health.ok()) {
         if (!tempPresent)
             return result;
@@ -290,6 +337,12 @@ DbCompactor::recoverInterruptedCompaction(const QString& dbPath, const QString& 
         return result;
     }
     const DbHealth copy = DbHealth::check(tempPath);
+    if (copy.state == DbHealth::CannotReadNow) {
+        result.status = Recovery::CannotReadNow;
+        result.error = result.health.error + QStringLiteral("; temporary copy: ") + copy.error;
+        result.message = copyNotReadNowMessage(dbPath, result.health, tempPath, copy);
+        return result;
+    }
     if (!copy.ok()) {
         result.status = Recovery::Unusable;
         result.error = result.health.error + QStringLiteral("; temporary copy: ") + copy.error;
@@ -338,16 +391,24 @@ DbCompactor::StartCheck DbCompactor::checkAtStart(const AppPaths& paths, const Q
     const std::pair<QString, QString> databases[] = {{paths.mainDbPath(), paths.mainDbTempPath()},
                                                      {paths.journalDbPath(), paths.journalDbTempPath()}};
     for (const auto& [db, temp] : databases) {
-        const QFileInfo tempInfo(temp);
-        const bool copyBeside = tempInfo.exists() || tempInfo.isSymLink();
-        if (copyBeside || !DbHealth::opens(db).ok()) {
-            qCInfo(qmStorage).noquote() << "reading" << db << "through before the window:"
-                                        << (copyBeside ? "a temporary copy lies beside it" : "it does not open");
-            result.recoveries.append(recoverInterruptedCompaction(db, temp, now));
-            logRecovery(result.recoveries.last());
-        } else {
-            result.later.append(db);
+        const bool copyBeside = presentAt(temp);
+        if (!copyBeside) {
+            const DbHealth opened = DbHealth::opens(db);
+            if (opened.ok()) {
+                result.later.append(db);
+                continue;
+            }
+            if (opened.state == DbHealth::CannotReadNow) {
+                // Reading it through now would only meet the same (a lock: another busy wait).
+                result.recoveries.append(notReadNow(db, opened, temp, false));
+                logRecovery(result.recoveries.last());
+                continue;
+            }
         }
+        qCInfo(qmStorage).noquote() << "reading" << db << "through before the window:"
+                                    << (copyBeside ? "a temporary copy lies beside it" : "it does not open");
+        result.recoveries.append(recoverInterruptedCompaction(db, temp, now));
+        logRecovery(result.recoveries.last());
     }
     return result;
 }
@@ -360,9 +421,14 @@ std::optional<DbCompactor::Recovery> DbCompactor::checkLater(const QString& dbPa
     if (interrupt.interrupted())
         return std::nullopt;
     if (!result.health.ok()) {
-        result.status = Recovery::Unusable;
         result.error = result.health.error;
-        result.message = unusableMessage(dbPath, result.health, {}, nullptr);
+        if (result.health.state == DbHealth::CannotReadNow) {
+            // Nothing to tell of the file: the next start checks it again.
+            result.status = Recovery::CannotReadNow;
+        } else {
+            result.status = Recovery::Unusable;
+            result.message = unusableMessage(dbPath, result.health, {}, nullptr);
+        }
         logRecovery(result);
     }
     return result;

@@ -42,6 +42,10 @@ public:
             StaleTempRemoved, // a leftover copy beside a healthy database was removed
             Unusable, // the database is missing or unusable and has no healthy copy; nothing changed
             LeftAlone, // a step could not be done (a rename or removal failed); nothing was lost
+            // The database cannot be read now (DbHealth::CannotReadNow: busy, locked, not to be
+            // opened …), or it is unusable and its copy cannot be read now: nothing changed, and the
+            // next start decides again.
+            CannotReadNow,
         };
         QString dbPath;
         Status status = NothingToDo;
@@ -74,7 +78,10 @@ public:
     // - an unusable database (a folder, empty, no database, damaged) beside a healthy copy: the
     //   unusable file is kept aside in the same folder as "<name>.damaged-<yyyyMMdd-HHmmss>"
     //   (`now`; never over an existing file), the copy takes its name, and the user is told;
-    // - a database missing or unusable with no healthy copy: nothing changes, the user is told.
+    // - a database missing or unusable with no healthy copy: nothing changes, the user is told;
+    // - a database that cannot be read now (locked by another program, its path too long …), or
+    //   an unusable one whose copy cannot be read now: nothing changes (the copy is not even read),
+    //   and the user is told why and that the next start checks again.
     // It reads the database through (the quick check), so the start runs it only where there is
     // reason to doubt the file (checkAtStart).
     static Recovery recoverInterruptedCompaction(const QString& dbPath,
@@ -94,11 +101,13 @@ public:
     // database is only opened, and left for checkLater(): an end that skipped the exit (a kill, a
     // logout, a crash) leaves nothing else to doubt, since every write is a transaction SQLite
     // rolls back from its journal at the next open, and an exit cut short during its compaction
-    // leaves the temporary copy beside the database.
+    // leaves the temporary copy beside the database. A database that could not be opened for now
+    // (DbHealth::CannotReadNow) is told from that open, without reading it again.
     static StartCheck checkAtStart(const AppPaths& paths, const QDateTime& now = QDateTime::currentDateTime());
     // The quick check of a database the start had no reason to doubt, run off the GUI thread
     // while the user goes on: it changes nothing; a database that fails is Unusable with its
-    // message. None when `interrupt` ended it first.
+    // message; one that cannot be read now is CannotReadNow without a message (the next start
+    // checks it again). None when `interrupt` ended it first.
     static std::optional<Recovery> checkLater(const QString& dbPath, DbInterrupt& interrupt);
 
     // The exit's compaction of both databases.

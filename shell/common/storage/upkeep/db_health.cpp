@@ -1,5 +1,6 @@
 #include "shell/common/storage/upkeep/db_health.h"
 
+#include "shell/common/failure_text.h"
 #include "shell/common/storage/database/data_cycle.h"
 
 #include <QFile>
@@ -12,11 +13,39 @@ namespace {
 // The 16 bytes every SQLite database file begins with.
 const QByteArray kSqliteHeader("SQLite format 3\0", 16);
 
+// SQLite's primary result codes that are its verdict on the file itself.
+constexpr int SqliteCorrupt = 11;
+constexpr int SqliteNotADb = 26;
+
 DbHealth unhealthy(DbHealth::State state, const QString& error)
 {
     DbHealth health;
     health.state = state;
     health.error = error;
+    return health;
+}
+
+// A file that could not be read for a reason of the system (`reason`), not of its content.
+DbHealth notReadNow(const QString& error, const FailureReason& reason)
+{
+    DbHealth health = unhealthy(DbHealth::CannotReadNow, error);
+    health.cause = reason.text();
+    return health;
+}
+
+// A failed statement on the database `path`: Damaged where SQLite says the file is corrupt or no
+// database (an extended code by its primary one), else it cannot be read now, for the reason
+// SQLite's code gives.
+DbHealth failed(const DbRows& rows, const QString& path)
+{
+    bool number = false;
+    const int code = rows.sqlError.nativeErrorCode().toInt(&number) & 0xff;
+    DbHealth health;
+    if (number && (code == SqliteCorrupt || code == SqliteNotADb))
+        health = unhealthy(DbHealth::Damaged, rows.error);
+    else
+        health = notReadNow(rows.error, FailureReason::fromSql(rows.sqlError, path));
+    health.sqlError = rows.sqlError;
     return health;
 }
 
@@ -31,8 +60,6 @@ QString DbHealth::reason() const
         return QStringLiteral("文件不存在");
     case Folder:
         return QStringLiteral("这是一个文件夹，不是数据库文件");
-    case CannotOpen:
-        return QStringLiteral("文件无法打开");
     case Empty:
         return QStringLiteral("文件是空的，不是数据库文件");
     case NotADatabase:
@@ -41,6 +68,8 @@ QString DbHealth::reason() const
         return QStringLiteral("数据库已损坏");
     case NoTables:
         return QStringLiteral("数据库中没有任何数据表");
+    case CannotReadNow:
+        return cause;
     }
     return {};
 }
@@ -73,12 +102,14 @@ DbHealth DbHealth::run(const QString& path, Depth depth, DbInterrupt* interrupt)
     // SQLite opens anything without complaint; the header tells a database from other bytes.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return unhealthy(CannotOpen, QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
+        return notReadNow(QStringLiteral("cannot open %1: %2").arg(path, file.errorString()),
+                          FailureReason::fromFile(file));
     const QByteArray head = file.read(kSqliteHeader.size());
     const bool readFailed = file.error() != QFileDevice::NoError;
+    const FailureReason readFailure = FailureReason::fromFile(file);
     file.close();
     if (readFailed)
-        return unhealthy(CannotOpen, QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        return notReadNow(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()), readFailure);
     if (head.isEmpty())
         return unhealthy(Empty, QStringLiteral("empty file: %1").arg(path));
     if (head != kSqliteHeader)
@@ -89,16 +120,18 @@ DbHealth DbHealth::run(const QString& path, Depth depth, DbInterrupt* interrupt)
         const DbRows check = db.query(depth == Depth::Integrity ? QStringLiteral("PRAGMA integrity_check")
                                                                 : QStringLiteral("PRAGMA quick_check"));
         if (!check.ok())
-            return unhealthy(Damaged, check.error);
+            return failed(check, path);
         if (check.rows.size() != 1 || check.rows.first().value(0).toString() != QLatin1String("ok"))
             return unhealthy(Damaged, QStringLiteral("database check failed: %1").arg(path));
     }
     const DbRows tables = db.query(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"));
     if (!tables.ok())
-        return unhealthy(Damaged, tables.error);
+        return failed(tables, path);
     if (tables.rows.isEmpty() || tables.rows.first().value(0).toLongLong() < 1)
         return unhealthy(NoTables, QStringLiteral("no tables in %1").arg(path));
-    return {Healthy, {}};
+    DbHealth healthy;
+    healthy.state = Healthy;
+    return healthy;
 }
 
 } // namespace qm

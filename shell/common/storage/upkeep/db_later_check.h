@@ -43,8 +43,8 @@ public:
     bool done() const { return m_next.load() >= m_paths.size(); }
 
 signals:
-    // One database checked: Unusable (with the message for the user) or NothingToDo. `last`: it
-    // is the last database's result, the check is over.
+    // One database checked: Unusable (with the message for the user), CannotReadNow (no message)
+    // or NothingToDo. `last`: it is the last database's result, the check is over.
     void checked(const qm::DbCompactor::Recovery& result, bool last);
 
 private:

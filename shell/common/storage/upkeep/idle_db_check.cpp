@@ -143,8 +143,8 @@ void IdleDbCheck::stopForWorkers()
 
 void IdleDbCheck::handOut(const DbCompactor::Recovery& result, bool last)
 {
-    if (result.status == DbCompactor::Recovery::Unusable)
-        m_foundUnusable = true;
+    if (result.status == DbCompactor::Recovery::Unusable || result.status == DbCompactor::Recovery::CannotReadNow)
+        m_checkAgain = true;
     // Over before the last result is told: its box runs an event loop of its own, and the key
     // that closes it must not set the check waiting again.
     if (last)
@@ -157,9 +157,10 @@ void IdleDbCheck::finish()
     m_countdown->stop();
     m_job = {};
     m_state = State::Done;
-    if (m_foundUnusable) {
-        // Not the day's check: the next start checks again and tells it again.
-        qCInfo(qmStorage) << "a database was found unusable: the databases are checked again at the next start";
+    if (m_checkAgain) {
+        // Not the day's check: the next start checks again (and tells again what it finds).
+        qCInfo(qmStorage)
+            << "a database was found unusable or could not be read: the databases are checked again at the next start";
         return;
     }
     QString reason;

@@ -21,8 +21,9 @@ class DesktopIdle;
 // only once the user has left the whole desktop alone for a while (no key, no mouse, to any
 // program; where the desktop's idle time cannot be told, to this program), ended where it is by
 // the next input and run again at the next idle time, and at most once a day (the date of the
-// last finished check is kept in a small file of its own). A check that found a database unusable
-// does not count as the day's check: the next start checks again and tells it again.
+// last finished check is kept in a small file of its own). A check that found a database unusable,
+// or could not read one (DbCompactor::Recovery::CannotReadNow: a lock of another program …), does
+// not count as the day's check: the next start checks again.
 //
 // While it waits or runs it is registered with the database workers: the exit's stopAll() ends it
 // and no idle time starts it again until the user's next input (so never during the exit's
@@ -97,9 +98,9 @@ public:
     State state() const { return m_state; }
 
 signals:
-    // One database checked: Unusable (with the message for the user) or NothingToDo. Each
-    // database is given once. With the last one the state is already Done: an input while it is
-    // told (a message box's own event loop) changes nothing.
+    // One database checked: Unusable (with the message for the user), CannotReadNow (nothing to
+    // tell) or NothingToDo. Each database is given once. With the last one the state is already Done: an input while it
+    // is told (a message box's own event loop) changes nothing.
     void checked(const qm::DbCompactor::Recovery& result);
 
 private:
@@ -108,7 +109,8 @@ private:
     void idle();
     void stopForWorkers();
     void handOut(const DbCompactor::Recovery& result, bool last);
-    // The check is over: the day's date is written unless a database was found unusable.
+    // The check is over: the day's date is written unless a database was found unusable or could
+    // not be read.
     void finish();
 
     DbLaterCheck m_check;
@@ -119,7 +121,7 @@ private:
     std::unique_ptr<Countdown> m_countdown;
     DbWorkers::Job m_job;
     State m_state = State::NotBegun;
-    bool m_foundUnusable = false; // by any run of this check
+    bool m_checkAgain = false; // a database unusable or not read, by any run of this check
 };
 
 } // namespace qm

@@ -4,6 +4,7 @@
 #include "platform/fake/fake_desktop_idle.h"
 #include "shell/common/storage/database/data_cycle.h"
 #include "shell/common/storage/upkeep/desktop_idle_countdown.h"
+#include "tests/support/held_database_lock.h"
 #include "tests/support/temp_program_folder.h"
 #include "tests/support/wait_until.h"
 
@@ -17,6 +18,8 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
+#include <sys/stat.h>
 
 namespace qm {
 
@@ -391,6 +394,61 @@ TEST_F(IdleDbCheckTest, AnInputWhileTheLastResultIsToldChangesNothing)
     EXPECT_EQ(check->state(), State::Done);
     EXPECT_FALSE(countdown->running);
     EXPECT_TRUE(workers.idle());
+}
+
+// A database another program holds locked while the check runs is no damaged one: after SQLite's
+// wait it cannot be read now, nothing is told of it (no message), the file stays the same file
+// with the same bytes, and the check is not the day's. The next check the same day, the lock gone,
+// passes and counts.
+TEST_F(IdleDbCheckTest, ADatabaseLockedByAnotherProgramIsNotTheDaysCheck)
+{
+    mendJournal();
+    const QString journal = folder.paths().journalDbPath();
+    struct stat before
+    {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(journal).constData(), &before), 0);
+    QList<DbCompactor::Recovery> found;
+    for (const bool locked : {true, false}) {
+        SCOPED_TRACE(locked ? "the journal locked" : "the lock gone");
+        found.clear();
+        FakeCountdown* countdown = nullptr;
+        auto check = makeCheck(countdown);
+        QObject::connect(check.get(), &IdleDbCheck::checked, [&](const DbCompactor::Recovery& r) { found.append(r); });
+        check->begin();
+        ASSERT_EQ(check->state(), State::Waiting);
+        {
+            // Taken once the start has handed the journal over as healthy, before the idle time.
+            std::optional<test::HeldDatabaseLock> lock;
+            if (locked) {
+                lock.emplace(journal);
+                ASSERT_TRUE(lock->held()) << lock->error().toStdString();
+            }
+            ASSERT_TRUE(runToTheEnd(*check, *countdown));
+        }
+        ASSERT_EQ(found.size(), 2);
+        EXPECT_EQ(found[0].status, DbCompactor::Recovery::NothingToDo);
+        const DbCompactor::Recovery& r = found[1];
+        EXPECT_EQ(r.dbPath, journal);
+        EXPECT_EQ(r.status, locked ? DbCompactor::Recovery::CannotReadNow : DbCompactor::Recovery::NothingToDo)
+            << r.error.toStdString();
+        EXPECT_TRUE(r.message.isEmpty()) << "no box: " << r.message.toStdString();
+        if (locked) {
+            EXPECT_EQ(r.health.state, DbHealth::CannotReadNow);
+            EXPECT_EQ(r.health.sqlError.nativeErrorCode().toInt() & 0xff, 5) << "SQLITE_BUSY, kept";
+            EXPECT_EQ(r.health.reason().toStdString(), "数据库正被其他程序使用");
+        }
+        EXPECT_EQ(dateFile(), locked ? QByteArray("(none)") : QByteArray("2026-12-18\n"));
+        struct stat after
+        {
+        };
+        ASSERT_EQ(::stat(QFile::encodeName(journal).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the same file";
+        QFile file(journal);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), healthyJournal);
+        EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty());
+    }
 }
 
 } // namespace
