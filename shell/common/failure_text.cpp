@@ -26,6 +26,11 @@ constexpr int SqliteFull = 13;
 constexpr int SqliteCantOpen = 14;
 constexpr int SqliteNotADb = 26;
 
+// The longest path SQLite's file layer takes (the unix VFS's mxPathname), and the longest suffix
+// it adds to a database's path for a file of its own ("-journal").
+constexpr qsizetype SqliteMaxPathBytes = 512;
+constexpr qsizetype SqliteLongestSuffixBytes = 8;
+
 FailureReason::Kind kindOfErrno(int errorNumber)
 {
     using Kind = FailureReason::Kind;
@@ -138,7 +143,11 @@ FailureReason FailureReason::fromSql(const QSqlError& error, const QString& path
         kind = writeRefusalOf(path) == EROFS ? Kind::ReadOnlyDisk : Kind::NoPermission;
         break;
     case SqliteCantOpen: {
-        // The file or its journal could not be opened: the state of the disk tells why.
+        // The file or its journal could not be opened: the path or the state of the disk tells why.
+        if (databasePathTooLong(path)) {
+            kind = Kind::PathTooLong;
+            break;
+        }
         const int refusal = writeRefusalOf(path);
         kind = refusal ? kindOfErrno(refusal) : Kind::CannotOpenDatabase;
         break;
@@ -208,6 +217,8 @@ QString FailureReason::text() const
         return systemErrorText(ENOMEM);
     case Kind::CannotOpenDatabase:
         return QStringLiteral("数据库文件无法打开");
+    case Kind::PathTooLong:
+        return QStringLiteral("文件的路径太长");
     case Kind::DatabaseError:
         return m_code > 0 ? QStringLiteral("数据库出错（错误码 %1）").arg(m_code) : QStringLiteral("数据库出错");
     case Kind::SystemError:
@@ -220,6 +231,18 @@ QString FailureReason::text() const
         break;
     }
     return systemErrorText(0);
+}
+
+bool databasePathTooLong(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    // SQLite resolves every link of the path before it measures it.
+    QString real = info.canonicalFilePath();
+    if (real.isEmpty())
+        real = QDir::cleanPath(info.absoluteFilePath());
+    return real.toUtf8().size() + SqliteLongestSuffixBytes > SqliteMaxPathBytes;
 }
 
 QString failedFileName(FailedFile file)

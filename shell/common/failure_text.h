@@ -41,6 +41,7 @@ public:
         DiskError, // SQLITE_IOERR
         OutOfMemory, // SQLITE_NOMEM
         CannotOpenDatabase, // SQLITE_CANTOPEN where the disk shows no reason
+        PathTooLong, // SQLITE_CANTOPEN for a path past SQLite's limit (databasePathTooLong)
         DatabaseError, // any other: "数据库出错（错误码 N）", without N when no code is known
         SystemError, // any other errno N: systemErrorText(N)
         Unknown, // nothing tells why: no errno, and the system's text names none
@@ -62,8 +63,9 @@ public:
 
     // From a database error (SQLite's result codes) on the database file `path`: a database
     // that may not be written is told apart by the state of the file and its folder (a disk that
-    // can only be read, or no permission). Always a reason in Chinese: an error without a code of
-    // SQLite is a DatabaseError without its number.
+    // can only be read, or no permission), one that cannot be opened by the length of its path.
+    // Always a reason in Chinese: an error without a code of SQLite is a DatabaseError without its
+    // number.
     static FailureReason fromSql(const QSqlError& error, const QString& path);
 
     // Why the picture file `path` gave no picture: missing, a folder, not readable, or no
@@ -86,6 +88,12 @@ private:
     QString m_text; // the system's words; Own: the program's
     int m_code = 0; // SystemError: the errno value; DatabaseError: SQLite's primary result code, 0 when none
 };
+
+// Whether SQLite refuses to open the database file `path` for the length of its path: it opens no
+// database whose rollback journal's path ("<path>-journal", the longest name it adds; "-wal" and
+// "-shm" are shorter) would be past 512 bytes, counting the real path (every link resolved) in
+// UTF-8, and answers SQLITE_CANTOPEN. A path of 504 bytes opens; one of 505 does not.
+bool databasePathTooLong(const QString& path);
 
 // What could not be done.
 enum class FailedAction {

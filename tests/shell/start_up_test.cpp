@@ -424,6 +424,51 @@ TEST(StartUpTest, ADatabaseLockedByAnotherProgramIsToldAndKeptAsItIs)
     }
 }
 
+// A program folder whose path leaves the databases' paths past SQLite's limit (512 bytes with the
+// "-journal" it adds, in bytes: here nested folders with Chinese names) tells each database's path
+// as too long, never as damaged, and leaves both files as they are.
+TEST(StartUpTest, AProgramFolderPastTheDatabasesPathLimitIsToldAsTooLong)
+{
+    test::TempProgramFolder folder(true);
+    QString deep = folder.path();
+    while (deep.toUtf8().size() < 520)
+        deep += QStringLiteral("/我的日记与通讯录备份");
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString first = folder.path() + QStringLiteral("/我的日记与通讯录备份");
+    for (const QString& name : QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        const QString entry = QDir(folder.path()).filePath(name);
+        if (entry != first) {
+            ASSERT_TRUE(QFile::rename(entry, QDir(deep).filePath(name))) << name.toStdString();
+        }
+    }
+    const AppPaths paths(deep);
+    ASSERT_GT(paths.journalDbPath().toUtf8().size() + 8, 512);
+    ASSERT_TRUE(QFile::link(test::builtProgramDir() + "/libselvane.so", paths.file("libselvane.so")));
+    const QByteArray mainDb = contentOf(paths.mainDbPath());
+    const QByteArray journalDb = contentOf(paths.journalDbPath());
+    ASSERT_FALSE(mainDb.isEmpty());
+    const PrivateConfig home;
+    auto messages = std::make_unique<FakeMessageBox>();
+    FakeMessageBox* shown = messages.get();
+    MainApp app(paths, std::move(messages));
+
+    ASSERT_EQ(app.start(), MainApp::Start::Running);
+
+    for (const QString& db : {paths.mainDbPath(), paths.journalDbPath()}) {
+        const QStringList told = boxesNaming(*shown, db);
+        ASSERT_FALSE(told.isEmpty()) << db.toStdString();
+        for (const QString& text : told) {
+            EXPECT_TRUE(text.contains(QStringLiteral("文件的路径太长"))) << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("损坏"))) << text.toStdString();
+        }
+    }
+    EXPECT_EQ(contentOf(paths.mainDbPath()), mainDb);
+    EXPECT_EQ(contentOf(paths.journalDbPath()), journalDb);
+    EXPECT_TRUE(QDir(deep).entryList({QStringLiteral("*.damaged-*")}, QDir::AllEntries).isEmpty());
+    ASSERT_NE(app.mainWindow(), nullptr);
+    EXPECT_TRUE(app.mainWindow()->isVisible());
+}
+
 // A lock that can be neither taken nor cleared away is told, and the program runs all the same,
 // under the user's own lock in the run-time folder: the same user's second copy still ends.
 TEST(StartUpTest, ALockThatCannotBeMadeIsToldAndTheProgramRuns)

@@ -1,5 +1,6 @@
 #include "shell/common/storage/database/data_cycle.h"
 
+#include "shell/common/failure_text.h"
 #include "shell/common/storage/database/db_interrupt.h"
 
 #include <QDir>
@@ -72,7 +73,8 @@ void cancel(Result& result, const QString& path)
 // Opens the file, runs `work` on the connection, closes it and removes the connection once the
 // last handle is gone. The file is opened read-write without permission to create it. With an
 // interrupt, the connection is handed to it while `work` runs, and whatever work fails once it
-// was interrupted (SQLITE_INTERRUPT, or its flag seen between steps) is cancelled.
+// was interrupted (SQLITE_INTERRUPT, or its flag seen between steps) is cancelled. A path past
+// SQLite's limit fails before SQLite is asked, with the code SQLite would give it (CANTOPEN).
 template <class Result, class Work>
 Result withDatabase(const QString& path, DbInterrupt* interrupt, Work work)
 {
@@ -82,6 +84,15 @@ Result withDatabase(const QString& path, DbInterrupt* interrupt, Work work)
         return result;
     }
     const QString absPath = absolutePath(path);
+    if (databasePathTooLong(absPath)) {
+        fail(result,
+             QSqlError(QStringLiteral("Error opening database"),
+                       QStringLiteral("the path is past SQLite's limit of 512 bytes with its journal"),
+                       QSqlError::ConnectionError,
+                       QString::number(SQLITE_CANTOPEN)),
+             path);
+        return result;
+    }
     const QString name = connectionPrefix(absPath) + QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
