@@ -450,7 +450,7 @@ TEST(StartUpTest, AProgramFolderPastTheDatabasesPathLimitIsToldAsTooLong)
     const PrivateConfig home;
     auto messages = std::make_unique<FakeMessageBox>();
     FakeMessageBox* shown = messages.get();
-    MainApp app(paths, std::move(messages));
+    MainApp app(paths, std::move(messages), {}, std::chrono::milliseconds(50));
 
     ASSERT_EQ(app.start(), MainApp::Start::Running);
 
@@ -462,6 +462,14 @@ TEST(StartUpTest, AProgramFolderPastTheDatabasesPathLimitIsToldAsTooLong)
             EXPECT_FALSE(text.contains(QStringLiteral("损坏"))) << text.toStdString();
         }
     }
+    // Neither could be checked: the later check tries again, tells nothing more, and does not
+    // count as the day's check.
+    const qsizetype toldAtStart = shown->shown.size();
+    ASSERT_TRUE(test::waitUntil([&] { return app.startFinished(); }));
+    ASSERT_NE(app.laterDatabaseCheck(), nullptr) << "the databases the start could not read are checked later";
+    ASSERT_TRUE(test::waitUntil([&] { return app.laterDatabaseCheck()->state() == IdleDbCheck::State::Done; }));
+    EXPECT_EQ(shown->shown.size(), toldAtStart);
+    EXPECT_FALSE(QFileInfo::exists(paths.checkedDatePath()));
     EXPECT_EQ(contentOf(paths.mainDbPath()), mainDb);
     EXPECT_EQ(contentOf(paths.journalDbPath()), journalDb);
     EXPECT_TRUE(QDir(deep).entryList({QStringLiteral("*.damaged-*")}, QDir::AllEntries).isEmpty());

@@ -402,6 +402,8 @@ DbCompactor::StartCheck DbCompactor::checkAtStart(const AppPaths& paths, const Q
                 // Reading it through now would only meet the same (a lock: another busy wait).
                 result.recoveries.append(notReadNow(db, opened, temp, false));
                 logRecovery(result.recoveries.last());
+                // Still to be checked: the day's check is not done until it could be read.
+                result.later.append(db);
                 continue;
             }
         }
@@ -409,6 +411,8 @@ DbCompactor::StartCheck DbCompactor::checkAtStart(const AppPaths& paths, const Q
                                     << (copyBeside ? "a temporary copy lies beside it" : "it does not open");
         result.recoveries.append(recoverInterruptedCompaction(db, temp, now));
         logRecovery(result.recoveries.last());
+        if (result.recoveries.last().health.state == DbHealth::CannotReadNow)
+            result.later.append(db);
     }
     return result;
 }

@@ -92,7 +92,9 @@ public:
     struct StartCheck
     {
         QList<Recovery> recoveries; // of the databases checked before the first paint
-        QStringList later; // databases with no reason for doubt: checked after the first paint
+        // Checked after the first paint: databases with no reason for doubt, and those that could
+        // not be read now (told at start; the day's check is done only once they could be read).
+        QStringList later;
     };
 
     // The start-up check, however the last run ended. A database is read through now
