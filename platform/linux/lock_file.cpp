@@ -1,8 +1,10 @@
 #include "platform/linux/lock_file.h"
 
+#include "platform/linux/folder_guard.h"
 #include "platform/log.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -62,6 +64,12 @@ bool heldByAnyProcess(dev_t device, ino_t inode)
         }
     }
     return false;
+}
+
+// The folder a lock file lies in, for its guard.
+QByteArray folderOf(const QString& path)
+{
+    return QFile::encodeName(QFileInfo(path).absolutePath());
 }
 
 } // namespace
@@ -126,7 +134,14 @@ LockFile::Result LockFile::take(int operation)
             unlock();
             return fail(Failure::Kind::System, error);
         }
-        if (stillAtItsPlace()) {
+        bool atItsPlace = false;
+        {
+            // Not while another start clears away what stands at a lock file's place: it has
+            // either found this file held, or removed it before this look.
+            const FolderGuard guard(folderOf(m_path), FolderGuard::Kind::Shared);
+            atItsPlace = stillAtItsPlace();
+        }
+        if (atItsPlace) {
             m_locked = true;
             return Result::Locked;
         }
@@ -184,6 +199,8 @@ LockFile::Opened LockFile::putRightAFileThatCannotBeOpened(const QByteArray& pat
 {
     // Looked at without opening it for reading; no link is followed.
     const int at = ::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (at < 0 && errno == ENOENT)
+        return Opened::PutRight; // cleared away meanwhile by another start: looked at again
     struct stat info;
     if (at < 0 || ::fstat(at, &info) != 0 || !S_ISREG(info.st_mode)) {
         if (at >= 0)
@@ -205,13 +222,28 @@ LockFile::Opened LockFile::putRightAFileThatCannotBeOpened(const QByteArray& pat
         qCInfo(qmPlatform).noquote() << "gave the lock file its mode back:" << m_path;
         return Opened::PutRight;
     }
+    // Another user's file: that user's lock while a process holds it, else a leftover. Other starts
+    // may be at the same file: the look and the removal are theirs alone (no start meanwhile
+    // finds a file of its own made in its place still there once locked), and the file stays
+    // open here until it is gone, so that no new file can have its number while it is compared.
+    const Opened opened = clearAwayAnotherUsersFile(path, info);
     ::close(at);
-    // Another user's file: that user's lock while a process holds it, else a leftover.
+    return opened;
+}
+
+LockFile::Opened LockFile::clearAwayAnotherUsersFile(const QByteArray& path, const struct stat& info)
+{
+    const FolderGuard guard(folderOf(m_path), FolderGuard::Kind::Alone);
+    if (!guard.held())
+        return failedToOpen(Failure::Kind::System, EACCES); // kept as it is: it may be held
+    struct stat here;
+    if (::lstat(path.constData(), &here) != 0 || here.st_dev != info.st_dev || here.st_ino != info.st_ino ||
+        here.st_uid != info.st_uid)
+        return Opened::PutRight; // replaced or cleared away meanwhile: looked at again
     if (m_owners == Owners::Anyone && heldByAnyProcess(info.st_dev, info.st_ino))
         return failedToOpen(Failure::Kind::System, EACCES);
-    struct stat here;
-    if (::lstat(path.constData(), &here) != 0 || here.st_dev != info.st_dev || here.st_ino != info.st_ino)
-        return Opened::PutRight; // replaced meanwhile: looked at again
+    if (m_beforeClearingAway)
+        m_beforeClearingAway();
     if (clearAway(path, false) != 0)
         return failedToOpen(Failure::Kind::System, EACCES);
     qCInfo(qmPlatform).noquote() << "cleared away another user's lock file that cannot be opened:" << m_path;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace qm {
@@ -44,6 +46,9 @@ public:
     const QString& path() const { return m_path; }
     // Points this lock at another file (the lock let go of first).
     void moveTo(QString path, Owners owners);
+    // For tests: runs just before another user's file that cannot be opened is cleared away (its
+    // look done, the folder's guard held). The program sets none.
+    void setBeforeClearingAway(std::function<void()> hook) { m_beforeClearingAway = std::move(hook); }
 
     struct Failure
     {
@@ -68,6 +73,8 @@ private:
     Opened open();
     // After the file at the place could not be opened for want of permission.
     Opened putRightAFileThatCannotBeOpened(const QByteArray& path);
+    // Another user's file `info` at the place, where every user's file counts only while held.
+    Opened clearAwayAnotherUsersFile(const QByteArray& path, const struct stat& info);
     bool stillAtItsPlace() const;
     Result fail(Failure::Kind kind, int error = 0);
     Opened failedToOpen(Failure::Kind kind, int error = 0);
@@ -79,6 +86,7 @@ private:
     ino_t m_inode = 0;
     bool m_locked = false;
     Failure m_failure;
+    std::function<void()> m_beforeClearingAway;
 };
 
 } // namespace qm

@@ -705,5 +705,57 @@ TEST(SingleInstanceTest, ALockFileNobodyCanOpenIsPutRightOrTold)
     }
 }
 
+// Two starts come to the same leftover of another user (mode 000, held by nobody) at once: the one
+// that clears it away has looked at it, and the other does all it would meanwhile. Exactly one of
+// them gets the lock: the other never clears away the file the first one made and locked in its
+// place, nor takes it for another user's lock.
+constexpr const char* OtherUsersLeftover = "QM_TEST_OTHER_USERS_LEFTOVER";
+TEST(SingleInstanceTest, TwoStartsClearingAwayTheSameLeftoverGiveOneLock)
+{
+    if (!test::permissionsHold()) {
+        QTemporaryDir prepared;
+        ASSERT_EQ(::chmod(QFile::encodeName(prepared.path()).constData(), 0777), 0);
+        const QString path = prepared.path() + "/QmOrbel.lock";
+        ASSERT_TRUE(writeFile(path, {}));
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), OtherUser, OtherUser), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0), 0);
+        const test::ScopedEnv env(OtherUsersLeftover, path);
+        return test::runAsOrdinaryUser();
+    }
+    const QString path = qEnvironmentVariable(OtherUsersLeftover);
+    if (path.isEmpty()) {
+        std::cout << "another user's leftover is tried only when the test starts as root\n";
+        return;
+    }
+    ASSERT_EQ(fileId(path).value_or(FileId{}).owner, OtherUser);
+
+    LockFile first(path, Owners::Anyone);
+    LockFile second(path, Owners::Anyone);
+    std::promise<LockFile::Result> secondDone;
+    std::future<LockFile::Result> secondResult = secondDone.get_future();
+    std::thread secondStart;
+    first.setBeforeClearingAway([&] {
+        secondStart = std::thread([&] { secondDone.set_value(second.tryLock()); });
+        // Time for the second start to do all it would while the first is at this step.
+        secondResult.wait_for(500ms);
+    });
+    const LockFile::Result firstResult = first.tryLock();
+    ASSERT_TRUE(secondStart.joinable()) << "the first start did not clear the leftover away";
+    const bool secondSettled = secondResult.wait_for(Limit) == std::future_status::ready;
+    if (!secondSettled) {
+        // Let the thread go: it ends with the lock it waits for.
+        first.unlock();
+        secondStart.detach();
+        FAIL() << "the second start did not settle";
+    }
+    secondStart.join();
+    const LockFile::Result secondOutcome = secondResult.get();
+    EXPECT_EQ(int(firstResult == LockFile::Result::Locked) + int(secondOutcome == LockFile::Result::Locked), 1)
+        << "first " << int(firstResult) << ", second " << int(secondOutcome) << " (0 locked, 1 busy, 2 failed)";
+    EXPECT_NE(firstResult, LockFile::Result::Failed);
+    EXPECT_NE(secondOutcome, LockFile::Result::Failed);
+    EXPECT_EQ(fileId(path).value_or(FileId{}).owner, ::geteuid());
+}
+
 } // namespace
 } // namespace qm
