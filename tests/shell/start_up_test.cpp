@@ -8,6 +8,7 @@
 #include "shell/program_folder_check.h"
 #include "shell/qm_main.h"
 #include "shell/qm_zi_yuan.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/held_database_lock.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_program_folder.h"
@@ -28,6 +29,9 @@
 
 #include <sys/stat.h>
 
+using qm::test::contentOf;
+using qm::test::writeFile;
+
 namespace qm {
 namespace {
 
@@ -41,18 +45,6 @@ struct PrivateConfig
     const ScopedEnv cache{"XDG_CACHE_HOME", folder.path() + "/cache"};
     const ScopedEnv registry{"GST_REGISTRY", folder.path() + "/gst-registry.bin"};
 };
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
-}
 
 ino_t inodeOf(const QString& path)
 {

@@ -1,4 +1,5 @@
 #include "platform/linux/single_instance.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/scoped_env.h"
 
@@ -22,6 +23,8 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+using qm::test::writeFile;
 
 namespace qm {
 
@@ -55,12 +58,6 @@ constexpr std::chrono::milliseconds Limit = 20s;
 SingleInstance::Files files(const QString& running, Owners owners = Owners::Own)
 {
     return {.running = running, .exiting = running + ".exiting", .waiting = running + ".waiting", .owners = owners};
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // Runs `flock` on the lock file from another process: 0 when it could take the lock, 3 when a

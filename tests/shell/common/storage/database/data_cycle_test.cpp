@@ -1,6 +1,7 @@
 #include "shell/common/storage/database/data_cycle.h"
 #include "shell/common/storage/database/data_group_ref.h"
 #include "shell/common/storage/database/db_interrupt.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QFile>
@@ -11,6 +12,8 @@
 #include <functional>
 #include <thread>
 #include <utility>
+
+using qm::test::contentOf;
 
 namespace qm {
 
@@ -28,12 +31,6 @@ protected:
         return rows.ok() ? rows.rows.value(0).value(0).toLongLong() : -1;
     }
 };
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 

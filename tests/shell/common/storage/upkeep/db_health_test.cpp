@@ -1,6 +1,7 @@
 #include "shell/common/storage/database/data_cycle.h"
 #include "shell/common/storage/database/db_failure.h"
 #include "shell/common/storage/upkeep/db_health.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/temp_program_folder.h"
 
 #include <QDir>
@@ -12,21 +13,12 @@
 
 #include <functional>
 
+using qm::test::contentOf;
+using qm::test::writeFile;
+
 namespace qm {
 
 namespace {
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
-}
 
 // A folder below `root` whose path, with "/" and a file name of `nameBytes` bytes, is `bytes`
 // bytes long in UTF-8: nested folders with Chinese names (three bytes a character), as a user
