@@ -392,27 +392,28 @@ DbCompactor::StartCheck DbCompactor::checkAtStart(const AppPaths& paths, const Q
                                                      {paths.journalDbPath(), paths.journalDbTempPath()}};
     for (const auto& [db, temp] : databases) {
         const bool copyBeside = presentAt(temp);
+        std::optional<DbHealth> opened;
         if (!copyBeside) {
-            const DbHealth opened = DbHealth::opens(db);
-            if (opened.ok()) {
-                result.later.append(db);
-                continue;
-            }
-            if (opened.state == DbHealth::CannotReadNow) {
-                // Reading it through now would only meet the same (a lock: another busy wait).
-                result.recoveries.append(notReadNow(db, opened, temp, false));
-                logRecovery(result.recoveries.last());
-                // Still to be checked: the day's check is not done until it could be read.
+            opened = DbHealth::opens(db);
+            if (opened->ok()) {
                 result.later.append(db);
                 continue;
             }
         }
-        qCInfo(qmStorage).noquote() << "reading" << db << "through before the window:"
-                                    << (copyBeside ? "a temporary copy lies beside it" : "it does not open");
-        result.recoveries.append(recoverInterruptedCompaction(db, temp, now));
-        logRecovery(result.recoveries.last());
-        if (result.recoveries.last().health.state == DbHealth::CannotReadNow)
+        Recovery found;
+        if (opened && opened->state == DbHealth::CannotReadNow) {
+            // Reading it through now would only meet the same (a lock: another busy wait).
+            found = notReadNow(db, *opened, temp, false);
+        } else {
+            qCInfo(qmStorage).noquote() << "reading" << db << "through before the window:"
+                                        << (copyBeside ? "a temporary copy lies beside it" : "it does not open");
+            found = recoverInterruptedCompaction(db, temp, now);
+        }
+        logRecovery(found);
+        // Still to be checked: the day's check is not done until it could be read.
+        if (found.health.state == DbHealth::CannotReadNow)
             result.later.append(db);
+        result.recoveries.append(found);
     }
     return result;
 }
